@@ -1,0 +1,19 @@
+#include "core/startup.h"
+#include "platform/ui/form.h"
+#include "platform/ui/registry.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("NORV POS");
+    bool ready = false;
+    ui::guard([&] {
+        core::startDatabase();
+        ready = core::setUpBuiltInUser();
+    });
+    if (!ready) return 1;
+    if (!ui::openWindow("loginform")) return 0;
+    return app.exec();
+}

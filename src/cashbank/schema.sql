@@ -1,0 +1,80 @@
+-- Chart of accounts: sub-categories and one table per account class.
+CREATE TABLE IF NOT EXISTS codeacct (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  code INTEGER NOT NULL,
+  name TEXT COLLATE NOCASE,
+  type TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS codeacct_code ON codeacct(code);
+
+CREATE TABLE IF NOT EXISTS assetlist (
+  recid INTEGER PRIMARY KEY AUTOINCREMENT,
+  id INTEGER,
+  code INTEGER,
+  type TEXT COLLATE NOCASE,
+  name TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  fixed INTEGER DEFAULT 0,
+  codeInternal TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX IF NOT EXISTS assetlist_type ON assetlist(type);
+
+CREATE TABLE IF NOT EXISTS liabilitylist (
+  recid INTEGER PRIMARY KEY AUTOINCREMENT,
+  id INTEGER,
+  code INTEGER,
+  type TEXT COLLATE NOCASE,
+  name TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  fixed INTEGER DEFAULT 0,
+  codeInternal TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX IF NOT EXISTS liabilitylist_type ON liabilitylist(type);
+
+CREATE TABLE IF NOT EXISTS modallist (
+  recid INTEGER PRIMARY KEY AUTOINCREMENT,
+  id INTEGER,
+  code INTEGER,
+  type TEXT COLLATE NOCASE,
+  name TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  fixed INTEGER DEFAULT 0,
+  codeInternal TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX IF NOT EXISTS modallist_type ON modallist(type);
+
+CREATE TABLE IF NOT EXISTS pendapatanlist (
+  recid INTEGER PRIMARY KEY AUTOINCREMENT,
+  id INTEGER,
+  code INTEGER,
+  type TEXT COLLATE NOCASE,
+  name TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  fixed INTEGER DEFAULT 0,
+  codeInternal TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX IF NOT EXISTS pendapatanlist_type ON pendapatanlist(type);
+
+CREATE TABLE IF NOT EXISTS expenselist (
+  recid INTEGER PRIMARY KEY AUTOINCREMENT,
+  id INTEGER,
+  code INTEGER,
+  type TEXT COLLATE NOCASE,
+  name TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  fixed INTEGER DEFAULT 0,
+  codeInternal TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX IF NOT EXISTS expenselist_type ON expenselist(type);
+
+CREATE TABLE IF NOT EXISTS ppnlist (
+  recid INTEGER PRIMARY KEY AUTOINCREMENT,
+  id INTEGER,
+  code INTEGER,
+  type TEXT COLLATE NOCASE,
+  name TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  fixed INTEGER DEFAULT 0,
+  codeInternal TEXT COLLATE NOCASE DEFAULT ''
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ppnlist_type ON ppnlist(type);

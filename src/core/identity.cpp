@@ -1,0 +1,68 @@
+#include "core/identity.h"
+
+#include "platform/db/database.h"
+
+namespace core {
+
+namespace {
+QSqlRecord activeOutlet(bool *found)
+{
+    const auto rows = db::rows("select * from masteroutlet where defaultaktif = -1 order by id");
+    *found = !rows.isEmpty();
+    return *found ? rows.first() : QSqlRecord();
+}
+
+QString text(const QSqlRecord &r, const char *column)
+{
+    const QVariant v = r.value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+}  // namespace
+
+QString getNamaUsaha()
+{
+    bool found = false;
+    const QSqlRecord r = activeOutlet(&found);
+    return found ? text(r, "mastername") : QString();
+}
+
+QString getCompanyInfo(const QString &key)
+{
+    bool found = false;
+    const QSqlRecord r = activeOutlet(&found);
+    if (!found) return QString();
+    static const QList<QPair<QString, const char *>> columns = {
+        {"compname", "mastername"},       {"compslogan", "companyslogan"}, {"compaddress", "companyaddress"},
+        {"compphone", "companyphone"},    {"compcity", "companycity"},     {"compother", "companyfax"}};
+    for (const auto &c : columns)
+        if (c.first == key) return text(r, c.second);
+    return QString();
+}
+
+QString getSelectNota()
+{
+    const QVariant v = db::scalar("select selectnota from formatnota where flag <> 0 order by id");
+    return v.isValid() && !v.isNull() ? v.toString() : QString();
+}
+
+QString getFlagLogo()
+{
+    bool found = false;
+    const QSqlRecord r = activeOutlet(&found);
+    return found && db::isYes(r.value("flaglogo")) ? QStringLiteral("pakai") : QString();
+}
+
+QString getPathLogo()
+{
+    bool found = false;
+    const QSqlRecord r = activeOutlet(&found);
+    return found && db::isYes(r.value("flaglogo")) ? text(r, "pathlogo") : QString();
+}
+
+int activeOutletId()
+{
+    const QVariant v = db::scalar("select id from masteroutlet where defaultaktif = -1 order by id");
+    return v.isValid() ? v.toInt() : 0;
+}
+
+}  // namespace core

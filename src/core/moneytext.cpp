@@ -1,0 +1,128 @@
+#include "core/moneytext.h"
+
+#include "platform/db/database.h"
+
+#include <cmath>
+
+namespace core {
+
+const QLocale &usLocale()
+{
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    return us;
+}
+
+QString plainAmount(double value)
+{
+    const double rounded = db::roundHalfEven(value, 2);
+    const long long cents = std::llround(std::fabs(rounded) * 100.0);
+    const long long whole = cents / 100;
+    const int frac = int(cents % 100);
+    QString out = (rounded < 0 && cents != 0) ? QStringLiteral("-") : QString();
+    if (whole != 0 || frac == 0) out += QString::number(whole);
+    if (frac != 0) {
+        out += '.';
+        out += frac % 10 == 0 ? QString::number(frac / 10) : QString::asprintf("%02d", frac);
+    }
+    return out;
+}
+
+QString formatRupiah(double amount)
+{
+    const QString plain = plainAmount(amount);
+    const bool negative = plain.startsWith('-');
+    const QString body = negative ? plain.mid(1) : plain;
+    const int dot = body.indexOf('.');
+    QString integer = dot < 0 ? body : body.left(dot);
+    const QString fraction = dot < 0 ? QString() : body.mid(dot + 1);
+    // Group the digits in threes from the right; the sign stays outside.
+    QString grouped;
+    while (integer.size() >= 4) {
+        grouped = "." + integer.right(3) + grouped;
+        integer.chop(3);
+    }
+    grouped = integer + grouped;
+    return QStringLiteral("Rp.") + (negative ? "-" : "") + grouped + "," + (fraction.isEmpty() ? "00" : fraction);
+}
+
+QString formatRupiah(const QString &amountText)
+{
+    QString t = amountText.trimmed();
+    if (t.isEmpty()) return formatRupiah(0.0);
+    t.remove(',');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return formatRupiah(ok ? v : 0.0);
+}
+
+QString unformatRupiah(const QString &moneyText)
+{
+    QString t = moneyText;
+    const int rp = t.lastIndexOf("Rp.");
+    if (rp >= 0) t = t.mid(rp + 3);
+    t = t.trimmed();
+    t.remove('.');
+    const int comma = t.indexOf(',');
+    QString integerText = (comma < 0 ? t : t.left(comma)).trimmed();
+    bool negative = integerText.startsWith('-');
+    if (negative) integerText = integerText.mid(1).trimmed();
+    const double integer = integerText.isEmpty() ? 0.0 : integerText.toDouble();
+    double fraction = 0.0;
+    const int lastComma = t.lastIndexOf(',');
+    if (lastComma >= 0) {
+        const QString digits = t.mid(lastComma + 1, 2).trimmed();
+        if (!digits.isEmpty()) fraction = digits.toDouble() / std::pow(10.0, digits.size());
+    }
+    const double value = integer + fraction;
+    return plainAmount(negative ? -value : value);
+}
+
+double moneyValue(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.contains("Rp.")) return unformatRupiah(t).toDouble();
+    QString plain = t;
+    plain.remove(',');
+    return plain.toDouble();
+}
+
+QString formatTanggalMask(const QString &dateText)
+{
+    const QStringList parts = dateText.split('/');
+    if (parts.size() < 3) return dateText;
+    return parts[1].trimmed() + "/" + parts[0].trimmed() + "/" + parts[2].trimmed();
+}
+
+QString getNamaBulan(int month)
+{
+    static const char *const names[] = {"JANUARI", "FEBRUARI", "MARET",     "APRIL",   "MEI",      "JUNI",
+                                        "JULI",    "AGUSTUS",  "SEPTEMBER", "OKTOBER", "NOVEMBER", "DESEMBER"};
+    if (month < 1 || month > 12) return QString();
+    return QString::fromLatin1(names[month - 1]);
+}
+
+QString getAwalBulan(const QDate &date)
+{
+    return QString::number(date.month()) + "/1/" + QString::number(date.year());
+}
+
+QDate getAwalBulanBerikut(const QDate &date)
+{
+    return date.month() == 12 ? QDate(date.year() + 1, 1, 1) : QDate(date.year(), date.month() + 1, 1);
+}
+
+QString dateValueText(const QDate &d) { return d.isValid() ? d.toString("M/d/yyyy") : QStringLiteral("1/1/1900"); }
+
+QDate parseDateValue(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, "M/d/yyyy");
+    if (!d.isValid()) d = QDate::fromString(t.left(10), "yyyy-MM-dd");
+    return d;
+}
+
+QString longTimeText(const QTime &t) { return usLocale().toString(t, "h:mm:ss AP"); }
+
+QString ddMmmYyyy(const QDate &d) { return usLocale().toString(d, "dd MMM yyyy"); }
+
+}  // namespace core

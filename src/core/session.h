@@ -1,0 +1,25 @@
+#pragma once
+// The login values every window reads: the workstation's login slot, the
+// user's employee id and name. The main window mirrors them in its hidden
+// labels logintableid, loginid and writername.
+#include <QString>
+
+namespace core {
+
+struct LoginValues {
+    QString logintableid = QStringLiteral("2");
+    QString loginid = QStringLiteral("0");
+    QString writername;
+};
+
+LoginValues &loginValues();
+inline QString logintableid() { return loginValues().logintableid; }
+inline QString loginid() { return loginValues().loginid; }
+inline QString writername() { return loginValues().writername; }
+void resetLoginValues();
+
+// Name of a work table for this workstation (base + slot), created from its
+// template on first use.
+QString workTable(const QString &base);
+
+}  // namespace core

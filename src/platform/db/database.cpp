@@ -1,0 +1,355 @@
+#include "platform/db/database.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QTextStream>
+#include <cmath>
+
+namespace db {
+
+namespace {
+QString g_programFolder;
+QString g_openConString;
+int g_txDepth = 0;
+bool g_txFailed = false;
+const char *kConnName = "norvpos";
+
+QString dataSourceOf(const QString &conString, QString *provider)
+{
+    QString source;
+    for (const QString &part : conString.split(';', Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf('=');
+        if (eq < 0) continue;
+        const QString key = part.left(eq).trimmed();
+        const QString value = part.mid(eq + 1).trimmed();
+        if (key.compare("Provider", Qt::CaseInsensitive) == 0) *provider = value;
+        else if (key.compare("Data Source", Qt::CaseInsensitive) == 0) source = value;
+    }
+    return source;
+}
+
+QSqlQuery prepare(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw Error(q.lastError().text() + "\n" + sql);
+    for (const QVariant &p : params) q.addBindValue(p);
+    if (!q.exec())
+        throw Error(q.lastError().text() + "\n" + sql);
+    return q;
+}
+}  // namespace
+
+QString programFolder()
+{
+    if (!g_programFolder.isEmpty()) return g_programFolder;
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void setProgramFolder(const QString &folder)
+{
+    g_programFolder = folder;
+    closeConnection();
+}
+
+QString programPath(const QString &fileName)
+{
+    return QDir(programFolder()).filePath(fileName);
+}
+
+QString defaultConString()
+{
+    return QStringLiteral("Provider=SQLite;Data Source=dbRIROREV.sqlite");
+}
+
+QString getConString()
+{
+    QFile f(programPath("conString.udl"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Tidak bisa membaca conString.udl: ") + f.errorString());
+    const QByteArray bytes = f.readAll();
+    QString text;
+    // The data-link editor writes UTF-16 with a byte-order mark; plain files are 8-bit.
+    if (bytes.startsWith("\xFF\xFE"))
+        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    else
+        text = QString::fromLocal8Bit(bytes);
+    // Each line read replaces the one before; a final line end adds no line.
+    QString last;
+    QTextStream in(&text);
+    while (!in.atEnd()) last = in.readLine();
+    return last;
+}
+
+void ensureDataLink()
+{
+    const QString path = programPath("conString.udl");
+    if (QFileInfo::exists(path)) return;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw Error(QStringLiteral("Tidak bisa menulis conString.udl: ") + f.errorString());
+    f.write("[oledb]\n; Everything after this line is an OLE DB initstring\n");
+    f.write(defaultConString().toUtf8());
+    f.write("\n");
+}
+
+QSqlDatabase connection()
+{
+    const QString conString = getConString();
+    if (QSqlDatabase::contains(kConnName)) {
+        QSqlDatabase db = QSqlDatabase::database(kConnName, false);
+        if (conString == g_openConString && db.isOpen()) return db;
+    }
+    if (g_txDepth > 0)
+        throw Error(QStringLiteral("Koneksi berubah di tengah transaksi"));
+    closeConnection();
+    QString provider;
+    QString source = dataSourceOf(conString, &provider);
+    if (provider.compare("SQLite", Qt::CaseInsensitive) != 0 || source.isEmpty())
+        throw Error(QStringLiteral("Connection string tidak dikenal: ") + conString);
+    if (QDir::isRelativePath(source)) source = programPath(source);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kConnName);
+    db.setDatabaseName(source);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+    if (!db.open()) {
+        const QString err = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kConnName);
+        throw Error(QStringLiteral("Database tidak bisa dibuka: ") + err);
+    }
+    g_openConString = conString;
+    QSqlQuery q(db);
+    q.exec("PRAGMA journal_mode=WAL");
+    q.exec("PRAGMA foreign_keys=OFF");
+    return db;
+}
+
+void closeConnection()
+{
+    g_openConString.clear();
+    g_txDepth = 0;
+    g_txFailed = false;
+    if (QSqlDatabase::contains(kConnName)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(kConnName, false);
+            if (db.isOpen()) db.close();
+        }
+        QSqlDatabase::removeDatabase(kConnName);
+    }
+}
+
+QSqlQuery exec(const QString &sql, const QVariantList &params) { return prepare(sql, params); }
+
+QVariant scalar(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = prepare(sql, params);
+    if (q.next()) return q.value(0);
+    return QVariant();
+}
+
+int execute(const QString &sql, const QVariantList &params)
+{
+    return prepare(sql, params).numRowsAffected();
+}
+
+qint64 insert(const QString &sql, const QVariantList &params)
+{
+    return prepare(sql, params).lastInsertId().toLongLong();
+}
+
+QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = prepare(sql, params);
+    QList<QSqlRecord> out;
+    while (q.next()) out.append(q.record());
+    return out;
+}
+
+bool exists(const QString &sql, const QVariantList &params)
+{
+    return prepare(sql, params).next();
+}
+
+bool tableExists(const QString &table)
+{
+    return exists("select name from sqlite_master where type='table' and name = ? collate nocase", {table});
+}
+
+Transaction::Transaction()
+{
+    if (g_txDepth == 0) {
+        QSqlQuery q(connection());
+        if (!q.exec("BEGIN IMMEDIATE"))
+            throw Error(q.lastError().text());
+        g_txFailed = false;
+    }
+    ++g_txDepth;
+}
+
+Transaction::~Transaction()
+{
+    if (m_done) return;
+    // Unwinding or an early return: nothing of the unit may stay.
+    --g_txDepth;
+    if (g_txDepth == 0) {
+        QSqlQuery q(connection());
+        q.exec("ROLLBACK");
+        g_txFailed = false;
+    } else {
+        g_txFailed = true;
+    }
+}
+
+void Transaction::commit()
+{
+    if (m_done) return;
+    m_done = true;
+    --g_txDepth;
+    if (g_txDepth > 0) return;
+    QSqlQuery q(connection());
+    if (g_txFailed) {
+        q.exec("ROLLBACK");
+        g_txFailed = false;
+        throw Error(QStringLiteral("Transaksi dibatalkan"));
+    }
+    if (!q.exec("COMMIT")) {
+        const QString err = q.lastError().text();
+        QSqlQuery(connection()).exec("ROLLBACK");
+        throw Error(err);
+    }
+}
+
+bool Transaction::active() { return g_txDepth > 0; }
+
+QDate emptyDate() { return QDate(1900, 1, 1); }
+
+QVariant date(const QDate &d)
+{
+    return (d.isValid() ? d : emptyDate()).toString("yyyy-MM-dd");
+}
+
+QDate toDate(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) return QDate();
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    const QString s = v.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), "yyyy-MM-dd");
+    if (!d.isValid()) d = QDate::fromString(s, "M/d/yyyy");
+    return d;
+}
+
+double roundHalfEven(double value, int decimals)
+{
+    const double factor = std::pow(10.0, decimals);
+    const double scaled = value * factor;
+    const double floorPart = std::floor(scaled);
+    const double diff = scaled - floorPart;
+    // A tie within binary noise goes to the even neighbour.
+    const double eps = 1e-9 * std::max(1.0, std::fabs(scaled));
+    double r;
+    if (std::fabs(diff - 0.5) <= eps)
+        r = std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;
+    else
+        r = std::round(scaled);
+    return r / factor;
+}
+
+double money(double amount) { return roundHalfEven(amount, 2); }
+
+QString workTable(const QString &base, const QString &slot)
+{
+    bool ok = false;
+    const int n = slot.trimmed().toInt(&ok);
+    if (!ok || n < 0) throw Error(QStringLiteral("Login slot tidak valid: ") + slot);
+    const QString name = base + QString::number(n);
+    if (tableExists(name)) return name;
+    const QVariant sql = scalar("select sql from sqlite_master where type='table' and name = ? collate nocase", {base});
+    if (!sql.isValid()) throw Error(QStringLiteral("Tabel tidak ada: ") + base);
+    // The template's own statement, renamed: same columns, types and collations.
+    QString create = sql.toString();
+    static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?[\"`\\[]?\\w+[\"`\\]]?"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    create.replace(head, QStringLiteral("CREATE TABLE IF NOT EXISTS ") + name);
+    execute(create);
+    return name;
+}
+
+void runScript(const QString &script)
+{
+    // Strip "--" comments, then split on ";" outside quotes.
+    QString statement;
+    bool inQuote = false;
+    auto flush = [&] {
+        const QString s = statement.trimmed();
+        if (!s.isEmpty()) execute(s);
+        statement.clear();
+    };
+    for (int i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (!inQuote && c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            while (i < script.size() && script[i] != '\n') ++i;
+            statement += '\n';
+            continue;
+        }
+        if (c == '\'') inQuote = !inQuote;
+        if (c == ';' && !inQuote) { flush(); continue; }
+        statement += c;
+    }
+    flush();
+}
+
+}  // namespace db
+
+namespace db {
+
+namespace {
+// Tables are created subsystem by subsystem, in the order they build on each other.
+const char *const kSubsystems[] = {"core", "mainwindow", "ledger", "items", "stock", "pickers", "pos",
+                                   "printing", "salesrecords", "receivables", "purchasing", "cashbank",
+                                   "journal", "hr", "reports", "admin"};
+
+QString resourceText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QList<std::function<void()>> &afterRowsHooks()
+{
+    static QList<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+bool addBootstrapStep(std::function<void()> step)
+{
+    afterRowsHooks().append(std::move(step));
+    return true;
+}
+
+void bootstrapSchema()
+{
+    Transaction tx;
+    for (const char *sub : kSubsystems) {
+        const QString schema = resourceText(QStringLiteral(":/sql/%1/schema.sql").arg(sub));
+        if (!schema.isEmpty()) runScript(schema);
+    }
+    // Row scripts are written to add only what is missing, so they run at every start.
+    for (const char *sub : kSubsystems) {
+        const QString rowsSql = resourceText(QStringLiteral(":/sql/%1/rows.sql").arg(sub));
+        if (!rowsSql.isEmpty()) runScript(rowsSql);
+    }
+    for (const auto &step : afterRowsHooks()) step();
+    tx.commit();
+}
+
+}  // namespace db

@@ -1,0 +1,94 @@
+#pragma once
+// The one database of the program: data-link file, connection, transactions,
+// bound-parameter statements and the value conventions (Yes/No, dates, money).
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <stdexcept>
+
+namespace db {
+
+// A database failure. It ends the operation; the UI guard shows it once.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString &message) : std::runtime_error(message.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+// The folder of the program: the executable's folder unless a test moved it.
+QString programFolder();
+void setProgramFolder(const QString &folder);
+QString programPath(const QString &fileName);
+
+// Last line of "conString.udl" in the program folder, read afresh on every call.
+QString getConString();
+// Writes the data-link file with the default SQLite string when it is missing.
+void ensureDataLink();
+QString defaultConString();
+
+// The open connection for the current connection string; reopened when the
+// string changes. Throws Error when it can't be opened.
+QSqlDatabase connection();
+// Drops the cached connection (tests switch program folders).
+void closeConnection();
+
+// Runs a statement with its values bound in order to its "?" marks.
+QSqlQuery exec(const QString &sql, const QVariantList &params = {});
+// First column of the first row, or an invalid QVariant when there is no row.
+QVariant scalar(const QString &sql, const QVariantList &params = {});
+// Number of rows changed.
+int execute(const QString &sql, const QVariantList &params = {});
+// Id of the inserted row.
+qint64 insert(const QString &sql, const QVariantList &params = {});
+// Every row, as records.
+QList<QSqlRecord> rows(const QString &sql, const QVariantList &params = {});
+bool exists(const QString &sql, const QVariantList &params = {});
+bool tableExists(const QString &table);
+
+// All-or-nothing unit of work. The outermost guard begins (BEGIN IMMEDIATE)
+// and commits; inner guards join it. A guard destroyed without commit() rolls
+// the whole unit back.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+    static bool active();
+
+private:
+    bool m_done = false;
+};
+
+// Yes/No columns hold -1 or 0.
+inline int yesNo(bool v) { return v ? -1 : 0; }
+inline bool isYes(const QVariant &v) { return v.isValid() && !v.isNull() && v.toLongLong() != 0; }
+
+// Dates are stored as "yyyy-MM-dd"; the empty date is 1900-01-01.
+QDate emptyDate();
+QVariant date(const QDate &d);
+QDate toDate(const QVariant &v);
+
+// Rounding to even on a tie, the rounding of every amount the program writes.
+double roundHalfEven(double value, int decimals);
+// Money is rounded to two decimals whenever it is written.
+double money(double amount);
+
+// Work tables: base name + login slot, created from the template table.
+QString workTable(const QString &base, const QString &slot);
+
+// Creates every table and the configuration rows that are missing.
+void bootstrapSchema();
+// Registers a step run after the row scripts at every start (rows whose
+// values are computed, such as today's date). Returns true for static use.
+bool addBootstrapStep(std::function<void()> step);
+// Runs a script of ";"-separated statements (comments with "--").
+void runScript(const QString &script);
+
+}  // namespace db

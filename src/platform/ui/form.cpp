@@ -1,0 +1,37 @@
+#include "platform/ui/form.h"
+
+#include "platform/db/database.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace ui {
+
+bool guard(const std::function<void()> &fn)
+{
+    try {
+        fn();
+        return true;
+    } catch (const db::Error &e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        msgbox(e.text());
+    } catch (const std::exception &e) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        msgbox(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+}  // namespace ui
+
+Form::Form(QWidget *parent) : QWidget(parent) {}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // Closing a window unloads it: its next opening starts afresh.
+    event->accept();
+    const QString name = objectName();
+    if (!name.isEmpty() && ui::loaded(name) == this) ui::unload(name);
+}

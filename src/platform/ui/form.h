@@ -1,0 +1,46 @@
+#pragma once
+// The base of every window: the spec-named lifecycle events and guarded
+// handler connections (a database error ends the handler with one message).
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+// Runs a handler; an error it throws is shown once and swallowed so the
+// window stays usable. Returns false when it failed.
+bool guard(const std::function<void()> &fn);
+
+// Lifecycle events shared by child windows and the main window.
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Unload() {}
+    // Shown outside the MDI frame (the login window).
+    virtual bool isTopLevelForm() const { return false; }
+};
+
+}  // namespace ui
+
+class Form : public QWidget, public ui::FormEvents {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+protected:
+    // Connects a signal to a member handler (any signal arguments are dropped).
+    template <typename Sender, typename Signal, typename Derived>
+    void on(Sender *sender, Signal signal, void (Derived::*handler)())
+    {
+        Derived *self = static_cast<Derived *>(this);
+        QObject::connect(sender, signal, this, [self, handler] { ui::guard([&] { (self->*handler)(); }); });
+    }
+    // Connects a signal to a lambda, guarded the same way.
+    template <typename Sender, typename Signal>
+    void onDo(Sender *sender, Signal signal, std::function<void()> fn)
+    {
+        QObject::connect(sender, signal, this, [fn] { ui::guard(fn); });
+    }
+    void closeEvent(QCloseEvent *event) override;
+};

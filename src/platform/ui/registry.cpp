@@ -1,0 +1,175 @@
+#include "platform/ui/registry.h"
+
+#include "platform/ui/form.h"
+
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+QHash<QString, Factory> &factories()
+{
+    static QHash<QString, Factory> f;
+    return f;
+}
+QHash<QString, QPointer<QWidget>> g_loaded;
+QPointer<QMdiArea> g_area;
+QPointer<QWidget> g_lastActive;
+bool g_opening = false;
+
+QString key(const QString &name) { return name.toLower(); }
+
+FormEvents *events(QWidget *w) { return dynamic_cast<FormEvents *>(w); }
+
+bool inFrame(QWidget *w)
+{
+    FormEvents *ev = events(w);
+    return g_area && !(ev && ev->isTopLevelForm()) && w->window() != g_area->window();
+}
+
+QMdiSubWindow *subWindowOf(QWidget *w)
+{
+    return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+}
+
+void activate(QWidget *w)
+{
+    g_lastActive = w;
+    if (FormEvents *ev = events(w)) guard([ev] { ev->Form_Activate(); });
+}
+
+void onSubWindowActivated(QMdiSubWindow *sub)
+{
+    // Only a change of active child counts: coming back from a dialog or from
+    // another program re-activates the same child and runs nothing.
+    if (g_opening || !sub || !sub->widget()) return;
+    if (sub->widget() == g_lastActive) return;
+    activate(sub->widget());
+}
+}  // namespace
+
+bool registerWindow(const QString &name, Factory factory)
+{
+    factories().insert(key(name), std::move(factory));
+    return true;
+}
+
+bool isBuilt(const QString &name) { return factories().contains(key(name)); }
+
+QWidget *loaded(const QString &name)
+{
+    auto it = g_loaded.find(key(name));
+    if (it == g_loaded.end()) return nullptr;
+    if (it.value().isNull()) {
+        g_loaded.erase(it);
+        return nullptr;
+    }
+    return it.value();
+}
+
+QWidget *window(const QString &name)
+{
+    if (QWidget *w = loaded(name)) return w;
+    auto f = factories().find(key(name));
+    if (f == factories().end()) return nullptr;
+    QWidget *w = f.value()();
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    g_loaded.insert(key(name), w);
+    if (FormEvents *ev = events(w)) guard([ev] { ev->Form_Load(); });
+    return loaded(name);
+}
+
+QWidget *showWindow(const QString &name, bool ownSize)
+{
+    QWidget *w = window(name);
+    if (!w) return nullptr;
+    g_opening = true;
+    if (inFrame(w)) {
+        QMdiSubWindow *sub = subWindowOf(w);
+        if (!sub) {
+            sub = g_area->addSubWindow(w);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setWindowTitle(w->windowTitle());
+        }
+        if (ownSize) sub->showNormal();
+        else sub->showMaximized();
+        g_area->setActiveSubWindow(sub);
+    } else {
+        if (ownSize || (events(w) && events(w)->isTopLevelForm())) w->show();
+        else w->showMaximized();
+        w->raise();
+        w->activateWindow();
+    }
+    w->setFocus();
+    g_opening = false;
+    if (loaded(name) == w) activate(w);
+    return loaded(name);
+}
+
+QWidget *openWindow(const QString &name, bool ownSize)
+{
+    if (!isBuilt(name)) return nullptr;
+    unload(name);
+    return showWindow(name, ownSize);
+}
+
+QWidget *bringForward(const QString &name)
+{
+    if (QWidget *w = loaded(name)) {
+        if (QMdiSubWindow *sub = subWindowOf(w)) {
+            sub->show();
+            g_area->setActiveSubWindow(sub);
+        } else {
+            w->show();
+            w->raise();
+        }
+        return w;
+    }
+    return openWindow(name);
+}
+
+void unload(const QString &name)
+{
+    QPointer<QWidget> w = loaded(name);
+    if (!w) return;
+    g_loaded.remove(key(name));
+    if (FormEvents *ev = events(w)) guard([ev] { ev->Form_Unload(); });
+    if (!w) return;
+    if (g_lastActive == w) g_lastActive = nullptr;
+    w->hide();
+    if (QMdiSubWindow *sub = subWindowOf(w)) {
+        sub->hide();
+        if (g_area) g_area->removeSubWindow(sub);
+        sub->deleteLater();
+    } else {
+        w->deleteLater();
+    }
+}
+
+void unloadAll()
+{
+    const auto names = g_loaded.keys();
+    for (const QString &n : names) unload(n);
+}
+
+void unloadChildren()
+{
+    const auto names = g_loaded.keys();
+    for (const QString &n : names) {
+        QWidget *w = loaded(n);
+        if (w && subWindowOf(w)) unload(n);
+    }
+}
+
+void setMdiArea(QMdiArea *area)
+{
+    g_area = area;
+    if (area) QObject::connect(area, &QMdiArea::subWindowActivated, area, &onSubWindowActivated);
+}
+
+QMdiArea *mdiArea() { return g_area; }
+
+}  // namespace ui

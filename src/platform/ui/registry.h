@@ -1,0 +1,51 @@
+#pragma once
+// One instance per window, addressed by its name. A window not built yet is
+// simply not registered: asking for it gives nullptr and nothing happens.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QMdiArea;
+
+namespace ui {
+
+using Factory = std::function<QWidget *()>;
+
+bool registerWindow(const QString &name, Factory factory);
+bool isBuilt(const QString &name);
+
+// The loaded instance, loading it (constructor, then Form_Load) on first use.
+QWidget *window(const QString &name);
+// The loaded instance or nullptr; never loads.
+QWidget *loaded(const QString &name);
+// Unload, show, maximise (unless ownSize), focus, then Form_Activate.
+QWidget *openWindow(const QString &name, bool ownSize = false);
+// Shows the loaded instance as it is (or opens it when not loaded).
+QWidget *bringForward(const QString &name);
+// Shows without unloading first (the window keeps what it holds).
+QWidget *showWindow(const QString &name, bool ownSize = false);
+void unload(const QString &name);
+void unloadAll();
+void unloadChildren();  // every window in the MDI frame
+
+// Child windows are placed in this frame; without one they are top-level.
+void setMdiArea(QMdiArea *area);
+QMdiArea *mdiArea();
+
+template <class T>
+T *form(const QString &name)
+{
+    return dynamic_cast<T *>(window(name));
+}
+template <class T>
+T *loadedForm(const QString &name)
+{
+    return dynamic_cast<T *>(loaded(name));
+}
+
+}  // namespace ui
+
+#define NORV_REGISTER_WINDOW(cls)                                                                       \
+    namespace {                                                                                         \
+    [[maybe_unused]] const bool cls##_registered = ui::registerWindow(QStringLiteral(#cls), [] { return new cls(); }); \
+    }
