@@ -3,9 +3,20 @@
 // test, the message recorder, and a helper that logs a user in.
 #include "platform/ui/messages.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <memory>
+
+// Readable QString values in test failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << '[' << l.join("\", \"").prepend('"').append('"').toStdString() << ']';
+}
+QT_END_NAMESPACE
 
 namespace testsupport {
 

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QTextStream>
 #include <cmath>
+#include <limits>
 
 namespace db {
 
@@ -33,10 +34,10 @@ QString dataSourceOf(const QString &conString, QString *provider)
     return source;
 }
 
-QSqlQuery prepare(const QString &sql, const QVariantList &params)
+QSqlQuery prepare(const QString &sql, const QVariantList &params, bool forwardOnly = true)
 {
     QSqlQuery q(connection());
-    q.setForwardOnly(true);
+    q.setForwardOnly(forwardOnly);
     if (!q.prepare(sql))
         throw Error(q.lastError().text() + "\n" + sql);
     for (const QVariant &p : params) q.addBindValue(p);
@@ -147,6 +148,8 @@ void closeConnection()
 
 QSqlQuery exec(const QString &sql, const QVariantList &params) { return prepare(sql, params); }
 
+QSqlQuery execScrollable(const QString &sql, const QVariantList &params) { return prepare(sql, params, false); }
+
 QVariant scalar(const QString &sql, const QVariantList &params)
 {
     QSqlQuery q = prepare(sql, params);
@@ -252,8 +255,8 @@ double roundHalfEven(double value, int decimals)
     const double scaled = value * factor;
     const double floorPart = std::floor(scaled);
     const double diff = scaled - floorPart;
-    // A tie within binary noise goes to the even neighbour.
-    const double eps = 1e-9 * std::max(1.0, std::fabs(scaled));
+    // A tie within a few units of binary noise goes to the even neighbour.
+    const double eps = std::fabs(scaled) * 8 * std::numeric_limits<double>::epsilon() + 1e-12;
     double r;
     if (std::fabs(diff - 0.5) <= eps)
         r = std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;

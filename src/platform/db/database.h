@@ -39,6 +39,8 @@ void closeConnection();
 
 // Runs a statement with its values bound in order to its "?" marks.
 QSqlQuery exec(const QString &sql, const QVariantList &params = {});
+// The same, for a model that moves back and forth (grids).
+QSqlQuery execScrollable(const QString &sql, const QVariantList &params = {});
 // First column of the first row, or an invalid QVariant when there is no row.
 QVariant scalar(const QString &sql, const QVariantList &params = {});
 // Number of rows changed.

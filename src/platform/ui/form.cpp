@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 
 namespace ui {
 
@@ -27,6 +28,12 @@ bool guard(const std::function<void()> &fn)
 }  // namespace ui
 
 Form::Form(QWidget *parent) : QWidget(parent) {}
+
+void Form::hideForm()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->hide();
+    else hide();
+}
 
 void Form::closeEvent(QCloseEvent *event)
 {

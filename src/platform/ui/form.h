@@ -27,6 +27,8 @@ class Form : public QWidget, public ui::FormEvents {
     Q_OBJECT
 public:
     explicit Form(QWidget *parent = nullptr);
+    // Hides the window (its frame in the MDI area) and keeps it loaded.
+    void hideForm();
 
 protected:
     // Connects a signal to a member handler (any signal arguments are dropped).

@@ -1,0 +1,76 @@
+#include "core/numbering.h"
+#include "fixture.h"
+#include "platform/db/database.h"
+
+namespace {
+
+class NumberingTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        db::execute("create table if not exists salesinfo (id INTEGER PRIMARY KEY AUTOINCREMENT, nofaktur TEXT, "
+                    "outletid INTEGER, transdate DATE, ticketnumber INTEGER)");
+        db::execute("create table if not exists mutasiakun (id INTEGER PRIMARY KEY AUTOINCREMENT, nomutasi TEXT, "
+                    "jenis TEXT COLLATE NOCASE, transdate DATE, ticketnumber INTEGER)");
+        db::execute("create table if not exists transferin (id INTEGER PRIMARY KEY AUTOINCREMENT, nobukti TEXT, "
+                    "transdate DATE, ticketnumber INTEGER)");
+    }
+    int addOutlet(const QString &name, const QString &symbol)
+    {
+        return int(db::insert("insert into masteroutlet (mastername, symbol, defaultaktif) values (?, ?, 0)",
+                              {name, symbol}));
+    }
+};
+
+TEST_F(NumberingTest, CountsPerKindAndYear)
+{
+    // First of the year, then one more than the year's highest; other years don't count.
+    EXPECT_EQ(core::createNomorDokumen("transferin", "2/3/2015"), "TM15020300001");
+    db::execute("insert into transferin (transdate, ticketnumber) values ('2015-01-10', 11), ('2014-12-31', 500)");
+    EXPECT_EQ(core::createNomorDokumen("transferin", "2/3/2015"), "TM15020300012");
+    EXPECT_EQ(core::createNomorDokumen("Transferin", "2/3/2015"), "TM15020300012");
+    EXPECT_EQ(core::createNomorDokumen("transferin", "1/1/2014"), "TM14010100501");
+    db::execute("insert into transferin (transdate, ticketnumber) values ('2015-06-01', 12344)");
+    EXPECT_EQ(core::createNomorDokumen("transferin", "12/31/2015"), "TM15123112345");
+    // A kind whose table doesn't exist yet starts at 1; a kind without a symbol gets XX.
+    EXPECT_EQ(core::createNomorDokumen("nosuchkind", "2/3/2015"), "XX15020300001");
+    db::execute("update tblsymbol set symbol = NULL where tableid = 'po'");
+    EXPECT_EQ(core::createNomorDokumen("po", "2/3/2015"), "XX15020300001");
+    db::execute("update tblsymbol set symbol = '' where tableid = 'po'");
+    EXPECT_EQ(core::createNomorDokumen("po", "2/3/2015"), "15020300001");
+    // No text can reach the statement as a table name.
+    EXPECT_THROW(core::createNomorDokumen("po; drop table po", "2/3/2015"), db::Error);
+}
+
+TEST_F(NumberingTest, LedgerBooksCountTheirOwnLines)
+{
+    db::execute("insert into mutasiakun (jenis, transdate, ticketnumber) values ('Kas Besar', '2015-02-03', 4)");
+    EXPECT_EQ(core::createNomorDokumen("mutasibesar", "2/3/2015"), "KB15020300005");
+    EXPECT_EQ(core::createNomorDokumen("mutasibank", "2/3/2015"), "MB15020300001");
+    EXPECT_EQ(core::createNomorDokumen("mutasiakun", "2/3/2015"), "MA15020300001");
+}
+
+TEST_F(NumberingTest, SalesInvoicesCountPerOutletInTheActiveStyle)
+{
+    const int active = int(db::scalar("select id from masteroutlet where defaultaktif = -1").toInt());
+    const int other = addOutlet("CABANG", "AB");
+    db::execute("update masteroutlet set symbol = 'NV' where id = ?", {active});
+    db::execute("insert into salesinfo (outletid, transdate, ticketnumber) values (?, '2015-02-03', 7)", {active});
+    EXPECT_EQ(core::createNomorFaktur(active, "2/3/2015"), "NV15020300008");
+    EXPECT_EQ(core::createNomorFaktur(other, "2/3/2015"), "AB15020300001");
+    db::execute("update masteroutlet set pilih1 = 0, pilih2 = -1 where id = ?", {active});
+    EXPECT_EQ(core::createNomorFaktur(other, "2/3/2015"), "00001/AB/2015");
+    db::execute("update masteroutlet set defaultaktif = 0");
+    EXPECT_EQ(core::createNomorFaktur(other, "2/3/2015"), "");
+}
+
+TEST_F(NumberingTest, CounterPast99999IsRefused)
+{
+    db::execute("insert into transferin (transdate, ticketnumber) values ('2015-02-03', 99999)");
+    EXPECT_THROW(core::createNomorDokumen("transferin", "2/3/2015"), db::Error);
+    db::execute("insert into transferin (transdate, ticketnumber) values ('2016-02-03', 40000)");
+    EXPECT_EQ(core::createNomorDokumen("transferin", "2/3/2016"), "TM16020340001");
+}
+
+}  // namespace
