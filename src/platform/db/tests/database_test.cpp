@@ -1,0 +1,93 @@
+#include "core/passwords.h"
+#include "core/startup.h"
+#include "fixture.h"
+#include "platform/db/database.h"
+
+#include <QFile>
+
+namespace {
+
+class DatabaseTest : public AppFixture {};
+
+TEST_F(DatabaseTest, NestedTransactionsCommitOrRollBackAsOne)
+{
+    {
+        db::Transaction outer;
+        db::execute("insert into Log (notes) values ('a')");
+        {
+            db::Transaction inner;
+            db::execute("insert into Log (notes) values ('b')");
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 2);
+    // An inner unit that fails takes the whole unit with it.
+    {
+        db::Transaction outer;
+        db::execute("insert into Log (notes) values ('c')");
+        { db::Transaction inner; db::execute("insert into Log (notes) values ('d')"); }
+        EXPECT_THROW(outer.commit(), db::Error);
+    }
+    // An error thrown through an open unit rolls it back.
+    try {
+        db::Transaction tx;
+        db::execute("insert into Log (notes) values ('e')");
+        db::execute("insert into nosuchtable values (1)");
+        tx.commit();
+    } catch (const db::Error &) {
+    }
+    EXPECT_FALSE(db::Transaction::active());
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 2);
+}
+
+TEST_F(DatabaseTest, ValuesAreBoundNeverPasted)
+{
+    const QString nasty = "x'); delete from Log; --";
+    db::execute("insert into Log (notes) values (?)", {nasty});
+    EXPECT_EQ(db::scalar("select notes from Log where notes = ?", {nasty}).toString(), nasty);
+    EXPECT_TRUE(db::exists("select 1 from dbproperties where field = ?", {"setting"}));  // letter case ignored
+}
+
+TEST_F(DatabaseTest, WorkTablesComeFromTheirTemplatePerSlot)
+{
+    db::execute("create table dummytest (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT COLLATE NOCASE)");
+    EXPECT_EQ(db::workTable("dummytest", " 3 "), "dummytest3");
+    db::execute("insert into dummytest3 (name) values ('Abc')");
+    EXPECT_EQ(db::workTable("dummytest", "3"), "dummytest3");
+    EXPECT_TRUE(db::exists("select 1 from dummytest3 where name = 'ABC'"));
+    EXPECT_EQ(db::scalar("select count(*) from dummytest").toInt(), 0);
+    EXPECT_THROW(db::workTable("dummytest", "3; drop table Log"), db::Error);
+}
+
+TEST_F(DatabaseTest, StartingAgainAddsNothingTwice)
+{
+    const int settings = db::scalar("select count(*) from dbproperties").toInt();
+    const int symbols = db::scalar("select count(*) from tblsymbol").toInt();
+    db::execute("update dbproperties set properties = '0' where field = 'Setting'");
+    core::startDatabase();
+    EXPECT_EQ(db::scalar("select count(*) from dbproperties").toInt(), settings);
+    EXPECT_EQ(db::scalar("select count(*) from tblsymbol").toInt(), symbols);
+    EXPECT_EQ(db::scalar("select count(*) from masteroutlet where defaultaktif = -1").toInt(), 1);
+    EXPECT_EQ(db::scalar("select count(*) from formatnota where flag <> 0").toInt(), 1);
+    EXPECT_EQ(db::scalar("select count(*) from themes where status <> 0").toInt(), 1);
+    EXPECT_EQ(db::scalar("select count(*) from ACcTproperties").toInt(), 7);
+    EXPECT_EQ(db::scalar("select properties from dbproperties where field = 'Setting'").toString(), "0");
+    EXPECT_TRUE(QFile::exists(db::programPath("dbRIROREV.sqlite")));
+}
+
+TEST_F(DatabaseTest, FirstStartAsksForTheBuiltInUsersPassword)
+{
+    db::execute("update employee set userpassword = '' where id = 1");
+    messages->typed = QStringList{"boss", "one", "two", "boss", "s3cret", "s3cret"};
+    EXPECT_TRUE(core::setUpBuiltInUser());
+    EXPECT_TRUE(messages->texts().contains("Password tidak sama"));
+    EXPECT_EQ(core::findEmployeeByLogin("boss", "s3cret"), 1);
+    EXPECT_FALSE(core::builtInNeedsPassword());
+    // Cancelling leaves the user without a password and the program doesn't start.
+    db::execute("update employee set userpassword = '' where id = 1");
+    messages->typed.clear();
+    EXPECT_FALSE(core::setUpBuiltInUser());
+}
+
+}  // namespace
