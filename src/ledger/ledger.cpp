@@ -238,19 +238,18 @@ void updateKasAkun(double amount, const QString &codeacct, const QString &side, 
     const MonthRange month = monthOf(today());
 
     db::Transaction tx;
-    const auto row = db::rows("select id, mutasidebit, mutasicredit, saldoakhir from kasakun where codeacct = ? "
-                              "and transdate >= ? and transdate <= ? order by id limit 1",
-                              {account, month.from(), month.to()});
-    if (!row.isEmpty()) {
-        // Inside the write transaction nobody else can change the row between
-        // the read and the update, and the sums stay rounded to the cent.
-        if (effect != 0) {
-            const QSqlRecord &r = row.first();
-            db::execute("update kasakun set mutasidebit = ?, mutasicredit = ?, saldoakhir = ? where id = ?",
-                        {db::money(r.value("mutasidebit").toDouble() + (debit ? value : 0.0)),
-                         db::money(r.value("mutasicredit").toDouble() + (debit ? 0.0 : value)),
-                         db::money(r.value("saldoakhir").toDouble() + effect * value), r.value("id")});
+    if (effect != 0) {
+        // The database adds to the stored sums, so postings from several
+        // workstations all count; rounding keeps them to the cent.
+        const int changed = db::execute(
+            "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
+            "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?",
+            {debit ? value : 0.0, debit ? 0.0 : value, effect * value, account, month.from(), month.to()});
+        if (changed > 0) {
+            tx.commit();
+            return;
         }
+    } else if (hasMonthRow(account, month)) {
         tx.commit();
         return;
     }

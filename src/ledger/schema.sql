@@ -36,7 +36,8 @@ CREATE TABLE IF NOT EXISTS mutasiakun (
   jenis TEXT COLLATE NOCASE,
   flag TEXT COLLATE NOCASE
 );
-CREATE INDEX IF NOT EXISTS mutasiakun_book_date ON mutasiakun(jenis, transdate, ticketnumber);
+-- Lets the yearly book counter read its highest number from the top.
+CREATE INDEX IF NOT EXISTS mutasiakun_book_ticket ON mutasiakun(jenis, ticketnumber);
 CREATE INDEX IF NOT EXISTS mutasiakun_account_date ON mutasiakun(codeacct, transdate);
 
 -- Template of the statement work table dummyneraca + login slot.
