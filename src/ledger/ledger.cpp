@@ -144,7 +144,7 @@ void openMonth(const MonthRange &month)
     for (const char *table : kClassTables) {
         for (const ChartAccount &a : chart(QLatin1String(table), false)) {
             const QString key = a.number.toLower();
-            if (opened.contains(key)) continue;
+            if (key.isEmpty() || opened.contains(key)) continue;
             const QVariant balance = latestBalance(a.number);
             const double carried = balance.isValid() ? balance.toDouble() : 0.0;
             insertMonthRow(a.number, month.first, carried, 0, 0, carried, bookKindOf(a.table, a.number, a.code));
@@ -297,6 +297,7 @@ QString getAcctProperty(const QString &role)
             .toString()
             .trimmed();
     if (account.isEmpty()) g_missingRole = field;
+    else if (field.compare(g_missingRole, Qt::CaseInsensitive) == 0) g_missingRole.clear();
     return account;
 }
 
@@ -336,7 +337,7 @@ void fillKasAkunMonth(const QDate &date)
     db::Transaction tx;
     for (const char *table : kClassTables) {
         for (const ChartAccount &a : chart(QLatin1String(table), true)) {
-            if (hasMonthRow(a.number, month)) continue;
+            if (a.number.isEmpty() || hasMonthRow(a.number, month)) continue;
             // Opened from the month before it, never from a later month.
             const QVariant earlier =
                 db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate < ? "

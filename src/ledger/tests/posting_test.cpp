@@ -300,6 +300,16 @@ TEST_F(PostingTest, FailedPostingLeavesNoTrace)
     EXPECT_EQ(count("select count(*) from mutasiakun where trim(codeacct) = ''"), 0);
     EXPECT_THROW(ledger::insertMutasiAkun("x", 1, "d", "MA24052000003", "  ", "Akun", "5/20/2024"), db::Error);
     EXPECT_EQ(count("select count(*) from mutasiakun"), 0);
+
+    // Once the role is set, a blank account no longer blames it.
+    db::execute("insert into ACcTproperties (field, properties) values ('Hutang Dagang', '200.001')");
+    EXPECT_EQ(ledger::getAcctProperty("Hutang Dagang"), "200.001");
+    try {
+        ledger::updateKasAkun(1, "", "k", "Akun");
+        FAIL() << "blank account accepted";
+    } catch (const db::Error &e) {
+        EXPECT_FALSE(e.text().contains("Hutang Dagang")) << e.what();
+    }
 }
 
 TEST_F(PostingTest, BalanceLookupsAndMonthEnds)
