@@ -1,0 +1,53 @@
+#pragma once
+// The general ledger: postings to the monthly account balances (kasakun) with
+// their movement lines (mutasiakun), balance and role lookups, and the
+// statement builders (trial balance, profit and loss, balance sheet).
+//
+// Every writer runs in a db::Transaction, so it joins the caller's save and
+// a failure rolls the whole document back. Arguments are never changed.
+#include <QDate>
+#include <QString>
+
+namespace ledger {
+
+// Adds one ledger amount to the account's balance row of the current month,
+// opening the month for every account when the account has no row yet.
+// side "d" is debit, anything else credit; bookKind ("Kas Besar", "Kas Kecil",
+// "Kas Sementara", "Bank", "Akun") is written only into a new row.
+// An empty account number (an unset posting role) throws db::Error naming
+// the role.
+void updateKasAkun(double amount, const QString &codeacct, const QString &side, const QString &bookKind);
+
+// Writes the movement line of a posting. The movement number comes from
+// core::createNomorDokumen with the book's kind ("mutasibesar", ...), drawn
+// inside the caller's transaction. dateText is the document's date
+// ("m/d/yyyy"). An amount of 0 writes nothing.
+void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
+                      const QString &codeacct, const QString &bookKind, const QString &dateText);
+void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
+                      const QString &codeacct, const QString &bookKind, const QDate &date);
+
+// The account number of a posting role; empty when the role is not set.
+QString getAcctProperty(const QString &role);
+// Current balance: closing balance of the account's row with the latest date.
+double getSaldoAkhirAkun(const QString &codeacct);
+// Closing balance of the account's row in the date's month; 0 without one.
+double getSaldoAkhirBulan(const QString &codeacct, const QDate &date);
+// Last day of the date's month as "m/d/yyyy".
+QString getEndOfMonth(const QDate &date);
+
+// Gives every account that has a balance row a row in the date's month.
+void fillKasAkunMonth(const QDate &date);
+// Trial balance into dummyneraca + slot.
+void createNeracaSaldo(const QDate &fromDate, const QDate &toDate);
+// Profit and loss figures into the one row of labarugi; returns the profit.
+double createLabaRugi(const QDate &fromDate, const QDate &toDate);
+// Balance sheet into dummyneraca + slot.
+void createNeraca(const QDate &fromDate, const QDate &toDate);
+
+// The date postings are booked to: today, unless a test fixed it.
+QDate today();
+// Fixes "today" for postings (tests); an invalid date returns to the clock.
+void setToday(const QDate &date);
+
+}  // namespace ledger
