@@ -103,6 +103,8 @@ void ensureDataLink()
 
 QSqlDatabase connection()
 {
+    // One transaction is one operation: its statements share the connection it began on.
+    if (g_txDepth > 0 && QSqlDatabase::contains(kConnName)) return QSqlDatabase::database(kConnName, false);
     const QString conString = getConString();
     if (QSqlDatabase::contains(kConnName)) {
         QSqlDatabase db = QSqlDatabase::database(kConnName, false);
