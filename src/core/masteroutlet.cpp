@@ -387,7 +387,6 @@ void masteroutlet::addbtn_Click()
     values << Combojenis->currentText() << 0 << db::yesNo(Opt1->isChecked()) << db::yesNo(Opt2->isChecked());
 
     const int id = editId();
-    const QString typedName = mastername->text();
     QString conflict;
     QLineEdit *conflictBox = nullptr;
     bool repaired = false;
@@ -422,7 +421,7 @@ void masteroutlet::addbtn_Click()
             if (changed == 0) throw db::Error(QStringLiteral("Data Outlet tidak ditemukan"));
             db::execute("update dbproperties set properties = '1' where field = 'Set Nama Usaha'");
             repaired = repairActiveOutlet();
-            core::insertToLog(core::writername(), QStringLiteral("Rubah Data Outlet = ") + typedName);
+            core::insertToLog(core::writername(), QStringLiteral("Rubah Data Outlet = ") + name);
             tx.commit();
         } else {
             db::insert("insert into masteroutlet (mastername, symbol, companyaddress, companycity, companyphone, "
@@ -430,7 +429,7 @@ void masteroutlet::addbtn_Click()
                        "pathlogologinform, flaglogowallpaper, pathlogowallpaper, jenis, agenprosen, pilih1, pilih2, "
                        "defaultaktif) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
                        values);
-            core::insertToLog(core::writername(), QStringLiteral("Simpan Data Baru Outlet = ") + typedName);
+            core::insertToLog(core::writername(), QStringLiteral("Simpan Data Baru Outlet = ") + name);
             tx.commit();
         }
     }
