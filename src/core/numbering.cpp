@@ -89,4 +89,10 @@ QString createNomorFaktur(int outletId, const QString &dateText)
     return counterText(counter) + "/" + symbol + "/" + QString::number(date.year());
 }
 
+QString nomorFakturText(const QString &symbol, const QDate &date, int counter, bool style1)
+{
+    if (style1) return symbol + datePart(date) + counterText(counter);
+    return counterText(counter) + "/" + symbol + "/" + QString::number(date.year());
+}
+
 }  // namespace core

@@ -14,5 +14,8 @@ QString createNomorDokumen(const QString &kind, const QString &dateText = QStrin
 QString createNomorFaktur(int outletId, const QString &dateText = QString());
 // The counter part of a number drawn for the kind and date (for ticketnumber).
 int nextTicketNumber(const QString &kind, const QDate &date, int outletId = 0);
+// A sales invoice number laid out in one of the two outlet styles: style 1 is
+// symbol + yymmdd + counter, style 2 is counter/symbol/yyyy.
+QString nomorFakturText(const QString &symbol, const QDate &date, int counter, bool style1);
 
 }  // namespace core
