@@ -647,6 +647,8 @@ Document Formatter::run()
             if (m_group[l - 1].second == m_pos) placeKind(Report::Section::GroupFooter, l);
     }
     m_pos = n - 1;
+    // A page break after the last group would leave the report footer alone on a page.
+    m_breakPending = false;
     placeKind(Report::Section::ReportFooter);
     m_breakPending = false;
     finishPage();
