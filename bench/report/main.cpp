@@ -1,0 +1,85 @@
+// Formats a 2,000-row list grouped on two levels (a busy month of invoice
+// lines) and exports it to PDF; then a report of at least 100 pages.
+#include "fixture.h"
+#include "platform/report/report.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+const QByteArray kLayout = R"({
+  "page": "A4",
+  "groups": [{"column": "outlet"}, {"column": "tanggal"}],
+  "sections": [
+    {"name": "PageHeaderSection1", "kind": "pageHeader", "height": 400, "objects": [
+      {"name": "H1", "type": "text", "text": "Faktur", "width": 2000, "height": 300, "font": {"bold": true}},
+      {"name": "H2", "type": "text", "text": "Barang", "left": 2000, "width": 4000, "height": 300, "font": {"bold": true}},
+      {"name": "H3", "type": "text", "text": "Qty", "left": 6000, "width": 1000, "height": 300, "align": "right"},
+      {"name": "H4", "type": "text", "text": "Jumlah", "left": 7000, "width": 2500, "height": 300, "align": "right"},
+      {"name": "L1", "type": "line", "top": 380, "width": 10000, "height": 0}]},
+    {"name": "GroupHeaderSection1", "kind": "groupHeader", "group": 1, "height": 320, "objects": [
+      {"name": "Outlet", "type": "field", "column": "outlet", "width": 5000, "height": 300, "font": {"bold": true}}]},
+    {"name": "GroupHeaderSection2", "kind": "groupHeader", "group": 2, "height": 300, "objects": [
+      {"name": "Tanggal", "type": "field", "column": "tanggal", "format": "date", "pattern": "dd mmm yyyy", "width": 3000, "height": 280}]},
+    {"name": "DetailSection1", "kind": "detail", "height": 260, "objects": [
+      {"name": "Faktur", "type": "field", "column": "nofaktur", "width": 2000, "height": 260},
+      {"name": "Barang", "type": "field", "column": "item", "left": 2000, "width": 4000, "height": 260},
+      {"name": "Qty", "type": "field", "column": "qty", "format": "number", "decimals": 0, "left": 6000, "width": 1000, "height": 260, "align": "right"},
+      {"name": "Jumlah", "type": "field", "column": "amount", "format": "rupiah", "left": 7000, "width": 2500, "height": 260, "align": "right"}]},
+    {"name": "GroupFooterSection2", "kind": "groupFooter", "group": 2, "height": 300, "objects": [
+      {"name": "SumDay", "type": "field", "summary": "sum", "column": "amount", "scope": 2, "format": "rupiah", "left": 7000, "width": 2500, "height": 280, "align": "right"}]},
+    {"name": "GroupFooterSection1", "kind": "groupFooter", "group": 1, "height": 320, "objects": [
+      {"name": "SumOutlet", "type": "field", "summary": "sum", "column": "amount", "scope": 1, "format": "rupiah", "left": 7000, "width": 2500, "height": 300, "align": "right"}]},
+    {"name": "ReportFooterSection1", "kind": "reportFooter", "height": 400, "objects": [
+      {"name": "Total", "type": "field", "summary": "sum", "column": "amount", "format": "rupiah", "left": 7000, "width": 2500, "height": 300, "align": "right"}]},
+    {"name": "PageFooterSection1", "kind": "pageFooter", "height": 300, "objects": [
+      {"name": "Page", "type": "field", "special": "pageNofM", "width": 4000, "height": 280}]}
+  ]})";
+
+report::Rows invoiceLines(int count)
+{
+    QList<QVariantList> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QDate day = QDate(2015, 3, 1).addDays(i % 31);
+        rows << QVariantList{QStringLiteral("OUTLET %1").arg(i % 3 + 1), day.toString("yyyy-MM-dd"),
+                             QStringLiteral("INV/%1").arg(i, 5, 10, QChar('0')),
+                             QStringLiteral("Barang nomor %1").arg(i % 97), i % 7 + 1, 12500.0 * (i % 7 + 1)};
+    }
+    return report::Rows({"outlet", "tanggal", "nofaktur", "item", "qty", "amount"}, rows);
+}
+
+void run(int rows, const QString &pdfPath)
+{
+    report::Report &r = report::layout("BenchReport");
+    r.discardSavedData();
+    r.setDataSource(invoiceLines(rows));
+    QElapsedTimer t;
+    t.start();
+    const report::Document doc = r.format();
+    const double formatSeconds = t.nsecsElapsed() / 1e9;
+    t.restart();
+    report::exportPdf(doc, pdfPath);
+    const double pdfSeconds = t.nsecsElapsed() / 1e9;
+    std::printf("%d rows, %d pages: format %.3f s (%.0f rows/s, %.4f s/page); PDF export %.3f s (%.4f s/page, %lld bytes)\n",
+                rows, doc.pageCount(), formatSeconds, rows / formatSeconds, formatSeconds / doc.pageCount(),
+                pdfSeconds, pdfSeconds / doc.pageCount(), static_cast<long long>(QFileInfo(pdfPath).size()));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testsupport::TempProgram program;
+    report::defineLayout("BenchReport", kLayout);
+    QTemporaryDir dir;
+    run(2000, dir.filePath("month.pdf"));
+    run(6000, dir.filePath("hundred.pdf"));  // well over 100 pages
+    return 0;
+}

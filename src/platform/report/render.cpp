@@ -1,0 +1,108 @@
+// Drawing a formatted document on any paint device: screen, printer, PDF.
+#include "platform/report/report.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace report {
+
+namespace {
+
+QFont fontOf(const FontSpec &f)
+{
+    QFont font(f.family.isEmpty() ? QStringLiteral("DejaVu Sans") : f.family);
+    // Pixel size in twips: the painter's coordinates are twips (20 per point).
+    font.setPixelSize(std::max(1, qRound(f.size * 20)));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+QPageSize pageSizeOf(const Document &doc)
+{
+    const QSize twips = doc.pageSize.height() > 0 ? doc.pageSize : QSize(doc.pageSize.width(), 1440);
+    return QPageSize(QSizeF(twips.width() * 25.4 / 1440.0, twips.height() * 25.4 / 1440.0), QPageSize::Millimeter,
+                     QString(), QPageSize::ExactMatch);
+}
+
+}  // namespace
+
+void paintPage(QPainter &painter, const Document &doc, int page)
+{
+    if (page < 0 || page >= doc.pages.size()) return;
+    painter.save();
+    for (const Placed &p : doc.pages[page].objects) {
+        if (!p.visible) continue;
+        switch (p.kind) {
+        case ObjectKind::Text:
+        case ObjectKind::Field:
+            if (p.text.isEmpty()) break;
+            painter.setPen(Qt::black);
+            painter.setFont(fontOf(p.font));
+            painter.drawText(p.rect, p.align | Qt::TextWordWrap, p.text);
+            break;
+        case ObjectKind::Picture:
+            if (!p.picture.isNull()) painter.drawImage(QRectF(p.rect), p.picture);
+            break;
+        case ObjectKind::Line:
+            painter.setPen(QPen(Qt::black, std::max(1, p.lineWidth)));
+            painter.drawLine(p.rect.topLeft(), QPoint(p.rect.left() + p.rect.width(), p.rect.top() + p.rect.height()));
+            break;
+        case ObjectKind::Box:
+            painter.setPen(QPen(Qt::black, std::max(1, p.lineWidth)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(p.rect);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+void exportPdf(const Document &doc, const QString &path)
+{
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(1440);  // one device pixel per twip
+        writer.setPageSize(pageSizeOf(doc));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(doc.layout);
+        writer.setCreator(QStringLiteral("NORV POS"));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw Error(QStringLiteral("File %1 tidak dapat ditulis").arg(path));
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            if (i > 0) writer.newPage();
+            paintPage(painter, doc, i);
+        }
+        painter.end();
+    }
+    QFile f(path);
+    if (!f.exists() || f.size() == 0) throw Error(QStringLiteral("File %1 tidak dapat ditulis").arg(path));
+}
+
+void print(const Document &doc, QPrinter &printer)
+{
+    printer.setPageSize(pageSizeOf(doc));
+    printer.setFullPage(true);
+    printer.setDocName(doc.layout);
+    int from = 1, to = doc.pageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = std::max(1, printer.fromPage());
+        to = std::min(to, printer.toPage() > 0 ? printer.toPage() : to);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) throw Error(QStringLiteral("Printer tidak dapat dipakai"));
+    const double scale = printer.resolution() / 1440.0;
+    painter.scale(scale, scale);
+    for (int i = from; i <= to; ++i) {
+        if (i > from) printer.newPage();
+        paintPage(painter, doc, i - 1);
+    }
+    painter.end();
+}
+
+}  // namespace report

@@ -1,0 +1,692 @@
+#include "platform/report/report.h"
+
+#include "platform/db/database.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace report {
+
+// ---------------------------------------------------------------- rows
+
+Rows::Rows(QStringList columns, QList<QVariantList> values)
+    : m_columns(std::move(columns)), m_values(std::move(values))
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QString key = m_columns[i].toLower();
+        if (!m_index.contains(key)) m_index.insert(key, i);
+    }
+}
+
+int Rows::column(const QString &name) const { return m_index.value(name.toLower(), -1); }
+
+QVariant Rows::value(int row, int column) const
+{
+    if (row < 0 || row >= m_values.size() || column < 0) return {};
+    const QVariantList &r = m_values[row];
+    return column < r.size() ? r[column] : QVariant();
+}
+
+Rows query(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q = db::exec(sql, params);
+    const QSqlRecord rec = q.record();
+    QStringList columns;
+    for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
+    QList<QVariantList> values;
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i) row << q.value(i);
+        values << row;
+    }
+    return Rows(columns, values);
+}
+
+// ---------------------------------------------------------------- registries
+
+namespace {
+QHash<QString, FormatHandler> &handlers()
+{
+    static QHash<QString, FormatHandler> h;
+    return h;
+}
+QHash<QString, Formula> &formulas()
+{
+    static QHash<QString, Formula> f;
+    return f;
+}
+std::map<QString, std::unique_ptr<Report>> &instances()
+{
+    static std::map<QString, std::unique_ptr<Report>> m;
+    return m;
+}
+QString formulaKey(const QString &layoutName, const QString &formula)
+{
+    return layoutName.toLower() + '\n' + formula.toLower();
+}
+}  // namespace
+
+bool registerFormatHandler(const QString &layoutName, FormatHandler handler)
+{
+    handlers().insert(layoutName.toLower(), std::move(handler));
+    return true;
+}
+
+bool registerFormula(const QString &layoutName, const QString &formulaName, Formula formula)
+{
+    formulas().insert(formulaKey(layoutName, formulaName), std::move(formula));
+    return true;
+}
+
+// ---------------------------------------------------------------- layouts
+
+QSize paperSize(const QString &page)
+{
+    const QString p = page.trimmed().toLower();
+    if (p == "a4/4" || p == "quartera4") return {5953, 8419};    // 105 x 148.5 mm
+    if (p == "a5" || p == "a4/2" || p == "halfa4") return {8391, 11906};  // 148 x 210 mm
+    if (p == "roll75") return {4252, 0};                        // 75 mm wide, grows
+    return {11906, 16838};                                      // A4, 210 x 297 mm
+}
+
+namespace {
+
+int alignOf(const QString &a)
+{
+    const QString s = a.toLower();
+    int h = Qt::AlignLeft;
+    if (s == "center") h = Qt::AlignHCenter;
+    else if (s == "right") h = Qt::AlignRight;
+    return h | Qt::AlignVCenter;
+}
+
+FontSpec fontOf(const QJsonObject &o, const FontSpec &base)
+{
+    FontSpec f = base;
+    if (o.contains("family")) f.family = o.value("family").toString();
+    if (o.contains("size")) f.size = o.value("size").toDouble(f.size);
+    if (o.contains("bold")) f.bold = o.value("bold").toBool();
+    if (o.contains("italic")) f.italic = o.value("italic").toBool();
+    return f;
+}
+
+Report::Section::Kind sectionKind(const QString &kind, const QString &layoutName)
+{
+    static const QHash<QString, Report::Section::Kind> kinds = {
+        {"reportheader", Report::Section::ReportHeader}, {"pageheader", Report::Section::PageHeader},
+        {"groupheader", Report::Section::GroupHeader},   {"detail", Report::Section::Detail},
+        {"groupfooter", Report::Section::GroupFooter},   {"pagefooter", Report::Section::PageFooter},
+        {"reportfooter", Report::Section::ReportFooter}};
+    auto it = kinds.find(kind.toLower());
+    if (it == kinds.end()) throw Error(QStringLiteral("Layout %1: jenis bagian \"%2\" tidak dikenal").arg(layoutName, kind));
+    return it.value();
+}
+
+ObjectKind objectKind(const QString &type, const QString &layoutName)
+{
+    const QString t = type.toLower();
+    if (t == "text") return ObjectKind::Text;
+    if (t == "field") return ObjectKind::Field;
+    if (t == "picture") return ObjectKind::Picture;
+    if (t == "line") return ObjectKind::Line;
+    if (t == "box") return ObjectKind::Box;
+    throw Error(QStringLiteral("Layout %1: jenis objek \"%2\" tidak dikenal").arg(layoutName, type));
+}
+
+}  // namespace
+
+void ReportObject::setPicture(const QString &path)
+{
+    QImage img;
+    picture = img.load(path) ? img : QImage();
+}
+
+void Report::load(const QString &name, const QByteArray &json)
+{
+    QJsonParseError err;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &err);
+    if (!doc.isObject())
+        throw Error(QStringLiteral("Layout %1 tidak dapat dibaca: %2").arg(name, err.errorString()));
+    const QJsonObject root = doc.object();
+
+    Design d;
+    d.page = paperSize(root.value("page").toString("A4"));
+    if (root.value("orientation").toString().compare("landscape", Qt::CaseInsensitive) == 0 && d.page.height() > 0)
+        d.page.transpose();
+    const QJsonObject m = root.value("margins").toObject();
+    d.marginLeft = m.value("left").toInt(d.marginLeft);
+    d.marginTop = m.value("top").toInt(d.marginTop);
+    d.marginRight = m.value("right").toInt(d.marginRight);
+    d.marginBottom = m.value("bottom").toInt(d.marginBottom);
+    FontSpec baseFont;
+    baseFont.family = QStringLiteral("DejaVu Sans");
+    baseFont = fontOf(root.value("font").toObject(), baseFont);
+
+    for (const QJsonValue &g : root.value("groups").toArray()) {
+        const QJsonObject go = g.toObject();
+        d.groups << Group{go.value("column").toString(), go.value("sort").toBool(true)};
+    }
+    if (d.groups.size() > 2) throw Error(QStringLiteral("Layout %1: paling banyak dua grup").arg(name));
+
+    QHash<QString, int> index;
+    for (const QJsonValue &sv : root.value("sections").toArray()) {
+        const QJsonObject so = sv.toObject();
+        Section s;
+        s.name = so.value("name").toString();
+        s.kind = sectionKind(so.value("kind").toString(), name);
+        s.group = so.value("group").toInt(0);
+        if ((s.kind == Section::GroupHeader || s.kind == Section::GroupFooter) &&
+            (s.group < 1 || s.group > d.groups.size()))
+            throw Error(QStringLiteral("Layout %1: bagian %2 tanpa grup").arg(name, s.name));
+        s.height = so.value("height").toInt(0);
+        s.suppressed = so.value("suppress").toBool(false);
+        s.newPageAfter = so.value("newPageAfter").toBool(false);
+        for (const QJsonValue &ov : so.value("objects").toArray()) {
+            const QJsonObject o = ov.toObject();
+            ReportObject r;
+            r.name = o.value("name").toString();
+            if (r.name.isEmpty()) r.name = QStringLiteral("%1_%2").arg(s.name).arg(s.objects.size() + 1);
+            if (index.contains(r.name.toLower()))
+                throw Error(QStringLiteral("Layout %1: nama objek %2 ganda").arg(name, r.name));
+            r.section = s.name;
+            r.kind = objectKind(o.value("type").toString("text"), name);
+            r.left = o.value("left").toInt();
+            r.top = o.value("top").toInt();
+            r.width = o.value("width").toInt();
+            r.height = o.value("height").toInt();
+            r.design = QRect(r.left, r.top, r.width, r.height);
+            r.text = o.value("text").toString();
+            r.suppressed = o.value("suppress").toBool(false);
+            r.column = o.value("column").toString();
+            r.formula = o.value("formula").toString();
+            r.summary = o.value("summary").toString().toLower();
+            r.special = o.value("special").toString();
+            r.scope = o.value("scope").toInt(0);
+            r.format = o.value("format").toString().toLower();
+            r.pattern = o.value("pattern").toString();
+            r.fieldSetting = o.value("decimals").toInt(2);
+            r.secondFieldSetting = o.value("rounding").toInt(2);
+            r.font = fontOf(o.value("font").toObject(), baseFont);
+            r.align = alignOf(o.value("align").toString());
+            r.lineWidth = o.value("lineWidth").toInt(15);
+            if (r.kind == ObjectKind::Picture && o.contains("image")) r.setPicture(o.value("image").toString());
+            index.insert(r.name.toLower(), int(d.objects.size()));
+            s.objects << r.name;
+            d.objects << r;
+        }
+        d.sections << s;
+    }
+
+    m_name = name;
+    m_design = d;
+    m_objectIndex = index;
+    m_objects = d.objects;
+    m_sectionSuppressed.clear();
+    for (const Section &s : d.sections) m_sectionSuppressed.insert(s.name.toLower(), s.suppressed);
+    m_rows = Rows();
+    m_title.clear();
+    m_subtitle.clear();
+}
+
+Report &layout(const QString &name)
+{
+    auto &all = instances();
+    auto it = all.find(name.toLower());
+    if (it != all.end()) return *it->second;
+    QFile f(QStringLiteral(":/layouts/%1.json").arg(name));
+    if (!f.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("Layout laporan %1 tidak ada").arg(name));
+    std::unique_ptr<Report> r(new Report());
+    r->load(name, f.readAll());
+    Report &ref = *r;
+    all[name.toLower()] = std::move(r);
+    return ref;
+}
+
+void defineLayout(const QString &name, const QByteArray &json)
+{
+    // Loaded in place: viewers holding the instance keep a valid pointer.
+    auto &slot = instances()[name.toLower()];
+    if (!slot) slot.reset(new Report());
+    slot->load(name, json);
+}
+
+// ---------------------------------------------------------------- run state
+
+void Report::discardSavedData() { m_rows = Rows(); }
+
+void Report::setDataSource(Rows rows) { m_rows = std::move(rows); }
+
+bool Report::hasObject(const QString &name) const { return m_objectIndex.contains(name.toLower()); }
+
+ReportObject &Report::object(const QString &name)
+{
+    auto it = m_objectIndex.find(name.toLower());
+    if (it == m_objectIndex.end()) throw Error(QStringLiteral("Layout %1 tidak punya objek %2").arg(m_name, name));
+    return m_objects[it.value()];
+}
+
+const ReportObject &Report::object(const QString &name) const { return const_cast<Report *>(this)->object(name); }
+
+void Report::setText(const QString &objectName, const QString &text) { object(objectName).text = text; }
+
+void Report::setSuppressed(const QString &objectOrSection, bool suppressed)
+{
+    const QString key = objectOrSection.toLower();
+    if (m_sectionSuppressed.contains(key)) m_sectionSuppressed[key] = suppressed;
+    else object(objectOrSection).suppressed = suppressed;
+}
+
+// ---------------------------------------------------------------- value text
+
+namespace {
+
+const QLocale &english()
+{
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    return us;
+}
+
+// "dd mmm yyyy" style patterns to the toolkit's date patterns.
+QString qtDatePattern(const QString &pattern)
+{
+    QString out;
+    for (int i = 0; i < pattern.size();) {
+        if (pattern[i] == 'm') {
+            int n = 0;
+            while (i + n < pattern.size() && pattern[i + n] == 'm') ++n;
+            out += QString(n, 'M');
+            i += n;
+        } else {
+            out += pattern[i++];
+        }
+    }
+    return out;
+}
+
+QDate dateOf(const QVariant &v)
+{
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    const QString t = v.toString().trimmed();
+    QDate d = QDate::fromString(t.left(10), "yyyy-MM-dd");
+    if (!d.isValid()) d = QDate::fromString(t, "M/d/yyyy");
+    return d;
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+QString formatNumber(double value, int decimals, int rounding)
+{
+    decimals = std::clamp(decimals, 0, 10);
+    if (rounding >= 0) value = db::roundHalfEven(value, std::min(rounding, 10));
+    value = db::roundHalfEven(value, decimals);
+    QString digits = QString::number(std::fabs(value), 'f', decimals);
+    const int dot = digits.indexOf('.');
+    QString integer = dot < 0 ? digits : digits.left(dot);
+    const QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
+    QString grouped;
+    while (integer.size() > 3) {
+        grouped = "." + integer.right(3) + grouped;
+        integer.chop(3);
+    }
+    grouped = integer + grouped;
+    const bool negative = value < 0 && (grouped != "0" || fraction.count('0') != fraction.size());
+    return (negative ? "-" : "") + grouped + (fraction.isEmpty() ? QString() : "," + fraction);
+}
+
+namespace {
+
+QString valueText(const ReportObject &o, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) return QString();
+    if (o.format == "number" || o.format == "rupiah") {
+        bool ok = false;
+        const double d = isNumber(v) ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+        if (!isNumber(v) && !ok) return v.toString();
+        const QString n = formatNumber(d, o.fieldSetting, o.secondFieldSetting);
+        return o.format == "rupiah" ? "Rp." + n : n;
+    }
+    if (o.format == "date" || (o.format.isEmpty() && v.metaType().id() == QMetaType::QDate)) {
+        const QDate d = dateOf(v);
+        if (!d.isValid()) return v.toString();
+        return english().toString(d, qtDatePattern(o.pattern.isEmpty() ? QStringLiteral("dd mmm yyyy") : o.pattern));
+    }
+    if (isNumber(v) && (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)) {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    return v.toString();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- formatting
+
+QVariant FormatEvent::value(const QString &column) const { return m_report->m_rows.value(m_row, column); }
+
+class Formatter {
+public:
+    explicit Formatter(const Report &r)
+        : m_r(r), m_rows(r.m_rows), m_objects(r.m_objects), m_sectionSuppressed(r.m_sectionSuppressed),
+          m_handler(handlers().value(r.m_name.toLower()))
+    {
+        m_doc.layout = r.m_name;
+        m_doc.pageSize = r.m_design.page;
+        m_roll = r.m_design.page.height() <= 0;
+        m_printDate = QDate::currentDate();
+        orderRows();
+    }
+
+    Document run();
+    ReportObject &object(const QString &name)
+    {
+        auto it = m_r.m_objectIndex.find(name.toLower());
+        if (it == m_r.m_objectIndex.end())
+            throw Error(QStringLiteral("Layout %1 tidak punya objek %2").arg(m_r.m_name, name));
+        return m_objects[it.value()];
+    }
+    void setSuppressed(const QString &name, bool s)
+    {
+        const QString key = name.toLower();
+        if (m_sectionSuppressed.contains(key)) m_sectionSuppressed[key] = s;
+        else object(name).suppressed = s;
+    }
+
+private:
+    void orderRows();
+    bool sameGroup(int level, int a, int b) const;  // level 1-based
+    void placeSection(const Report::Section &s);
+    void placeKind(Report::Section::Kind kind, int group = 0);
+    void newPage();
+    void finishPage();
+    int bodyBottom() const;
+    QVariant fieldValue(const ReportObject &o) const;
+    QVariant summary(const ReportObject &o) const;
+    QVariant rowValue(const ReportObject &o, int row) const;
+
+    const Report &m_r;
+    const Rows &m_rows;
+    QList<ReportObject> m_objects;
+    QHash<QString, bool> m_sectionSuppressed;
+    FormatHandler m_handler;
+    Document m_doc;
+    bool m_roll = false;
+    QDate m_printDate;
+    QList<int> m_order;             // row order (grouped rows sorted)
+    int m_pos = -1;                 // position in m_order of the current row
+    QList<QPair<int, int>> m_group; // per level: [first, last] positions of the current group
+    int m_y = 0;
+    bool m_bodyEmpty = true;
+    bool m_breakPending = false;
+    bool m_inPageBand = false;
+    QList<int> m_footerHeights;
+    friend class FormatEvent;
+};
+
+ReportObject &FormatEvent::object(const QString &name) { return m_formatter->object(name); }
+void FormatEvent::setSuppressed(const QString &name, bool s) { m_formatter->setSuppressed(name, s); }
+
+void Formatter::orderRows()
+{
+    m_order.resize(m_rows.count());
+    for (int i = 0; i < m_rows.count(); ++i) m_order[i] = i;
+    QList<int> sortColumns;
+    for (const Report::Group &g : m_r.m_design.groups) {
+        if (!g.sort) break;
+        sortColumns << m_rows.column(g.column);
+    }
+    if (sortColumns.isEmpty()) return;
+    auto less = [&](int a, int b) {
+        for (int c : sortColumns) {
+            const QVariant va = m_rows.value(a, c), vb = m_rows.value(b, c);
+            int cmp = 0;
+            if (isNumber(va) && isNumber(vb)) cmp = va.toDouble() < vb.toDouble() ? -1 : (va.toDouble() > vb.toDouble() ? 1 : 0);
+            else cmp = QString::compare(va.toString(), vb.toString(), Qt::CaseInsensitive);
+            if (cmp != 0) return cmp < 0;
+        }
+        return false;
+    };
+    std::stable_sort(m_order.begin(), m_order.end(), less);
+}
+
+bool Formatter::sameGroup(int level, int a, int b) const
+{
+    for (int l = 0; l < level; ++l) {
+        const int c = m_rows.column(m_r.m_design.groups[l].column);
+        const QVariant va = m_rows.value(m_order[a], c), vb = m_rows.value(m_order[b], c);
+        if (isNumber(va) && isNumber(vb)) {
+            if (va.toDouble() != vb.toDouble()) return false;
+        } else if (QString::compare(va.toString(), vb.toString(), Qt::CaseInsensitive) != 0 ||
+                   va.isNull() != vb.isNull()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QVariant Formatter::rowValue(const ReportObject &o, int row) const
+{
+    if (!o.formula.isEmpty()) {
+        const Formula f = formulas().value(formulaKey(m_r.m_name, o.formula));
+        return f ? f(m_rows, row) : QVariant();
+    }
+    return m_rows.value(row, o.column);
+}
+
+QVariant Formatter::summary(const ReportObject &o) const
+{
+    int first = 0, last = int(m_order.size()) - 1;
+    if (o.scope > 0 && o.scope <= m_group.size() && m_pos >= 0) {
+        first = m_group[o.scope - 1].first;
+        last = m_group[o.scope - 1].second;
+    }
+    int count = 0;
+    double sum = 0, lo = 0, hi = 0;
+    for (int p = first; p <= last; ++p) {
+        const QVariant v = rowValue(o, m_order[p]);
+        if (!v.isValid() || v.isNull()) continue;
+        const double d = v.toDouble();
+        if (count == 0) lo = hi = d;
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+        sum += d;
+        ++count;
+    }
+    if (o.summary == "count") return count;
+    if (count == 0) return o.summary == "sum" ? QVariant(0.0) : QVariant();
+    if (o.summary == "avg") return sum / count;
+    if (o.summary == "min") return lo;
+    if (o.summary == "max") return hi;
+    return sum;
+}
+
+QVariant Formatter::fieldValue(const ReportObject &o) const
+{
+    if (!o.special.isEmpty()) {
+        const QString s = o.special.toLower();
+        if (s == "title") return m_r.m_title;
+        if (s == "subtitle") return m_r.m_subtitle;
+        if (s == "printdate") return m_printDate;
+        if (s == "recordnumber") return m_pos + 1;
+        return QVariant();  // page numbers: completed at the end
+    }
+    if (!o.summary.isEmpty()) return summary(o);
+    if (m_pos < 0) return QVariant();
+    return rowValue(o, m_order[m_pos]);
+}
+
+int Formatter::bodyBottom() const
+{
+    int footer = 0;
+    for (const Report::Section &s : m_r.m_design.sections)
+        if (s.kind == Report::Section::PageFooter && !m_sectionSuppressed.value(s.name.toLower())) footer += s.height;
+    return m_doc.pageSize.height() - m_r.m_design.marginBottom - footer;
+}
+
+void Formatter::placeSection(const Report::Section &s)
+{
+    if (m_handler) {
+        FormatEvent ev;
+        ev.m_section = s.name;
+        ev.m_page = int(m_doc.pages.size());
+        ev.m_row = m_pos >= 0 ? m_order[m_pos] : -1;
+        ev.m_report = &m_r;
+        ev.m_formatter = this;
+        m_handler(ev);
+    }
+    if (m_sectionSuppressed.value(s.name.toLower())) return;
+
+    const bool body = !m_inPageBand;
+    if (body) {
+        if (m_breakPending || (!m_roll && !m_bodyEmpty && m_y + s.height > bodyBottom())) {
+            m_breakPending = false;
+            finishPage();
+            newPage();
+        }
+        m_bodyEmpty = false;
+    }
+    Page &page = m_doc.pages.last();
+    for (const QString &name : s.objects) {
+        const ReportObject &o = object(name);
+        Placed p;
+        p.name = o.name;
+        p.section = s.name;
+        p.kind = o.kind;
+        p.rect = QRect(m_r.m_design.marginLeft + o.left, m_y + o.top, o.width, o.height);
+        p.visible = !o.suppressed;
+        p.font = o.font;
+        p.align = o.align;
+        p.lineWidth = o.lineWidth;
+        p.special = o.special.toLower();
+        if (o.kind == ObjectKind::Text) p.text = o.text;
+        else if (o.kind == ObjectKind::Field) p.text = valueText(o, fieldValue(o));
+        else if (o.kind == ObjectKind::Picture) p.picture = o.picture;
+        page.objects << p;
+    }
+    m_y += s.height;
+    if (body && s.newPageAfter) m_breakPending = true;
+}
+
+void Formatter::placeKind(Report::Section::Kind kind, int group)
+{
+    for (const Report::Section &s : m_r.m_design.sections)
+        if (s.kind == kind && (group == 0 || s.group == group)) placeSection(s);
+}
+
+void Formatter::newPage()
+{
+    m_doc.pages << Page();
+    m_y = m_r.m_design.marginTop;
+    m_bodyEmpty = true;
+    m_inPageBand = true;
+    placeKind(Report::Section::PageHeader);
+    m_inPageBand = false;
+}
+
+void Formatter::finishPage()
+{
+    m_inPageBand = true;
+    if (m_roll) {
+        placeKind(Report::Section::PageFooter);
+        m_doc.pageSize.setHeight(m_y + m_r.m_design.marginBottom);
+    } else {
+        m_y = bodyBottom();
+        placeKind(Report::Section::PageFooter);
+    }
+    m_inPageBand = false;
+}
+
+Document Formatter::run()
+{
+    const int levels = int(m_r.m_design.groups.size());
+    m_group.fill({0, -1}, levels);
+
+    m_doc.pages << Page();
+    m_y = m_r.m_design.marginTop;
+    placeKind(Report::Section::ReportHeader);
+    // The page header of the first page follows the report header.
+    m_inPageBand = true;
+    placeKind(Report::Section::PageHeader);
+    m_inPageBand = false;
+    m_bodyEmpty = true;
+
+    const int n = int(m_order.size());
+    for (m_pos = 0; m_pos < n; ++m_pos) {
+        // The first level whose group starts here; every inner level starts too.
+        int from = levels + 1;
+        for (int l = 1; l <= levels; ++l)
+            if (m_pos == 0 || !sameGroup(l, m_pos - 1, m_pos)) { from = l; break; }
+        for (int l = from; l <= levels; ++l) {
+            int last = m_pos;
+            while (last + 1 < n && sameGroup(l, m_pos, last + 1)) ++last;
+            m_group[l - 1] = {m_pos, last};
+        }
+        for (int l = from; l <= levels; ++l) placeKind(Report::Section::GroupHeader, l);
+        placeKind(Report::Section::Detail);
+        for (int l = levels; l >= 1; --l)
+            if (m_group[l - 1].second == m_pos) placeKind(Report::Section::GroupFooter, l);
+    }
+    m_pos = n - 1;
+    // A page break after the last group would leave the report footer alone on a page.
+    m_breakPending = false;
+    placeKind(Report::Section::ReportFooter);
+    m_breakPending = false;
+    finishPage();
+
+    // Second pass over the placed objects: the page count is known now.
+    const int total = int(m_doc.pages.size());
+    for (int i = 0; i < total; ++i) {
+        for (Placed &p : m_doc.pages[i].objects) {
+            if (p.special == "pagenumber") p.text = QString::number(i + 1);
+            else if (p.special == "totalpages") p.text = QString::number(total);
+            else if (p.special == "pagenofm") p.text = QStringLiteral("Halaman %1 dari %2").arg(i + 1).arg(total);
+        }
+    }
+    return m_doc;
+}
+
+Document Report::format() const { return Formatter(*this).run(); }
+
+// ---------------------------------------------------------------- document
+
+QStringList Document::texts(int page) const
+{
+    QStringList out;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (page >= 0 && i != page) continue;
+        for (const Placed &p : pages[i].objects)
+            if (p.visible && (p.kind == ObjectKind::Text || p.kind == ObjectKind::Field)) out << p.text;
+    }
+    return out;
+}
+
+QList<const Placed *> Document::find(const QString &name) const
+{
+    QList<const Placed *> out;
+    for (const Page &pg : pages)
+        for (const Placed &p : pg.objects)
+            if (p.name.compare(name, Qt::CaseInsensitive) == 0) out << &p;
+    return out;
+}
+
+}  // namespace report

@@ -1,0 +1,261 @@
+#include "fixture.h"
+#include "platform/report/report.h"
+#include "platform/report/viewer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace {
+
+using report::Rows;
+
+// Outlet and kind are the two group levels; the rows come unsorted.
+Rows salesRows()
+{
+    return Rows({"outlet", "kind", "item", "qty", "price"},
+                {{"B", "x", "b1", 2, 1500.5},
+                 {"A", "y", "a1", 1, 1000.0},
+                 {"A", "x", "a2", 3, 2000.0},
+                 {"a", "x", "a3", 1, 250.25},  // letter case does not split a group
+                 {"B", "x", "b2", 1, 100.0}});
+}
+
+const QByteArray kGrouped = R"({
+  "page": "A4",
+  "groups": [{"column": "outlet"}, {"column": "kind"}],
+  "sections": [
+    {"name": "GroupHeaderSection1", "kind": "groupHeader", "group": 1, "height": 300, "objects": [
+      {"name": "Outlet", "type": "field", "column": "outlet", "width": 2000, "height": 280}]},
+    {"name": "GroupHeaderSection2", "kind": "groupHeader", "group": 2, "height": 300, "objects": [
+      {"name": "Kind", "type": "field", "column": "kind", "width": 2000, "height": 280}]},
+    {"name": "DetailSection1", "kind": "detail", "height": 300, "objects": [
+      {"name": "Item", "type": "field", "column": "item", "width": 1000, "height": 280},
+      {"name": "Qty", "type": "field", "column": "qty", "format": "number", "decimals": 0, "left": 1000, "width": 800, "height": 280},
+      {"name": "Price", "type": "field", "column": "price", "format": "number", "left": 2000, "width": 1500, "height": 280},
+      {"name": "Amount", "type": "field", "formula": "amount", "format": "rupiah", "left": 4000, "width": 2000, "height": 280}]},
+    {"name": "GroupFooterSection2", "kind": "groupFooter", "group": 2, "height": 300, "objects": [
+      {"name": "KindTotal", "type": "field", "summary": "sum", "formula": "amount", "scope": 2, "format": "rupiah", "width": 2000, "height": 280}]},
+    {"name": "GroupFooterSection1", "kind": "groupFooter", "group": 1, "height": 300, "newPageAfter": true, "objects": [
+      {"name": "OutletTotal", "type": "field", "summary": "sum", "formula": "amount", "scope": 1, "format": "rupiah", "width": 2000, "height": 280},
+      {"name": "OutletCount", "type": "field", "summary": "count", "column": "item", "scope": 1, "left": 2000, "width": 500, "height": 280}]},
+    {"name": "ReportFooterSection1", "kind": "reportFooter", "height": 300, "objects": [
+      {"name": "GrandTotal", "type": "field", "summary": "sum", "formula": "amount", "format": "rupiah", "width": 2000, "height": 280},
+      {"name": "MaxPrice", "type": "field", "summary": "max", "column": "price", "format": "number", "decimals": 1, "left": 2000, "width": 1500, "height": 280}]},
+    {"name": "PageFooterSection1", "kind": "pageFooter", "height": 300, "objects": [
+      {"name": "PageNo", "type": "field", "special": "pageNofM", "width": 3000, "height": 280}]}
+  ]})";
+
+class ReportTest : public AppFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        report::registerFormula("TestGrouped", "amount", [](const Rows &rows, int row) {
+            return rows.value(row, "qty").toDouble() * rows.value(row, "price").toDouble();
+        });
+    }
+};
+
+TEST_F(ReportTest, GroupsSummariesFormatsAndGroupPageBreaks)
+{
+    report::defineLayout("TestGrouped", kGrouped);
+    report::Report &r = report::layout("TestGrouped");
+    r.setDataSource(salesRows());
+    const report::Document doc = r.format();
+
+    ASSERT_EQ(doc.pageCount(), 2);  // the outer group footer starts a new page
+    EXPECT_EQ(doc.texts(0), (QStringList{
+        "A", "x", "a2", "3", "2.000,00", "Rp.6.000,00", "a3", "1", "250,25", "Rp.250,25", "Rp.6.250,25",
+        "y", "a1", "1", "1.000,00", "Rp.1.000,00", "Rp.1.000,00",
+        "Rp.7.250,25", "3", "Halaman 1 dari 2"}));
+    EXPECT_EQ(doc.texts(1), (QStringList{
+        "B", "x", "b1", "2", "1.500,50", "Rp.3.001,00", "b2", "1", "100,00", "Rp.100,00", "Rp.3.101,00",
+        "Rp.3.101,00", "2", "Rp.10.351,25", "2.000,0", "Halaman 2 dari 2"}));
+
+    // Sections stack from the top margin; the page footer sits on the bottom margin.
+    const auto outlets = doc.find("Outlet");
+    ASSERT_EQ(outlets.size(), 2);
+    EXPECT_EQ(outlets[0]->rect, QRect(720, 720, 2000, 280));
+    EXPECT_EQ(outlets[1]->rect.top(), 720);
+    EXPECT_EQ(doc.find("PageNo")[0]->rect.top(), 16838 - 720 - 300);
+    EXPECT_EQ(doc.find("Item")[1]->rect.top(), 720 + 300 + 300 + 300);
+}
+
+TEST_F(ReportTest, PagesBreakWhenTheBodyIsFullAndARollGrowsWithItsContent)
+{
+    const QByteArray design = R"({
+      "page": "%1",
+      "sections": [
+        {"name": "ReportHeaderSection1", "kind": "reportHeader", "height": 1000, "objects": [
+          {"name": "Title", "type": "field", "special": "title", "width": 3000, "height": 300}]},
+        {"name": "PageHeaderSection1", "kind": "pageHeader", "height": 500, "objects": [
+          {"name": "Caption", "type": "text", "text": "Nama", "width": 3000, "height": 300}]},
+        {"name": "DetailSection1", "kind": "detail", "height": 1000, "objects": [
+          {"name": "No", "type": "field", "special": "recordNumber", "width": 500, "height": 300},
+          {"name": "Name", "type": "field", "column": "name", "left": 600, "width": 2000, "height": 300}]},
+        {"name": "ReportFooterSection1", "kind": "reportFooter", "height": 300, "objects": [
+          {"name": "Count", "type": "field", "summary": "count", "column": "name", "width": 500, "height": 300}]},
+        {"name": "PageFooterSection1", "kind": "pageFooter", "height": 400, "objects": [
+          {"name": "PageNo", "type": "field", "special": "pageNofM", "width": 3000, "height": 300}]}
+      ]})";
+    QList<QVariantList> names;
+    for (int i = 1; i <= 20; ++i) names << QVariantList{QStringLiteral("row %1").arg(i)};
+
+    // Quarter A4 is 8419 twips high: the body runs to 8419 - 720 - 400 = 7299.
+    report::defineLayout("TestPaged", QString::fromUtf8(design).arg("A4/4").toUtf8());
+    report::Report &r = report::layout("TestPaged");
+    r.setTitle("Daftar");
+    r.setDataSource(Rows({"name"}, names));
+    const report::Document doc = r.format();
+    ASSERT_EQ(doc.pageCount(), 4);  // 5 + 6 + 6 + 3 rows
+    EXPECT_EQ(doc.pageSize, QSize(5953, 8419));
+    QStringList allNames;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QStringList t = doc.texts(p);
+        EXPECT_EQ(t.count("Nama"), 1) << "page header on page " << p + 1;
+        EXPECT_EQ(t.last(), QStringLiteral("Halaman %1 dari 4").arg(p + 1));
+        for (const report::Placed &o : doc.pages[p].objects)
+            if (o.name == "Name") allNames << o.text;
+    }
+    EXPECT_EQ(allNames.size(), 20);
+    EXPECT_EQ(allNames.first(), "row 1");
+    EXPECT_EQ(allNames.last(), "row 20");
+    EXPECT_EQ(doc.texts(0).mid(0, 2), (QStringList{"Daftar", "Nama"}));
+    EXPECT_EQ(doc.find("No").last()->text, "20");
+    EXPECT_EQ(doc.find("Count")[0]->text, "20");
+    // No row crosses the body's bottom edge.
+    for (const report::Placed *o : doc.find("Name")) EXPECT_LE(o->rect.top() + 1000, 7299) << o->text.toStdString();
+
+    // A 75 mm roll is one page as long as its content.
+    report::defineLayout("TestRoll", QString::fromUtf8(design).arg("roll75").toUtf8());
+    report::Report &roll = report::layout("TestRoll");
+    roll.setDataSource(Rows({"name"}, names.mid(0, 3)));
+    const report::Document slip = roll.format();
+    ASSERT_EQ(slip.pageCount(), 1);
+    EXPECT_EQ(slip.pageSize, QSize(4252, 720 + 1000 + 500 + 3 * 1000 + 300 + 400 + 720));
+    EXPECT_EQ(slip.texts(0).last(), "Halaman 1 dari 1");
+}
+
+TEST_F(ReportTest, TextsSurviveDiscardingTheDataAndRunsDoNotMix)
+{
+    report::defineLayout("TestShared", R"({
+      "sections": [
+        {"name": "PageHeaderSection1", "kind": "pageHeader", "height": 300, "objects": [
+          {"name": "Period", "type": "text", "text": "design", "width": 3000, "height": 300}]},
+        {"name": "DetailSection1", "kind": "detail", "height": 300, "objects": [
+          {"name": "Name", "type": "field", "column": "name", "width": 3000, "height": 300}]}]})");
+    report::Report &first = report::layout("TestShared");
+    EXPECT_EQ(&first, &report::layout("testshared"));  // one instance per layout name
+
+    first.setText("Period", "Periode : 01 Mar 2015 - 31 Mar 2015");
+    first.setDataSource(Rows({"name"}, {{"one"}, {"two"}}));
+    first.discardSavedData();
+    EXPECT_EQ(first.format().texts(), (QStringList{"Periode : 01 Mar 2015 - 31 Mar 2015"}));
+
+    // Another window showing the same layout binds its own rows only.
+    report::Report &again = report::layout("TestShared");
+    again.discardSavedData();
+    again.setDataSource(Rows({"name"}, {{"three"}}));
+    EXPECT_EQ(again.format().texts(), (QStringList{"Periode : 01 Mar 2015 - 31 Mar 2015", "three"}));
+    EXPECT_THROW(again.setText("NoSuchObject", "x"), report::Error);
+    EXPECT_THROW(report::layout("NoSuchLayout"), report::Error);
+}
+
+TEST_F(ReportTest, FormatHandlerSettingsDoNotCompoundOverPagesOrPasses)
+{
+    report::defineLayout("TestHandler", R"({
+      "page": "A4/4",
+      "sections": [
+        {"name": "PageHeaderSection1", "kind": "pageHeader", "height": 2000, "objects": [
+          {"name": "Logo", "type": "picture", "width": 300, "height": 250},
+          {"name": "Slogan", "type": "text", "text": "slogan", "left": 100, "width": 2000, "height": 300}]},
+        {"name": "DetailSection1", "kind": "detail", "height": 1000, "objects": [
+          {"name": "Price", "type": "field", "column": "price", "format": "number", "width": 1500, "height": 300},
+          {"name": "Qty", "type": "field", "column": "qty", "format": "number", "left": 1500, "width": 1500, "height": 300},
+          {"name": "Cost", "type": "field", "column": "price", "format": "number", "left": 3000, "width": 1500, "height": 300}]}]})");
+    int pageHeaders = 0;
+    report::registerFormatHandler("TestHandler", [&](report::FormatEvent &e) {
+        if (e.section() == "PageHeaderSection1") {
+            ++pageHeaders;
+            report::ReportObject &logo = e.object("Logo");
+            logo.setPicture("/no/such/logo.png");  // passed over without a message
+            logo.height = int(std::nearbyint(logo.design.height() * 4.6));
+            logo.width = int(std::nearbyint(logo.design.width() * 5.5));
+            e.object("Slogan").left = 2500;
+        } else if (e.section() == "DetailSection1") {
+            e.object("Price").fieldSetting = 0;
+            e.object("Qty").fieldSetting = 0;
+            e.object("Qty").secondFieldSetting = 0;
+        }
+    });
+    QList<QVariantList> rows;
+    for (int i = 0; i < 12; ++i) rows << QVariantList{1500.5, 2.5};
+    report::Report &r = report::layout("TestHandler");
+    r.setDataSource(Rows({"price", "qty"}, rows));
+
+    const report::Document first = r.format();
+    const report::Document second = r.format();
+    ASSERT_GT(first.pageCount(), 1);
+    EXPECT_EQ(pageHeaders, 2 * first.pageCount());
+    for (const report::Document *doc : {&first, &second}) {
+        for (const report::Placed *logo : doc->find("Logo")) {
+            EXPECT_EQ(logo->rect.size(), QSize(1650, 1150));
+            EXPECT_TRUE(logo->picture.isNull());
+        }
+        for (const report::Placed *s : doc->find("Slogan")) EXPECT_EQ(s->rect.left(), 720 + 2500);
+        for (const report::Placed *p : doc->find("Price")) EXPECT_EQ(p->text, "1.500");   // 1500.5 to even
+        for (const report::Placed *q : doc->find("Qty")) EXPECT_EQ(q->text, "2");         // rounded first, to even
+        for (const report::Placed *c : doc->find("Cost")) EXPECT_EQ(c->text, "1.500,50"); // not named: as designed
+    }
+    // The run state keeps the design: the handler changed its pass only.
+    EXPECT_EQ(r.object("Logo").height, 250);
+    EXPECT_EQ(r.object("Price").fieldSetting, 2);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    report::registerFormatHandler("TestHandler", nullptr);
+}
+
+TEST_F(ReportTest, NumberText)
+{
+    const struct { double value; int decimals, rounding; const char *text; } cases[] = {
+        {1234.5, 2, 2, "1.234,50"}, {-1234.5, 2, 2, "-1.234,50"}, {1234567.891, 0, 2, "1.234.568"},
+        {2.5, 0, 2, "2"},           {3.5, 0, 2, "4"},             {0.125, 2, 2, "0,12"},
+        {-0.001, 2, 2, "0,00"},     {999.996, 2, 2, "1.000,00"},  {12.34, 2, 0, "12,00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(report::formatNumber(c.value, c.decimals, c.rounding), c.text) << c.value;
+}
+
+TEST_F(ReportTest, ViewerPagesAndZooms)
+{
+    report::Document doc;
+    doc.pageSize = report::paperSize("A4");
+    doc.pages.resize(4);
+    report::Viewer viewer;
+    viewer.resize(800, 600);
+    EXPECT_EQ(viewer.currentPage(), 0);
+    viewer.setDocument(doc);
+    EXPECT_EQ(viewer.pageCount(), 4);
+    EXPECT_EQ(viewer.currentPage(), 1);
+    viewer.showNextPage();
+    viewer.showNextPage();
+    EXPECT_EQ(viewer.currentPage(), 3);
+    viewer.showLastPage();
+    viewer.showNextPage();
+    EXPECT_EQ(viewer.currentPage(), 4);
+    viewer.showPreviousPage();
+    EXPECT_EQ(viewer.currentPage(), 3);
+    viewer.showFirstPage();
+    viewer.showPreviousPage();
+    EXPECT_EQ(viewer.currentPage(), 1);
+
+    viewer.setZoom(report::Viewer::PageWidth);
+    const double width = viewer.scale();
+    viewer.setZoom(report::Viewer::WholePage);
+    EXPECT_LT(viewer.scale(), width);  // a portrait page fits by its height
+    viewer.setZoom(100);
+    EXPECT_DOUBLE_EQ(viewer.scale(), viewer.logicalDpiX() / 1440.0);
+    viewer.setZoom(200);
+    EXPECT_DOUBLE_EQ(viewer.scale(), 2 * viewer.logicalDpiX() / 1440.0);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "platform/report/viewer.h"
+
+#include "platform/ui/messages.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace report {
+
+// The page being shown, painted at the viewer's scale.
+class PageView : public QWidget {
+public:
+    explicit PageView(Viewer *viewer) : QWidget(nullptr), m_viewer(viewer) {}
+
+    void updateSize()
+    {
+        const Document &doc = m_viewer->document();
+        const QSize twips = pageTwips(doc);
+        const double s = m_viewer->scale();
+        setFixedSize(int(twips.width() * s) + 2 * kGap, int(twips.height() * s) + 2 * kGap);
+        update();
+    }
+
+    static QSize pageTwips(const Document &doc)
+    {
+        return QSize(std::max(1, doc.pageSize.width()), std::max(1, doc.pageSize.height()));
+    }
+    static constexpr int kGap = 8;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Dark));
+        const Document &doc = m_viewer->document();
+        if (doc.pageCount() == 0) return;
+        const double s = m_viewer->scale();
+        const QSize twips = pageTwips(doc);
+        const QRect page(kGap, kGap, int(twips.width() * s), int(twips.height() * s));
+        p.fillRect(page, Qt::white);
+        p.setPen(Qt::black);
+        p.drawRect(page.adjusted(0, 0, -1, -1));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.translate(kGap, kGap);
+        p.scale(s, s);
+        paintPage(p, doc, m_viewer->currentPage() - 1);
+    }
+
+private:
+    Viewer *m_viewer;
+};
+
+namespace {
+QToolButton *button(QWidget *parent, const QString &text, const QString &tip)
+{
+    auto *b = new QToolButton(parent);
+    b->setText(text);
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+}  // namespace
+
+Viewer::Viewer(QWidget *parent) : QWidget(parent)
+{
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    m_print = button(this, tr("Cetak"), tr("Cetak ke printer"));
+    m_export = button(this, tr("Ekspor PDF"), tr("Simpan sebagai file PDF"));
+    m_first = button(this, QStringLiteral("|<"), tr("Halaman pertama"));
+    m_prev = button(this, QStringLiteral("<"), tr("Halaman sebelumnya"));
+    m_next = button(this, QStringLiteral(">"), tr("Halaman berikutnya"));
+    m_last = button(this, QStringLiteral(">|"), tr("Halaman terakhir"));
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName("pageLabel");
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->addItem(tr("Seluruh Halaman"), int(WholePage));
+    m_zoomBox->addItem(tr("Lebar Halaman"), int(PageWidth));
+    for (int z : {50, 75, 100, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z);
+    bar->addWidget(m_print);
+    bar->addWidget(m_export);
+    bar->addSpacing(12);
+    bar->addWidget(m_first);
+    bar->addWidget(m_prev);
+    bar->addWidget(m_pageLabel);
+    bar->addWidget(m_next);
+    bar->addWidget(m_last);
+    bar->addSpacing(12);
+    bar->addWidget(m_zoomBox);
+    bar->addStretch();
+
+    m_view = new PageView(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_view);
+    m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addLayout(bar);
+    box->addWidget(m_scroll, 1);
+
+    connect(m_first, &QToolButton::clicked, this, [this] { showFirstPage(); });
+    connect(m_prev, &QToolButton::clicked, this, [this] { showPreviousPage(); });
+    connect(m_next, &QToolButton::clicked, this, [this] { showNextPage(); });
+    connect(m_last, &QToolButton::clicked, this, [this] { showLastPage(); });
+    connect(m_print, &QToolButton::clicked, this, [this] { printReport(); });
+    connect(m_export, &QToolButton::clicked, this, [this] { exportReport(); });
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int i) { setZoom(m_zoomBox->itemData(i).toInt()); });
+    refresh();
+}
+
+void Viewer::setReportSource(Report *report) { m_report = report; }
+
+void Viewer::viewReport()
+{
+    Document doc = m_report ? m_report->format() : Document();
+    setDocument(std::move(doc));
+}
+
+void Viewer::setDocument(Document doc)
+{
+    m_doc = std::move(doc);
+    m_page = m_doc.pageCount() > 0 ? 0 : -1;
+    refresh();
+}
+
+void Viewer::showPage(int page)
+{
+    if (m_doc.pageCount() == 0) return;
+    m_page = std::clamp(page, 1, m_doc.pageCount()) - 1;
+    refresh();
+}
+
+void Viewer::setZoom(int percentOrMode)
+{
+    m_zoom = (percentOrMode == WholePage || percentOrMode == PageWidth) ? percentOrMode
+                                                                        : std::clamp(percentOrMode, 10, 400);
+    const int i = m_zoomBox->findData(m_zoom);
+    if (i >= 0) m_zoomBox->setCurrentIndex(i);
+    refresh();
+}
+
+double Viewer::scale() const
+{
+    const QSize twips = PageView::pageTwips(m_doc);
+    const QSize area = m_scroll->viewport()->size() - QSize(2 * PageView::kGap, 2 * PageView::kGap);
+    const double byWidth = std::max(1, area.width()) / double(twips.width());
+    if (m_zoom == PageWidth) return byWidth;
+    if (m_zoom == WholePage) return std::min(byWidth, std::max(1, area.height()) / double(twips.height()));
+    return m_zoom / 100.0 * logicalDpiX() / 1440.0;
+}
+
+void Viewer::refresh()
+{
+    const int n = m_doc.pageCount();
+    m_pageLabel->setText(n == 0 ? QStringLiteral("0 / 0") : QStringLiteral("%1 / %2").arg(m_page + 1).arg(n));
+    m_first->setEnabled(m_page > 0);
+    m_prev->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < n);
+    m_last->setEnabled(m_page + 1 < n);
+    m_print->setEnabled(n > 0);
+    m_export->setEnabled(n > 0);
+    m_view->updateSize();
+}
+
+void Viewer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refresh();
+}
+
+Document Viewer::output() { return m_report ? m_report->format() : m_doc; }
+
+void Viewer::exportPdf(const QString &path) { report::exportPdf(output(), path); }
+
+void Viewer::printReport()
+{
+    if (m_doc.pageCount() == 0) return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, m_doc.pageCount());
+    if (dialog.exec() != QDialog::Accepted) return;
+    try {
+        print(output(), printer);
+    } catch (const std::exception &e) {
+        ui::msgbox(QString::fromUtf8(e.what()));
+    }
+}
+
+void Viewer::exportReport()
+{
+    if (m_doc.pageCount() == 0) return;
+    QString path = QFileDialog::getSaveFileName(this, tr("Ekspor PDF"), m_doc.layout + ".pdf", tr("File PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+    try {
+        exportPdf(path);
+    } catch (const std::exception &e) {
+        ui::msgbox(QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace report

@@ -1,0 +1,69 @@
+#pragma once
+// The report viewer: shows a formatted report page by page, with zoom, the
+// page count, printing through the print dialog and export to PDF.
+#include "platform/report/report.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+namespace report {
+
+class PageView;
+
+class Viewer : public QWidget {
+    Q_OBJECT
+public:
+    // Zoom modes besides a percentage.
+    enum { WholePage = -1, PageWidth = -2 };
+
+    explicit Viewer(QWidget *parent = nullptr);
+
+    // The report shown; viewReport() formats it (its Format handlers run).
+    void setReportSource(Report *report);
+    Report *reportSource() const { return m_report; }
+    void viewReport();
+    // Shows an already formatted document (no report source).
+    void setDocument(Document doc);
+    const Document &document() const { return m_doc; }
+
+    int pageCount() const { return m_doc.pageCount(); }
+    int currentPage() const { return m_page + 1; }  // 1-based; 0 when empty
+    void showPage(int page);                        // 1-based, clamped
+    void showFirstPage() { showPage(1); }
+    void showPreviousPage() { showPage(currentPage() - 1); }
+    void showNextPage() { showPage(currentPage() + 1); }
+    void showLastPage() { showPage(pageCount()); }
+
+    void setZoom(int percentOrMode);
+    int zoom() const { return m_zoom; }
+    // Painter scale from twips to screen pixels at the current zoom.
+    double scale() const;
+
+    // The report is formatted again for output, so its Format handlers run again.
+    void exportPdf(const QString &path);
+    void printReport();   // through the print dialog
+    void exportReport();  // asks for a file name, then exportPdf
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Document output();
+    void refresh();
+
+    Report *m_report = nullptr;
+    Document m_doc;
+    int m_page = -1;
+    int m_zoom = WholePage;
+    QToolButton *m_first, *m_prev, *m_next, *m_last, *m_print, *m_export;
+    QLabel *m_pageLabel;
+    QComboBox *m_zoomBox;
+    QScrollArea *m_scroll;
+    PageView *m_view;
+};
+
+}  // namespace report
