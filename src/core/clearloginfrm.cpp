@@ -5,6 +5,7 @@
 #include "platform/ui/registry.h"
 
 #include <QHeaderView>
+#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
@@ -23,8 +24,12 @@ void clearloginfrm::Form_Load() { DisplayGridLogin(); }
 
 void clearloginfrm::DisplayGridLogin()
 {
-    QSqlQuery query = db::exec("select id, loginid, computername from login order by loginid");
+    // The grid browses back and forth, so the query may not be forward-only.
+    QSqlQuery query(db::connection());
+    if (!query.exec(QStringLiteral("select id, loginid, computername from login order by loginid")))
+        throw db::Error(query.lastError().text());
     m_model->setQuery(std::move(query));
+    // Read every row now so no statement stays open on the connection.
     while (m_model->canFetchMore()) m_model->fetchMore();
     const char *captions[] = {"id", "Login ID", "Computer Name"};
     for (int c = 0; c < 3; ++c) m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(captions[c]));

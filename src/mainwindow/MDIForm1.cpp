@@ -257,7 +257,7 @@ void MDIForm1::disableControl(const QString &name)
     if (QMenu *m = menu(name)) {
         // A disabled menu cannot be opened, so none of its entries can be chosen.
         m->menuAction()->setEnabled(false);
-        m->setEnabled(false);
+        m_disabledMenus.insert(name);
     } else if (QAction *a = entry(name)) {
         a->setEnabled(false);
     } else if (QAbstractButton *b = toolButton(name)) {
@@ -267,7 +267,8 @@ void MDIForm1::disableControl(const QString &name)
 
 bool MDIForm1::controlEnabled(const QString &name) const
 {
-    if (QMenu *m = menu(name)) return m->menuAction()->isEnabled();
+    if (QMenu *m = menu(name))
+        return m->menuAction()->isVisible() ? m->menuAction()->isEnabled() : !m_disabledMenus.contains(name);
     if (QAction *a = entry(name)) return a->isEnabled();
     if (QAbstractButton *b = toolButton(name)) return b->isEnabled();
     return false;

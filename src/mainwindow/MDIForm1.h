@@ -5,6 +5,7 @@
 #include "ui_MDIForm1.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <array>
 
 class QAbstractButton;
@@ -58,4 +59,6 @@ private:
     void showWallpaper();
     void showKeyStates();
     std::array<QLabel *, 6> m_panels{};
+    // Menus disabled at login; a hidden menu's own state can't be read back.
+    QSet<QString> m_disabledMenus;
 };
