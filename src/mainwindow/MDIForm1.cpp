@@ -238,6 +238,13 @@ QWidget *MDIForm1::openEntryWindow(const QString &window, Opening how)
     return ui::openWindow(window);
 }
 
+QString MDIForm1::windowOf(const QString &control)
+{
+    for (const Entry &e : kEntries)
+        if (control == QLatin1String(e.control)) return QLatin1String(e.window);
+    return QString();
+}
+
 QLabel *MDIForm1::panel(int number) const
 {
     return number >= 1 && number <= 6 ? m_panels[size_t(number - 1)] : nullptr;

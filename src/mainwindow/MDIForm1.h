@@ -49,6 +49,8 @@ public:
     // Opening kinds of the menu entries.
     enum class Opening { Standard, Kept, OwnSize };
     QWidget *openEntryWindow(const QString &window, Opening how);
+    // The window a command entry or tool button opens; empty for the others.
+    static QString windowOf(const QString &control);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
