@@ -33,6 +33,8 @@ void clearloginfrm::DisplayGridLogin()
     while (m_model->canFetchMore()) m_model->fetchMore();
     const char *captions[] = {"id", "Login ID", "Computer Name"};
     for (int c = 0; c < 3; ++c) m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(captions[c]));
+    DataGrid1->resizeColumnsToContents();
+    DataGrid1->horizontalHeader()->setStretchLastSection(true);
     // Like a bound grid, the first row is the current one.
     if (m_model->rowCount() > 0) DataGrid1->setCurrentIndex(m_model->index(0, 0));
 }
