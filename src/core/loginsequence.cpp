@@ -7,6 +7,7 @@
 #include "platform/ui/registry.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace core {
 
@@ -74,7 +75,9 @@ void endProgram()
         g_endHook();
         return;
     }
-    QCoreApplication::exit(0);
+    // Outside the event loop there is nothing to end (and asking would make
+    // the next loop return at once).
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void setEndProgramHook(std::function<void()> hook) { g_endHook = std::move(hook); }
