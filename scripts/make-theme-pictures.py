@@ -310,8 +310,8 @@ def scaled(table, quality):
     return [max(1, min(255, (q * sc + 50) // 100)) for q in table]
 
 
-def huff_codes(spec):
-    bits, vals = spec
+def huff_codes(table):
+    bits, vals = table
     codes, code, k = {}, 0, 0
     for length in range(1, 17):
         for _ in range(bits[length - 1]):
@@ -411,8 +411,8 @@ def encode_jpeg(pixels, quality=92):
     out += seg(0xDB, bytes([0]) + bytes(ql[ZIGZAG[k]] for k in range(64)) +
                bytes([1]) + bytes(qc[ZIGZAG[k]] for k in range(64)))
     out += seg(0xC0, struct.pack(">BHHB", 8, h, w, 3) + bytes([1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1]))
-    for cls_id, spec in ((0x00, DC_LUM), (0x10, AC_LUM), (0x01, DC_CHR), (0x11, AC_CHR)):
-        out += seg(0xC4, bytes([cls_id]) + bytes(spec[0]) + bytes(spec[1]))
+    for cls_id, table in ((0x00, DC_LUM), (0x10, AC_LUM), (0x01, DC_CHR), (0x11, AC_CHR)):
+        out += seg(0xC4, bytes([cls_id]) + bytes(table[0]) + bytes(table[1]))
     out += seg(0xDA, bytes([3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0]))
     out += bw.out
     out += b"\xff\xd9"
