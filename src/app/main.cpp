@@ -8,6 +8,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("NORV POS");
+    // The program ends only by the login window's "Keluar" or closing, or by
+    // the main window's close box; hiding windows in between never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
     bool ready = false;
     ui::guard([&] {
         core::startDatabase();

@@ -1,0 +1,221 @@
+#include "core/clearloginfrm.h"
+#include "mainwindow/Help.h"
+#include "mainwindow/themes.h"
+#include "mainwindow_support.h"
+#include "platform/db/database.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace {
+
+class NavigationTest : public MainWindowFixture {};
+
+TEST_F(NavigationTest, MenuBarHoldsTheMenusInOrder)
+{
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    QStringList titles;
+    for (QAction *a : main->menubar->actions())
+        if (a->isVisible()) titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"Transaksi Penjualan", "Piutang", "Pembelian", "Hutang", "Inventory", "Customer",
+                                   "Supplier", "Karyawan", "Laporan-laporan", "Finance", "Akunting", "Pengaturan",
+                                   "Help"}));
+    // A few entries, submenus and named separators by name.
+    const struct { const char *name; const char *text; } entries[] = {
+        {"addtransaksishort", "Tambah Transaksi"},
+        {"tambahpengeluaranbarangtanpapembelianshort", "Tambah"},
+        {"laporan2short", "Laporan Transaksi (Gabungan)"},
+        {"grafiktransaksishort", "Laporan Grafik / Tabel Transaksi"},
+        {"themes4short", "Peony (Coklat)"},
+        {"clearloginshort", "Computer Login (LAN)"},
+        {"aboutshort", "About"},
+    };
+    for (const auto &e : entries) {
+        ASSERT_NE(main->entry(e.name), nullptr) << e.name;
+        EXPECT_EQ(main->entry(e.name)->text(), e.text);
+    }
+    EXPECT_TRUE(main->entry("linetransaksi")->isSeparator());
+    EXPECT_TRUE(main->entry("lineemp2")->isSeparator());
+    EXPECT_EQ(main->menu("absenshort")->title(), "ABSEN");
+    EXPECT_EQ(main->menu("absenshort")->actions().size(), 7);
+    EXPECT_EQ(main->menu("setshort")->actions().size(), 15);
+    EXPECT_EQ(main->toolButton("maincustomerbtn")->toolTip(), "Pelanggan");
+    EXPECT_EQ(main->toolButton("mainemployeebtn")->toolTip(), "Karyawan");
+    EXPECT_EQ(main->toolButton("logoffbtn")->toolTip(), "Log Off");
+    EXPECT_EQ(main->toolButton("memobtn")->geometry(), QRect(128, 0, 129, 57));
+}
+
+TEST_F(NavigationTest, EntriesOpenTheirWindowsAndThoseNotBuiltDoNothing)
+{
+    const struct { const char *control, *window; } cases[] = {
+        {"laporan2short", "laporan"},           {"grafiktransaksishort", "laporan2"},
+        {"mainemployeebtn", "addeditpo"},       {"poaddshort", "addeditpo"},
+        {"maincustomerbtn", "customer"},        {"tabelcustomershort", "customer"},
+        {"masterservicebtn", "inventory"},      {"inventorytableshort", "inventory"},
+        {"historyarbtn", "historyAR"},          {"historyarshort", "historyAR"},
+        {"memobtn", "memo"},                    {"receivepaymentbtn", "memo"},
+        {"invoicebtn", "pointsale"},            {"addtransaksishort", "pointsale"},
+        {"lapmutasiinvshiort", "historyitem"},  {"logdeltanssort", "historydeletetransaction"},
+        {"clearloginshort", "clearloginfrm"},   {"masteroutletshort", "masteroutlet"},
+    };
+    for (const auto &c : cases) EXPECT_EQ(MDIForm1::windowOf(c.control), c.window) << c.control;
+
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    messages->clear();
+    int triggered = 0;
+    auto check = [&](const QString &control, const std::function<void()> &fire) {
+        const QString window = MDIForm1::windowOf(control);
+        if (window.isEmpty() || ui::isBuilt(window)) return;
+        fire();
+        ++triggered;
+        EXPECT_EQ(ui::loaded(window), nullptr) << control.toStdString();
+    };
+    for (QAction *a : main->findChildren<QAction *>()) check(a->objectName(), [a] { a->trigger(); });
+    for (QAbstractButton *b : main->Picture1->findChildren<QAbstractButton *>())
+        check(b->objectName(), [b] { b->click(); });
+    EXPECT_GT(triggered, 0);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(NavigationTest, StandardOpeningGivesAFreshWindowKeptBringsItForward)
+{
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    main->entry("clearloginshort")->trigger();
+    auto *first = ui::loadedForm<clearloginfrm>("clearloginfrm");
+    ASSERT_NE(first, nullptr);
+    auto *sub = qobject_cast<QMdiSubWindow *>(first->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->mdiArea(), main->mdiArea);
+
+    // Kept: the same window with what it holds.
+    first->DataGrid1->setProperty("marker", 1);
+    EXPECT_EQ(main->openEntryWindow("clearloginfrm", MDIForm1::Opening::Kept), first);
+    EXPECT_EQ(first->DataGrid1->property("marker").toInt(), 1);
+
+    main->entry("clearloginshort")->trigger();
+    testsupport::processEvents();
+    auto *second = ui::loadedForm<clearloginfrm>("clearloginfrm");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->DataGrid1->property("marker").isValid());
+
+    // Own size: not maximised.
+    ui::unload("clearloginfrm");
+    auto *own = main->openEntryWindow("clearloginfrm", MDIForm1::Opening::OwnSize);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(qobject_cast<QMdiSubWindow *>(own->parentWidget())->isMaximized());
+}
+
+TEST_F(NavigationTest, HelpEntryOpensTheHelpFileThroughTheDesktop)
+{
+    QStringList opened;
+    shell::setOpenHook([&opened](const QString &path) { opened << path; });
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    main->entry("help2short")->trigger();
+    EXPECT_EQ(opened, QStringList{db::programPath("help.chm")});
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(NavigationTest, ThemeSwitchAsksRecordsAndReturnsToTheLoginWindow)
+{
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    auto *loginWindow = ui::loadedForm<loginform>("loginform");
+
+    messages->answers = {false};
+    main->entry("themes3short")->trigger();
+    EXPECT_EQ(messages->texts(), QStringList{"Yakin Rubah Themes?"});
+    EXPECT_EQ(mainwindow::activeThemeName(), "DZVista Orange");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(loginWindow->isHidden());
+
+    messages->clear();
+    main->entry("themes3short")->trigger();
+    EXPECT_EQ(messages->texts(), QStringList{"Yakin Rubah Themes?"});
+    EXPECT_EQ(db::scalar("select count(*) from themes where status <> 0").toInt(), 1);
+    EXPECT_EQ(mainwindow::activeThemeName(), "Valentine");
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(loginWindow->isVisible());
+    EXPECT_EQ(loginWindow->username->text(), "admin");  // boxes as they were
+    EXPECT_EQ(loginWindow->password->text(), "");       // emptied by the login
+
+    // The next login shows the new theme's pictures.
+    QDir(program->folder()).mkpath("themes");
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(program->folder() + "/themes/Pinkkeluar_rirorev.jpg", "JPG"));
+    main = login();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->pictureFile("logoffbtn"), program->folder() + "/themes/Pinkkeluar_rirorev.jpg");
+
+    // Choosing the active theme again still asks and returns to the login.
+    messages->clear();
+    main->entry("themes3short")->trigger();
+    EXPECT_EQ(messages->texts(), QStringList{"Yakin Rubah Themes?"});
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(NavigationTest, AboutWindowUnrollsThenRaisesTheBusinessName)
+{
+    db::execute("update masteroutlet set mastername = 'Toko A' where defaultaktif = -1");
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    main->entry("aboutshort")->trigger();
+    auto *about = ui::loadedForm<Help>("Help");
+    ASSERT_NE(about, nullptr);
+    about->Timer1->stop();
+    about->Timer2->stop();
+    EXPECT_TRUE(about->isWindow());
+    EXPECT_FALSE(about->isMaximized());
+    EXPECT_EQ(about->windowTitle(), "About NORV POS");
+    EXPECT_EQ(about->GB->text(), "Toko A");
+    EXPECT_EQ(about->heightTwips(), 0);
+    EXPECT_EQ(about->gbTop(), 480);
+
+    about->Timer1->start();
+    int ticks = 0;
+    while (about->Timer1->isActive()) {
+        about->Timer2_Timer();  // waits for the growth
+        about->Timer1_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 470);
+    EXPECT_EQ(about->heightTwips(), 4695);
+    EXPECT_EQ(about->height(), 4695 / 15);
+    EXPECT_EQ(about->gbTop(), 480);
+
+    about->Timer2->start();
+    ticks = 0;
+    while (about->Timer2->isActive()) {
+        about->Timer2_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 359);
+    EXPECT_EQ(about->gbTop(), 120);
+    EXPECT_EQ(about->GB->y(), 120 / 15);
+
+    // Whatever height growth starts from, it ends at 4695.
+    about->setHeightTwips(4689);
+    about->Timer1->start();
+    about->Timer1_Timer();
+    EXPECT_FALSE(about->Timer1->isActive());
+    EXPECT_EQ(about->heightTwips(), 4695);
+
+    // "About" again starts afresh; "OK" closes it.
+    main->entry("aboutshort")->trigger();
+    about = ui::loadedForm<Help>("Help");
+    ASSERT_NE(about, nullptr);
+    about->Timer1->stop();
+    about->Timer2->stop();
+    EXPECT_EQ(about->heightTwips(), 0);
+    about->Command1->click();
+    EXPECT_EQ(ui::loaded("Help"), nullptr);
+}
+
+}  // namespace
