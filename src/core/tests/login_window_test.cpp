@@ -46,7 +46,11 @@ TEST_F(LoginWindowTest, SuccessfulLoginBuildsTheMainWindowForTheUser)
     MDIForm1 *main = login("O'NEIL", "Pass Word");  // user name in other letter case
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(messages->texts(), QStringList{"Atur Dahulu Nama Usaha"});
-    EXPECT_EQ(main->windowTitle(), "Toko A -- NORV POS Main Menu - Login : Siti O'Neil");
+    // The frame adds the maximised child's caption ("... - [Master Outlet / Agen]") while one is open.
+    const QString caption = "Toko A -- NORV POS Main Menu - Login : Siti O'Neil";
+    EXPECT_TRUE(main->windowTitle() == caption || main->windowTitle().startsWith(caption + " - ["))
+        << main->windowTitle().toStdString();
+    if (ui::isBuilt("masteroutlet")) EXPECT_NE(ui::loaded("masteroutlet"), nullptr);
     EXPECT_EQ(main->writername->text(), "Siti O'Neil");
     EXPECT_EQ(main->loginid->text(), QString::number(id));
     EXPECT_EQ(main->logintableid->text(), "2");
