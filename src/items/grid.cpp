@@ -19,7 +19,12 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    QSqlQuery q = db::exec(sql, params);
+    // A grid model needs a scrollable query.
+    QSqlQuery q(db::connection());
+    q.setForwardOnly(false);
+    if (!q.prepare(sql)) throw db::Error(q.lastError().text());
+    for (const QVariant &p : params) q.addBindValue(p);
+    if (!q.exec()) throw db::Error(q.lastError().text());
     model->setQuery(std::move(q));
     // Read every row now so no statement stays open on the connection.
     while (model->canFetchMore()) model->fetchMore();
