@@ -1,30 +1,442 @@
 #include "ledger/ledger.h"
 
+#include "core/moneytext.h"
+#include "core/session.h"
+#include "platform/db/database.h"
+
+#include <QSet>
+#include <QSqlRecord>
+
 namespace ledger {
 
 namespace {
+
 QDate g_today;
+// The last posting role found without an account, so that the refusal of
+// the posting that follows can name it.
+QString g_missingRole;
+
+enum class AccountClass { None, Asset, Liability, Equity, Revenue, Expense };
+
+const char *const kClassTables[] = {"assetlist", "liabilitylist", "modallist", "pendapatanlist", "expenselist"};
+
+AccountClass classOf(const QString &account)
+{
+    bool ok = false;
+    const int head = account.left(3).toInt(&ok);
+    if (!ok) return AccountClass::None;
+    if (head >= 100 && head <= 199) return AccountClass::Asset;
+    if (head >= 200 && head <= 299) return AccountClass::Liability;
+    if (head >= 400 && head <= 499) return AccountClass::Equity;
+    if (head >= 500 && head <= 599) return AccountClass::Revenue;
+    if (head >= 600 && head <= 699) return AccountClass::Expense;
+    return AccountClass::None;
 }
+
+bool isAccount(const QString &account, double number)
+{
+    bool ok = false;
+    const double value = account.trimmed().toDouble(&ok);
+    return ok && value == number;
+}
+
+bool isDrawings(const QString &account) { return isAccount(account, 400.002); }
+bool isCapital(const QString &account) { return isAccount(account, 400.001); }
+
+// How a movement changes the balance: +1 raises it, -1 lowers it, 0 leaves
+// it (accounts of no class).
+int balanceEffect(const QString &account, bool debit)
+{
+    bool debitNormal = false;
+    switch (classOf(account)) {
+    case AccountClass::None: return 0;
+    case AccountClass::Asset:
+    case AccountClass::Expense: debitNormal = true; break;
+    case AccountClass::Equity: debitNormal = isDrawings(account); break;
+    case AccountClass::Liability:
+    case AccountClass::Revenue: debitNormal = false; break;
+    }
+    return debitNormal == debit ? 1 : -1;
+}
+
+QString bookKindOf(const QString &table, const QString &account, int code)
+{
+    if (table != QLatin1String("assetlist")) return QStringLiteral("Akun");
+    if (account == QLatin1String("100.001")) return QStringLiteral("Kas Besar");
+    if (account == QLatin1String("100.002")) return QStringLiteral("Kas Kecil");
+    if (account == QLatin1String("100.003")) return QStringLiteral("Kas Sementara");
+    if (code == 101) return QStringLiteral("Bank");
+    // Any other account, a stray one of the cash sub-category included, is
+    // kept in the general book.
+    return QStringLiteral("Akun");
+}
+
+struct MonthRange {
+    QDate first;
+    QDate last;
+    QVariant from() const { return db::date(first); }
+    QVariant to() const { return db::date(last); }
+};
+
+MonthRange monthOf(const QDate &date)
+{
+    const QDate first(date.year(), date.month(), 1);
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+bool hasMonthRow(const QString &account, const MonthRange &month)
+{
+    return db::exists("select id from kasakun where codeacct = ? and transdate >= ? and transdate <= ?",
+                      {account, month.from(), month.to()});
+}
+
+// The account's current balance: the closing balance of its latest dated row.
+QVariant latestBalance(const QString &account)
+{
+    return db::scalar("select saldoakhir from kasakun where codeacct = ? order by transdate desc, id limit 1",
+                      {account});
+}
+
+void insertMonthRow(const QString &account, const QDate &date, double opening, double debit, double credit,
+                    double closing, const QString &bookKind)
+{
+    db::execute("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
+                "values (?, ?, ?, ?, ?, ?, ?)",
+                {account, db::date(date), db::money(opening), db::money(debit), db::money(credit),
+                 db::money(closing), bookKind});
+}
+
+struct ChartAccount {
+    QString table;
+    QString number;
+    QString name;
+    int code = 0;
+    bool fixed = false;
+    QString codeInternal;
+};
+
+QList<ChartAccount> chart(const QString &table, bool byNumber)
+{
+    QList<ChartAccount> out;
+    const QString sql = QStringLiteral("select type, name, code, fixed, codeInternal from %1 order by %2")
+                            .arg(table, byNumber ? QStringLiteral("type") : QStringLiteral("recid"));
+    for (const QSqlRecord &r : db::rows(sql)) {
+        ChartAccount a;
+        a.table = table;
+        a.number = r.value("type").toString().trimmed();
+        a.name = r.value("name").toString();
+        a.code = r.value("code").toInt();
+        a.fixed = db::isYes(r.value("fixed"));
+        a.codeInternal = r.value("codeInternal").toString();
+        out.append(a);
+    }
+    return out;
+}
+
+// Every account of the chart without a row in the month gets one: a zero
+// row when it never had one, else its current balance carried forward.
+void openMonth(const MonthRange &month)
+{
+    QSet<QString> opened;
+    for (const QSqlRecord &r : db::rows("select codeacct from kasakun where transdate >= ? and transdate <= ?",
+                                        {month.from(), month.to()}))
+        opened.insert(r.value(0).toString().toLower());
+    for (const char *table : kClassTables) {
+        for (const ChartAccount &a : chart(QLatin1String(table), false)) {
+            const QString key = a.number.toLower();
+            if (key.isEmpty() || opened.contains(key)) continue;
+            const QVariant balance = latestBalance(a.number);
+            const double carried = balance.isValid() ? balance.toDouble() : 0.0;
+            insertMonthRow(a.number, month.first, carried, 0, 0, carried, bookKindOf(a.table, a.number, a.code));
+            opened.insert(key);
+        }
+    }
+}
+
+QString refusedAccountMessage()
+{
+    if (!g_missingRole.isEmpty())
+        return QStringLiteral("Akun untuk \"%1\" belum diatur. Data tidak disimpan.").arg(g_missingRole);
+    return QStringLiteral("Nomor akun kosong. Data tidak disimpan.");
+}
+
+struct ProfitAndLoss {
+    double netsales = 0;
+    double biayaop = 0;
+    double labarugi = 0;
+    double prive = 0;
+    double modalasetlama = 0;
+    double modalasetbaru = 0;
+};
+
+ProfitAndLoss computeProfitAndLoss()
+{
+    ProfitAndLoss p;
+    for (const ChartAccount &a : chart("pendapatanlist", false)) p.netsales += getSaldoAkhirAkun(a.number);
+    for (const ChartAccount &a : chart("expenselist", false)) p.biayaop += getSaldoAkhirAkun(a.number);
+    p.netsales = db::money(p.netsales);
+    p.biayaop = db::money(p.biayaop);
+    p.labarugi = db::money(p.netsales - p.biayaop);
+    for (const ChartAccount &a : chart("modallist", false)) {
+        if (isDrawings(a.number)) p.prive = getSaldoAkhirAkun(a.number);
+        else if (isCapital(a.number)) p.modalasetlama = getSaldoAkhirAkun(a.number);
+    }
+    p.modalasetbaru = db::money(p.labarugi + p.modalasetlama - p.prive);
+    return p;
+}
+
+void writeProfitAndLoss(const ProfitAndLoss &p)
+{
+    db::Transaction tx;
+    db::execute("delete from labarugi");
+    db::execute("insert into labarugi (netsales, cogs, biayaop, biayalain, pendapatanlain, labarugi, prive, "
+                "modalasetlama, modalasetbaru) values (?, 0, ?, 0, 0, ?, ?, ?, ?)",
+                {p.netsales, p.biayaop, p.labarugi, p.prive, p.modalasetlama, p.modalasetbaru});
+    tx.commit();
+}
+
+// One line of the statement work table; an invalid value leaves its column empty.
+struct Line {
+    QVariant name, type, code, amount, amount2, nourut;
+};
+
+void writeLine(const QString &table, const Line &l)
+{
+    db::execute(QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) values (?, ?, ?, ?, ?, ?)")
+                    .arg(table),
+                {l.name, l.type, l.code, l.amount, l.amount2, l.nourut});
+}
+
+const QVariant kEmpty;
+
+Line header(const QString &word) { return {word, QStringLiteral("---"), kEmpty, kEmpty, kEmpty, kEmpty}; }
+Line blank() { return {}; }
+QString accountType(const ChartAccount &a) { return QStringLiteral("    ") + a.number; }
+QString sectionName(const ChartAccount &a) { return QStringLiteral(" - ") + a.name; }
+
+QVariant monthBalance(const ChartAccount &a, const QDate &date) { return db::money(getSaldoAkhirBulan(a.number, date)); }
+
+QString statementTable()
+{
+    const QString table = core::workTable(QStringLiteral("dummyneraca"));
+    db::execute(QStringLiteral("delete from %1").arg(table));
+    return table;
+}
+
+}  // namespace
 
 QDate today() { return g_today.isValid() ? g_today : QDate::currentDate(); }
 void setToday(const QDate &date) { g_today = date; }
 
-void updateKasAkun(double, const QString &, const QString &, const QString &) {}
-void insertMutasiAkun(const QString &, double, const QString &, const QString &, const QString &, const QString &,
-                      const QString &)
+void updateKasAkun(double amount, const QString &codeacct, const QString &side, const QString &bookKind)
 {
+    const QString account = codeacct.trimmed();
+    if (account.isEmpty()) throw db::Error(refusedAccountMessage());
+    const double value = db::money(amount);
+    const bool debit = side == QLatin1String("d");
+    const int effect = balanceEffect(account, debit);
+    const MonthRange month = monthOf(today());
+
+    db::Transaction tx;
+    if (effect != 0) {
+        // The database adds to the stored sums, so postings from several
+        // workstations all count; rounding keeps them to the cent.
+        const int changed = db::execute(
+            "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
+            "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?",
+            {debit ? value : 0.0, debit ? 0.0 : value, effect * value, account, month.from(), month.to()});
+        if (changed > 0) {
+            tx.commit();
+            return;
+        }
+    } else if (hasMonthRow(account, month)) {
+        tx.commit();
+        return;
+    }
+    if (effect != 0) {
+        const QVariant latest = latestBalance(account);
+        const double opening = latest.isValid() ? latest.toDouble() : 0.0;
+        insertMonthRow(account, month.first, opening, debit ? value : 0.0, debit ? 0.0 : value,
+                       opening + effect * value, bookKind);
+    }
+    openMonth(month);
+    tx.commit();
 }
-void insertMutasiAkun(const QString &, double, const QString &, const QString &, const QString &, const QString &,
-                      const QDate &)
+
+void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
+                      const QString &codeacct, const QString &bookKind, const QDate &date)
 {
+    const QString account = codeacct.trimmed();
+    if (account.isEmpty()) throw db::Error(refusedAccountMessage());
+    const double value = db::money(amount);
+    if (value == 0) return;
+    if (!date.isValid()) throw db::Error(QStringLiteral("Tanggal mutasi tidak valid"));
+    // A number whose counter part is not a number counts as 0: it never
+    // raises the book's sequence.
+    const int ticket = nomutasi.right(5).toInt();
+    const QString note = keterangan.toUpper();
+    const QString flag = note.left(11) == QLatin1String("TRANSFER KE") ? QStringLiteral("TRANSFER KE NON BIAYA")
+                                                                       : QString(QLatin1String(""));
+    db::execute("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, dk2, "
+                "jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {ticket, db::date(date), nomutasi, note, account, side, value, QString(QLatin1String("")), bookKind,
+                 flag});
 }
-QString getAcctProperty(const QString &) { return QString(); }
-double getSaldoAkhirAkun(const QString &) { return 0; }
-double getSaldoAkhirBulan(const QString &, const QDate &) { return 0; }
-QString getEndOfMonth(const QDate &) { return QString(); }
-void fillKasAkunMonth(const QDate &) {}
-void createNeracaSaldo(const QDate &, const QDate &) {}
-double createLabaRugi(const QDate &, const QDate &) { return 0; }
-void createNeraca(const QDate &, const QDate &) {}
+
+void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
+                      const QString &codeacct, const QString &bookKind, const QString &dateText)
+{
+    insertMutasiAkun(keterangan, amount, side, nomutasi, codeacct, bookKind, core::parseDateValue(dateText));
+}
+
+QString getAcctProperty(const QString &role)
+{
+    const QString field = role.trimmed();
+    const QString account =
+        db::scalar("select properties from ACcTproperties where field = ? order by id limit 1", {field})
+            .toString()
+            .trimmed();
+    if (account.isEmpty()) g_missingRole = field;
+    else if (field.compare(g_missingRole, Qt::CaseInsensitive) == 0) g_missingRole.clear();
+    return account;
+}
+
+double getSaldoAkhirAkun(const QString &codeacct)
+{
+    const QVariant v = latestBalance(codeacct);
+    return v.isValid() ? v.toDouble() : 0.0;
+}
+
+double getSaldoAkhirBulan(const QString &codeacct, const QDate &date)
+{
+    const MonthRange month = monthOf(date);
+    const QVariant v =
+        db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and transdate <= ? "
+                   "order by id limit 1",
+                   {codeacct.trimmed(), month.from(), month.to()});
+    return v.isValid() ? v.toDouble() : 0.0;
+}
+
+QString getEndOfMonth(const QDate &date)
+{
+    int days = 31;
+    switch (date.month()) {
+    case 4:
+    case 6:
+    case 9:
+    case 11: days = 30; break;
+    case 2: days = date.year() % 4 == 0 ? 29 : 28; break;
+    default: break;
+    }
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(days).arg(date.year());
+}
+
+void fillKasAkunMonth(const QDate &date)
+{
+    const MonthRange month = monthOf(date);
+    db::Transaction tx;
+    for (const char *table : kClassTables) {
+        for (const ChartAccount &a : chart(QLatin1String(table), true)) {
+            if (a.number.isEmpty() || hasMonthRow(a.number, month)) continue;
+            // Opened from the month before it, never from a later month.
+            const QVariant earlier =
+                db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
+                           "order by transdate desc, id desc limit 1",
+                           {a.number, month.from()});
+            if (!earlier.isValid()) continue;
+            const double balance = earlier.toDouble();
+            insertMonthRow(a.number, date, balance, 0, 0, balance, bookKindOf(a.table, a.number, a.code));
+        }
+    }
+    tx.commit();
+}
+
+void createNeracaSaldo(const QDate &fromDate, const QDate &toDate)
+{
+    Q_UNUSED(fromDate);
+    db::Transaction tx;
+    const QString table = statementTable();
+    int nourut = 0;
+    const QString dash = QStringLiteral("-");
+
+    writeLine(table, header("ASSET"));
+    for (const ChartAccount &a : chart("assetlist", true))
+        writeLine(table, {sectionName(a), accountType(a), dash, monthBalance(a, toDate), kEmpty, ++nourut});
+    writeLine(table, blank());
+
+    writeLine(table, header("LIABILITY"));
+    for (const ChartAccount &a : chart("liabilitylist", true))
+        writeLine(table, {sectionName(a), accountType(a), dash, kEmpty, monthBalance(a, toDate), ++nourut});
+    writeLine(table, blank());
+
+    writeLine(table, header("MODAL"));
+    for (const ChartAccount &a : chart("modallist", true)) {
+        if (a.fixed) continue;
+        if (isDrawings(a.number))
+            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, monthBalance(a, toDate), kEmpty, ++nourut});
+        else
+            writeLine(table, {sectionName(a), accountType(a), dash, kEmpty, monthBalance(a, toDate), ++nourut});
+    }
+    writeLine(table, blank());
+
+    const QString indent = QStringLiteral("    ");
+    writeLine(table, header("PENDAPATAN"));
+    for (const ChartAccount &a : chart("pendapatanlist", true))
+        writeLine(table, {indent + a.name, accountType(a), kEmpty, kEmpty, monthBalance(a, toDate), kEmpty});
+    writeLine(table, blank());
+
+    writeLine(table, header("BIAYA"));
+    for (const ChartAccount &a : chart("expenselist", true))
+        writeLine(table, {indent + a.name, accountType(a), kEmpty, monthBalance(a, toDate), kEmpty, kEmpty});
+    tx.commit();
+}
+
+double createLabaRugi(const QDate &fromDate, const QDate &toDate)
+{
+    // The figures are the current balances whatever the period.
+    Q_UNUSED(fromDate);
+    Q_UNUSED(toDate);
+    const ProfitAndLoss p = computeProfitAndLoss();
+    writeProfitAndLoss(p);
+    return p.labarugi;
+}
+
+void createNeraca(const QDate &fromDate, const QDate &toDate)
+{
+    db::Transaction tx;
+    // Capital plus profit comes from figures computed here, not from the
+    // shared labarugi row another report may have rewritten.
+    const ProfitAndLoss p = computeProfitAndLoss();
+    const QString table = statementTable();
+    int nourut = 0;
+    const QString none = QString(QLatin1String(""));
+
+    writeLine(table, header("ASSET"));
+    for (const ChartAccount &a : chart("assetlist", true))
+        writeLine(table, {sectionName(a), accountType(a), none, monthBalance(a, toDate), kEmpty, ++nourut});
+    writeLine(table, blank());
+
+    writeLine(table, header("LIABILITY"));
+    for (const ChartAccount &a : chart("liabilitylist", true))
+        writeLine(table, {sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a, toDate), ++nourut});
+    writeLine(table, blank());
+
+    writeLine(table, header("MODAL"));
+    for (const ChartAccount &a : chart("modallist", true)) {
+        if (a.fixed) continue;
+        if (isDrawings(a.number))
+            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, monthBalance(a, toDate), kEmpty, ++nourut});
+        else if (isCapital(a.number))
+            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, kEmpty,
+                              db::money(p.modalasetbaru + p.prive), ++nourut});
+        else
+            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a, toDate), ++nourut});
+    }
+
+    // The profit and loss row is left as of the period after the last closing.
+    const QDate lastClosing = db::toDate(db::scalar("select max(transdate) from neracaarchive"));
+    createLabaRugi(lastClosing.isValid() ? lastClosing.addDays(1) : fromDate, today());
+    tx.commit();
+}
 
 }  // namespace ledger
