@@ -34,6 +34,9 @@ double num(const QLineEdit *box)
 
 QString plain(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
+// A computed number as plain text ("-0.5", "1500").
+QString numberText(double v) { return QString::number(v, 'g', 15); }
+
 int settingNumber(const QString &key, bool *ok = nullptr)
 {
     bool good = false;
@@ -392,7 +395,7 @@ void addeditinv::DisplayProsenLaba()
     prosenlaba->show();
     prosenlabel->show();
     if (p > -1) {
-        prosenlaba->setText(core::plainAmount(p));
+        prosenlaba->setText(numberText(p));
         prosenlaba->setStyleSheet(QString());
     } else {
         prosenlaba->setText("RUGI");
@@ -433,8 +436,8 @@ void addeditinv::Checktitipan_Click()
     const bool on = Checktitipan->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{Labelsup, Labelour, Textpersensup, Textpersenour})
         w->setVisible(on);
-    Labelbagihasilour->setText(core::plainAmount(num(Textpersenour) / 100.0 * num(retail)));
-    Labelbagihasilsup->setText(core::plainAmount(num(retail) * num(Textpersensup) / 100.0));
+    Labelbagihasilour->setText(numberText(num(Textpersenour) / 100.0 * num(retail)));
+    Labelbagihasilsup->setText(numberText(num(retail) * num(Textpersensup) / 100.0));
     Labelpersensup->setText(kShareCaption + ComboVendorCode->currentText());
     Labelpersenour->setText(on ? kShareCaption + businessName() : kShareCaption);
 }
@@ -446,21 +449,21 @@ void addeditinv::ComboVendorCode_Click()
     Labelpersensup->setText(kShareCaption + vendor);
     Labelpersenour->setText(kShareCaption + businessName());
     showShares(Checktitipan->isChecked());
-    Labelbagihasilour->setText(core::plainAmount(num(Textpersenour) / 100.0 * num(retail)));
-    Labelbagihasilsup->setText(core::plainAmount(num(retail) * num(Textpersensup) / 100.0));
+    Labelbagihasilour->setText(numberText(num(Textpersenour) / 100.0 * num(retail)));
+    Labelbagihasilsup->setText(numberText(num(retail) * num(Textpersensup) / 100.0));
     Labelpersensup->setText(kShareCaption + vendor + " " + Labelbagihasilsup->text());
     Labelpersenour->setText(kShareCaption + businessName() + " " + Labelbagihasilour->text());
 }
 
 void addeditinv::Textpersensup_Change()
 {
-    Labelbagihasilsup->setText(core::plainAmount(num(Textpersensup) / 100.0 * num(retail)));
+    Labelbagihasilsup->setText(numberText(num(Textpersensup) / 100.0 * num(retail)));
     Labelpersensup->setText(kShareCaption + ComboVendorCode->currentText());
 }
 
 void addeditinv::Textpersenour_Change()
 {
-    Labelbagihasilour->setText(core::plainAmount(num(Textpersenour) / 100.0 * num(retail)));
+    Labelbagihasilour->setText(numberText(num(Textpersenour) / 100.0 * num(retail)));
     Labelpersenour->setText(kShareCaption + businessName());
 }
 

@@ -17,6 +17,8 @@ TEST_F(EditorTest, SavesANewGoodsItemWithItsConversionsInOneGo)
     EXPECT_TRUE(w->setbtn->isEnabled());
     setConversion(w, "PACK", "6");
     setConversion(w, "BOX", "10");
+    EXPECT_EQ(comboTexts(w->Combo1), (QStringList{"DUS", "LUSIN"}));
+    pickBaseUnit(w, "PCS");  // picking the base unit offers every unit again
     setConversion(w, "BOX", "12");  // set again: moved to the end with the new factor
     EXPECT_EQ(listTexts(w->List1), (QStringList{"PACK", "BOX"}));
     EXPECT_EQ(listTexts(w->List2), (QStringList{"6", "12"}));
@@ -106,7 +108,7 @@ TEST_F(EditorTest, ProfitPercentageAndItsLossMark)
 {
     addeditinv *w = addeditinv::openForNewItem();
     const struct { QString cost, retail, shown; bool visible; } cases[] = {
-        {"100", "99.5", "-0.5", true}, {"100", "99", "RUGI", true}, {"100", "150", "50", true},
+        {"100", "99.5", "-0.5", true}, {"100", "150", "50", true}, {"100", "99", "RUGI", true},
         {"100", "", "RUGI", false},  // hidden, keeps the last mark
     };
     for (const auto &c : cases) {
@@ -228,6 +230,39 @@ TEST_F(EditorTest, AFailedSaveLeavesNothingBehind)
     EXPECT_EQ(count("saldoitem"), 0);
     EXPECT_EQ(count("Log"), 0);
     EXPECT_FALSE(w->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+class OpeningValueTest : public ItemWindowTest {};
+
+TEST_F(OpeningValueTest, BooksCapitalCreditThenStockDebit)
+{
+    addeditinv *w = newItem("K1", "Kopi", "PCS", "5", "1200", "1500");
+    w->add->click();
+    const auto lines = db::rows("select * from mutasiakun order by id");
+    ASSERT_EQ(lines.size(), 2);
+    const struct { const char *account, *side; } expected[] = {{"400.001", "k"}, {"103.001", "d"}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(lines[i].value("codeacct").toString(), expected[i].account);
+        EXPECT_EQ(lines[i].value("dk").toString(), expected[i].side);
+        EXPECT_EQ(lines[i].value("amount").toDouble(), 6000);
+        EXPECT_EQ(lines[i].value("keterangan").toString(), "INPUT INVENTORY BARU");
+        EXPECT_EQ(lines[i].value("jenis").toString(), "Akun");
+    }
+    EXPECT_NE(lines[0].value("nomutasi").toString(), lines[1].value("nomutasi").toString());
+    EXPECT_EQ(ledger::getSaldoAkhirAkun("103.001"), 6000);
+
+    // No stock, or a service: no movement line.
+    w = newItem("K2", "Teh", "PCS", "", "1200", "1500");
+    w->add->click();
+    w = newItem("S1", "Servis", "PCS", "4", "1000", "1500");
+    w->chooseKind(1);
+    w->add->click();
+    EXPECT_EQ(db::scalar("select count(*) from mutasiakun").toInt(), 2);
+    EXPECT_EQ(db::scalar("select qty from inventory where itemname = 'K2'").toDouble(), 0);
 }
 
 }  // namespace
