@@ -199,7 +199,6 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
         if (!vendorId.isNull() && db::tableExists("vendor")) {
             const auto vendor = db::rows("select id, vendorcode from vendor where id = ?", {vendorId});
             if (!vendor.isEmpty()) {
-                w->ComboVendorID->setEditText(plain(vendor.first().value("id")));
                 w->ComboVendorID->setCurrentIndex(w->ComboVendorID->findText(plain(vendor.first().value("id"))));
                 w->ComboVendorCode->setCurrentIndex(
                     w->ComboVendorCode->findText(plain(vendor.first().value("vendorcode"))));
