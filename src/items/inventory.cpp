@@ -1,0 +1,304 @@
+#include "items/inventory.h"
+
+#include "core/loginslots.h"
+#include "core/moneytext.h"
+#include "core/passwords.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "items/addeditinv.h"
+#include "items/grid.h"
+#include "items/itemstore.h"
+#include "platform/db/database.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+
+#include <QHeaderView>
+
+NORV_REGISTER_WINDOW(inventory)
+
+namespace {
+
+const char *const kFields[10] = {"id", "itemname", "itemdesc", "type", "jenis", "qty", "unit", "cost", "retail", "nilai"};
+const int kWidths[10] = {915, 2310, 3660, 1500, 960, 435, 465, 1005, 915, 1230};
+
+struct GuardSpec {
+    const char *right;
+    const char *message;
+};
+const GuardSpec kGuards[3] = {
+    {"manageeditinventory", "Anda Tidak Mempunyai Akses Untuk Merubah Inventory"},
+    {"managedeleteinventory", "Anda Tidak Mempunyai Akses Untuk Menghapus Inventory"},
+    {"manageprivateinventory", "Anda Tidak Mempunyai Akses"},
+};
+
+// An entry counts as chosen while the box shows its text; typed text leaves
+// the list with none chosen.
+int chosen(const QComboBox *box)
+{
+    const int i = box->currentIndex();
+    return i >= 0 && box->currentText() == box->itemText(i) ? i : -1;
+}
+
+bool hasRight(int employeeId, const char *right)
+{
+    if (employeeId <= 0) return false;
+    // The column name comes from the fixed guard table, never from input.
+    return db::isYes(db::scalar(QStringLiteral("select %1 from employee where id = ?").arg(QLatin1String(right)),
+                                {employeeId}));
+}
+
+int settingNumber(const QString &key)
+{
+    return core::getDBProperty(key).trimmed().toInt();
+}
+
+class CenterDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+}  // namespace
+
+inventory::inventory(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    kelompok->setCurrentIndex(-1);
+    Category->setCurrentIndex(-1);
+    ComboUrut->setCurrentIndex(-1);
+    const char *captions[10] = {"id", "Kode Barang", "Nama Barang", "Tipe", "Kelompok", "Qty", "Unit",
+                                "Harga Pokok", "Harga Jual", "Nilai Persediaan"};
+    for (int i = 0; i < 10; ++i) m_captions[i] = QString::fromLatin1(captions[i]);
+    m_hidden[0] = true;
+    auto *money = new items::MoneyDelegate(DataGrid1);
+    for (int c : {7, 8, 9}) DataGrid1->setItemDelegateForColumn(c, money);
+    DataGrid1->setItemDelegateForColumn(5, new CenterDelegate(DataGrid1));
+
+    onDo(kelompok, &QComboBox::activated, [this] { kelompok_Click(); });
+    onDo(ComboUrut, &QComboBox::activated, [this] { ComboUrut_Click(); });
+    onDo(Category, &QComboBox::activated, [this] { Category_Click(); });
+    on(SearchText, &QLineEdit::textChanged, &inventory::SearchText_Change);
+    on(addbtn, &QPushButton::clicked, &inventory::addbtn_Click);
+    on(closebtn, &QPushButton::clicked, &inventory::closebtn_Click);
+    on(modifybtn, &QPushButton::clicked, &inventory::modifybtn_Click);
+    on(delbtn, &QPushButton::clicked, &inventory::delbtn_Click);
+    on(Check1, &QCheckBox::toggled, &inventory::Check1_Click);
+    on(Check2, &QCheckBox::toggled, &inventory::Check2_Click);
+    on(Check3, &QCheckBox::toggled, &inventory::Check3_Click);
+    // Typing into the edit guard replaces the logged-in user's prefill.
+    onDo(useredit, &QLineEdit::textEdited, [this] { m_editPrefilled = false; });
+    onDo(passedit, &QLineEdit::textEdited, [this] { m_editPrefilled = false; });
+    // The history, balance and profit windows come with their own subsystem;
+    // until then their buttons open nothing.
+}
+
+void inventory::Form_Load()
+{
+    Category->setCurrentIndex(0);
+    const QString bj = core::getDBProperty("BarangJasa");
+    if (bj == QLatin1String("barang")) {
+        kelompok->setCurrentIndex(0);
+        kelompok_Click();
+        kelompok->setEnabled(false);
+        m_captions[1] = settingNumber("Barcode System") != 0 ? "Barcode / Kode Barang" : "Kode Barang";
+    } else if (bj == QLatin1String("jasa")) {
+        kelompok->setCurrentIndex(1);
+        kelompok_Click();
+        kelompok->setEnabled(false);
+    } else if (bj == QLatin1String("barangdanjasa")) {
+        kelompok->setCurrentIndex(0);
+        kelompok_Click();
+        kelompok->setEnabled(true);
+    } else {
+        kelompok->setCurrentIndex(-1);
+        kelompok->setEnabled(true);
+    }
+    if (settingNumber("Setting") != 1) {
+        historysaldoitembtn->hide();
+        historyitemdetailbtn->hide();
+        lostprofitbtn->hide();
+    }
+    m_hidden[7] = m_hidden[9] = true;
+    ComboUrut->setCurrentIndex(0);
+    ComboUrut_Click();
+
+    // The edit guard opens by itself for a user holding the edit right; the
+    // stored password is never read back into the box.
+    const int me = core::loginid().toInt();
+    if (hasRight(me, kGuards[Edit].right)) {
+        useredit->setText(core::getUsernameById(me));
+        passedit->clear();
+        m_editPrefilled = true;
+        Check3->setChecked(true);
+    } else {
+        useredit->clear();
+        passedit->clear();
+    }
+}
+
+void inventory::kelompok_Click()
+{
+    const bool goods = chosen(kelompok) == 0;
+    m_captions[1] = goods ? "Kode Barang" : "Kode Jasa";
+    m_captions[2] = goods ? "Nama Barang" : "Nama Jasa";
+    m_captions[8] = goods ? "Harga Jual" : "Harga Jasa";
+    m_hidden[5] = m_hidden[6] = !goods;
+    reloadList();
+}
+
+void inventory::ComboUrut_Click() { reloadList(); }
+void inventory::Category_Click() { reloadList(); }
+void inventory::SearchText_Change() { reloadList(); }
+
+void inventory::reloadList()
+{
+    const QString kind = chosen(kelompok) == 0 ? QStringLiteral("BARANG") : QStringLiteral("JASA");
+    const bool normal = settingNumber("Setting") == 1;
+    const QString select =
+        normal ? QStringLiteral("select inventory.id, itemname, itemdesc, type, jenis, qty, unit, cost, retail, "
+                                "(qty * cost) as nilai")
+               : QStringLiteral("select inventory.id, itemname, itemdesc, type, jenis, qty, unit, costx as cost, "
+                                "retailx as retail, (qty * costx) as nilai");
+    static const char *const orders[] = {"itemname", "itemdesc", "type", "jenis"};
+    const int sort = chosen(ComboUrut);
+    const QString order = QLatin1String(sort < 0 ? "itemname" : orders[sort]);
+    static const char *const fields[] = {"itemname", "itemdesc", "inventory.type", "inventory.jenis"};
+    const int field = chosen(Category);
+    const QString pattern = '%' + SearchText->text() + '%';
+    if (field < 0) {
+        DisplayNilaiInventory("from inventory", {});
+        DisplayGridInventory(select + " from inventory where category = ? order by itemname", {kind});
+        return;
+    }
+    const QString where = QLatin1String(fields[field]) + " like ?";
+    if (field < 2) {
+        DisplayNilaiInventory("from inventory where " + where, {pattern});
+    } else if (db::tableExists("vendor")) {
+        DisplayNilaiInventory("from inventory, vendor where inventory.vendorid = vendor.id and " + where, {pattern});
+    } else {
+        nilaipersediaan->setText(core::formatRupiah(0.0));
+    }
+    DisplayGridInventory(select + " from inventory where category = ? and " + where + " order by " + order,
+                         {kind, pattern});
+}
+
+void inventory::DisplayNilaiInventory(const QString &fromPart, const QVariantList &params)
+{
+    const QString head = settingNumber("Setting") == 1 ? QStringLiteral("select sum(qty * cost) as nilai ")
+                                                       : QStringLiteral("select sum(qty * costx) as nilai ");
+    const QVariant v = db::scalar(head + fromPart, params);
+    nilaipersediaan->setText(core::formatRupiah(v.isNull() || !v.isValid() ? 0.0 : v.toDouble()));
+}
+
+void inventory::DisplayGridInventory(const QString &sql, const QVariantList &params)
+{
+    items::bindGrid(DataGrid1, sql, params);
+    applyColumns();
+}
+
+void inventory::applyColumns()
+{
+    auto *model = DataGrid1->model();
+    for (int i = 0; i < 10 && i < model->columnCount(); ++i) {
+        model->setHeaderData(i, Qt::Horizontal, m_captions[i]);
+        DataGrid1->setColumnHidden(i, m_hidden[i]);
+        if (!m_hidden[i]) DataGrid1->setColumnWidth(i, kWidths[i] / 15);
+    }
+}
+
+void inventory::addbtn_Click() { addeditinv::openForNewItem(); }
+
+void inventory::closebtn_Click() { hide(); }
+
+void inventory::Check1_Click() { runGuard(Delete); }
+void inventory::Check2_Click() { runGuard(Private); }
+void inventory::Check3_Click() { runGuard(Edit); }
+
+void inventory::runGuard(GuardKind kind)
+{
+    if (m_inGuard) return;
+    m_inGuard = true;
+    QLineEdit *user = kind == Edit ? useredit : kind == Delete ? userhapus : userprivate;
+    QLineEdit *pass = kind == Edit ? passedit : kind == Delete ? passwdsu : passwdsu2;
+    QCheckBox *box = kind == Edit ? Check3 : kind == Delete ? Check1 : Check2;
+    int employee = 0;
+    if (kind == Edit && m_editPrefilled) {
+        employee = core::loginid().toInt();
+    } else {
+        // The typed password is verified exactly as typed against the hash.
+        employee = core::findEmployeeByLogin(user->text().trimmed(), pass->text());
+    }
+    const bool passed = hasRight(employee, kGuards[kind].right);
+    if (passed) {
+        box->setChecked(true);
+        m_verified[kind] = employee;
+        showGuarded(kind, true);
+    } else {
+        ui::msgbox(QString::fromUtf8(kGuards[kind].message));
+        box->setChecked(false);
+        m_verified[kind] = 0;
+        showGuarded(kind, false);
+    }
+    m_inGuard = false;
+}
+
+void inventory::showGuarded(GuardKind kind, bool shown)
+{
+    if (kind == Edit) modifybtn->setVisible(shown);
+    else if (kind == Delete) delbtn->setVisible(shown);
+    else {
+        m_hidden[7] = m_hidden[9] = !shown;
+        applyColumns();
+    }
+}
+
+// A guarded button checks again that the user who opened it still holds the
+// right; a right taken away meanwhile closes the guard.
+bool inventory::stillAllowed(GuardKind kind)
+{
+    if (hasRight(m_verified[kind], kGuards[kind].right)) return true;
+    ui::msgbox(QString::fromUtf8(kGuards[kind].message));
+    m_inGuard = true;
+    (kind == Edit ? Check3 : Check1)->setChecked(false);
+    m_inGuard = false;
+    m_verified[kind] = 0;
+    showGuarded(kind, false);
+    return false;
+}
+
+void inventory::modifybtn_Click()
+{
+    if (items::currentRow(DataGrid1) < 0) return;
+    if (!stillAllowed(Edit)) return;
+    addeditinv::openForEdit(items::currentValue(DataGrid1, "id").toLongLong());
+}
+
+void inventory::delbtn_Click()
+{
+    if (items::currentRow(DataGrid1) < 0) {
+        ui::msgbox("Data Kosong");
+        return;
+    }
+    if (!stillAllowed(Delete)) return;
+    const qint64 id = items::currentValue(DataGrid1, "id").toLongLong();
+    const QString code = items::currentValue(DataGrid1, "itemname").toString();
+    // Deleting the lines of documents would leave invoices, purchases and the
+    // ledger out of step, so an item in use stays.
+    const QStringList refs = items::itemReferences(id);
+    if (!refs.isEmpty()) {
+        ui::msgbox(QStringList{"Inventory Kode Barang : " + code + " tidak dapat dihapus",
+                               "karena sudah dipakai di transaksi (" + refs.join(", ") + ")"});
+        return;
+    }
+    if (!ui::ask(QStringList{"Yakin Hapus Data Inventory ini?", "Kode Barang : " + code,
+                             "Jika menghapus Inventory ini maka transaksi yang berhubungan dengan Inventory ini",
+                             "(Penjualan, Pembelian, Pengeluaran Barang, Penerimaan Barang) juga akan terhapus"}))
+        return;
+    items::deleteItem(id, code, core::writername());
+    ui::msgbox(QStringList{"DATA INVENTORY Kode Barang : " + code, "TELAH DIHAPUS"});
+    reloadList();
+}

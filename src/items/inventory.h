@@ -1,0 +1,46 @@
+#pragma once
+// The item list: one kind at a time, searched, sorted and valued, with the
+// guarded edit, deletion and cost columns.
+#include "platform/ui/form.h"
+#include "ui_inventory.h"
+
+class inventory : public Form, public Ui::inventory {
+    Q_OBJECT
+public:
+    explicit inventory(QWidget *parent = nullptr);
+
+    void Form_Load() override;
+    void kelompok_Click();
+    void ComboUrut_Click();
+    void Category_Click();
+    void SearchText_Change();
+    void addbtn_Click();
+    void closebtn_Click();
+    void modifybtn_Click();
+    void delbtn_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void Check3_Click();
+
+    // Rebuilds the list and the stock value from the kind, search and sort.
+    void reloadList();
+    void DisplayNilaiInventory(const QString &fromPart, const QVariantList &params);
+    void DisplayGridInventory(const QString &sql, const QVariantList &params);
+
+    // The employee whose check opened each guard (0: closed).
+    int editVerifiedBy() const { return m_verified[Edit]; }
+
+private:
+    enum GuardKind { Edit, Delete, Private };
+    void runGuard(GuardKind kind);
+    void showGuarded(GuardKind kind, bool shown);
+    bool stillAllowed(GuardKind kind);
+    void applyColumns();
+
+    int m_verified[3] = {0, 0, 0};
+    bool m_inGuard = false;
+    // The edit guard was filled for the logged-in user at load.
+    bool m_editPrefilled = false;
+    QString m_captions[10];
+    bool m_hidden[10] = {};
+};

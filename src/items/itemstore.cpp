@@ -1,0 +1,119 @@
+#include "items/itemstore.h"
+
+#include "core/activitylog.h"
+#include "core/moneytext.h"
+#include "core/numbering.h"
+#include "ledger/ledger.h"
+#include "pickers/finditems.h"
+#include "platform/db/database.h"
+#include "stock/stockbalance.h"
+
+namespace items {
+
+namespace {
+
+// One ledger line of the opening stock value.
+void postOpeningValue(const QString &role, const QString &side, double amount)
+{
+    const QString account = ledger::getAcctProperty(role);
+    ledger::updateKasAkun(amount, account, side, QStringLiteral("Akun"));
+    const QDate today = ledger::today();
+    const QString number = core::createNomorDokumen(QStringLiteral("mutasiakun"), core::dateValueText(today));
+    ledger::insertMutasiAkun(QStringLiteral("INPUT INVENTORY BARU"), amount, side, number, account,
+                             QStringLiteral("Akun"), today);
+}
+
+}  // namespace
+
+qint64 insertItem(const ItemValues &v, const QString &author)
+{
+    db::Transaction tx;
+    const QString code = v.itemname.trimmed();
+    if (db::exists("select id from inventory where itemname = ?", {code})) throw db::Error(kDuplicateCode);
+    const bool service = v.category.trimmed() == QLatin1String("JASA");
+    const double qty = service ? 0.0 : v.qty;
+    const qint64 id = db::insert(
+        "insert into inventory (itemname, unit, itemdesc, category, jenis, cost, qty, qtymin, qtymax, comment, type, "
+        "retail, flagtitipan, vendorid, costx, retailx, bagipersensup, bagihargasup, bagipersenour, bagihargaour, "
+        "picture) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?)",
+        {code, v.unit.trimmed(), v.itemdesc.trimmed(), v.category.trimmed(), v.jenis, db::money(v.cost), qty,
+         v.qtymin, v.qtymax, v.comment.trimmed(), v.type.trimmed(), db::money(v.retail), db::money(v.costx),
+         db::money(v.retailx), v.bagipersensup, db::money(v.bagihargasup), v.bagipersenour,
+         db::money(v.bagihargaour), v.picture.trimmed()});
+    // The opening stock value: capital credited first, then the stock account.
+    const double value = db::money(qty * v.cost);
+    postOpeningValue(QStringLiteral("Modal"), QStringLiteral("k"), value);
+    postOpeningValue(QStringLiteral("Persediaan Barang"), QStringLiteral("d"), value);
+    writeUnitConversion(id, v.unitconversion);
+    stock::postOpeningStock(id, qty);
+    pickers::insertFindFormItem(QString::number(id));
+    core::insertToLog(author, QStringLiteral("Input Inventory, Kode = ") + v.itemname);
+    tx.commit();
+    return id;
+}
+
+void updateItem(qint64 id, const ItemValues &v, const QString &author)
+{
+    db::Transaction tx;
+    db::execute("update inventory set itemname = ?, category = ?, jenis = ?, unit = ?, itemdesc = ?, cost = ?, "
+                "comment = ?, qtymin = ?, qtymax = ?, type = ?, retail = ?, flagtitipan = 0, vendorid = 0, "
+                "costx = ?, retailx = ?, bagipersensup = ?, bagihargasup = ?, bagipersenour = ?, bagihargaour = ?, "
+                "picture = ? where id = ?",
+                {v.itemname.trimmed(), v.category.trimmed(), v.jenis, v.unit.trimmed(), v.itemdesc.trimmed(),
+                 db::money(v.cost), v.comment.trimmed(), v.qtymin, v.qtymax, v.type.trimmed(), db::money(v.retail),
+                 db::money(v.costx), db::money(v.retailx), v.bagipersensup, db::money(v.bagihargasup),
+                 v.bagipersenour, db::money(v.bagihargaour), v.picture.trimmed(), id});
+    writeUnitConversion(id, v.unitconversion);
+    pickers::updateFindFormItem(id);
+    pickers::insertFindFormItem(QString::number(id));
+    core::insertToLog(author, QStringLiteral("Rubah Inventory, Kode = ") + v.itemname);
+    tx.commit();
+}
+
+void writeUnitConversion(qint64 id, const QString &list)
+{
+    db::execute("update inventory set unitconversion = ? where id = ?", {list, id});
+}
+
+void moveGroupQty(qint64 itemId, double quantity, bool up)
+{
+    const QVariant group =
+        db::scalar("select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id", {itemId});
+    if (!group.isValid() || group.isNull()) return;
+    if (!db::exists("select id from inventoryGroupName where id = ?", {group})) return;
+    db::execute(up ? QStringLiteral("update inventoryGroupName set qty = qty + ? where id = ?")
+                   : QStringLiteral("update inventoryGroupName set qty = qty - ? where id = ?"),
+                {quantity, group});
+}
+
+QStringList itemReferences(qint64 itemId)
+{
+    static const struct { const char *table, *name; } documents[] = {
+        {"sales", "Penjualan"},
+        {"poitems", "Pembelian"},
+        {"inventoryin", "Penerimaan Barang"},
+        {"inventoryout", "Pengeluaran Barang"},
+        {"inventorykoreksi", "Koreksi Qty"},
+    };
+    QStringList found;
+    for (const auto &d : documents) {
+        const QString table = QString::fromLatin1(d.table);
+        // Tables of subsystems not installed yet hold no documents.
+        if (!db::tableExists(table)) continue;
+        // The table name comes from the fixed list above, never from input.
+        if (db::exists(QStringLiteral("select itemid from %1 where itemid = ?").arg(table), {itemId}))
+            found << QString::fromLatin1(d.name);
+    }
+    return found;
+}
+
+void deleteItem(qint64 itemId, const QString &code, const QString &author)
+{
+    db::Transaction tx;
+    db::execute("delete from inventory where id = ?", {itemId});
+    db::execute("delete from dummyfindform where itemid = ?", {itemId});
+    core::insertToLog(author, QStringLiteral("Hapus Data Inventory - Kode Barang : ") + code);
+    tx.commit();
+}
+
+}  // namespace items

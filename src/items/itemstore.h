@@ -1,0 +1,44 @@
+#pragma once
+// Writing items: the whole save of a new or changed item, the group movement
+// of stock movements, and the deletion of an item.
+#include <QString>
+#include <QStringList>
+
+namespace items {
+
+// The values of an item as the editor holds them after its checks.
+struct ItemValues {
+    QString itemname, itemdesc, type, jenis, category, unit, comment, picture;
+    double cost = 0, retail = 0, costx = 0, retailx = 0;
+    double qty = 0, qtymin = 0, qtymax = 0;
+    double bagipersensup = 0, bagihargasup = 0, bagipersenour = 0, bagihargaour = 0;
+    QString unitconversion;  // "BOX:12,PACK:6"
+};
+
+inline const QString kDuplicateCode =
+    QStringLiteral("Kode Barang terdapat di dalam Database, Silahkan pilih Kode Barang yg lain ");
+
+// A new item with its opening stock, in one transaction: the row, its
+// conversion list, the ledger pair of its stock value, its first stock month,
+// its search rows and the log line. A service is stored with quantity 0.
+// Returns the new id. Throws db::Error (kDuplicateCode when the code was
+// taken meanwhile).
+qint64 insertItem(const ItemValues &v, const QString &author);
+// A changed item, in one transaction. The stock quantity is not rewritten:
+// stock changes only through movements.
+void updateItem(qint64 id, const ItemValues &v, const QString &author);
+// Rewrites the item's conversion list whole.
+void writeUnitConversion(qint64 id, const QString &list);
+
+// The group movement: the item's combined-item group (first membership row)
+// moves by the base quantity, up or down, in the database itself.
+void moveGroupQty(qint64 itemId, double quantity, bool up);
+
+// The documents that still refer to the item, named for a message
+// ("Penjualan", "Pembelian", ...); empty when it may be deleted.
+QStringList itemReferences(qint64 itemId);
+// Deletes the item and its search rows (one transaction); the caller has
+// checked itemReferences first.
+void deleteItem(qint64 itemId, const QString &code, const QString &author);
+
+}  // namespace items

@@ -1,0 +1,218 @@
+#include "core/settings.h"
+#include "items/inventory.h"
+#include "items/grid.h"
+#include "itemtest.h"
+#include "platform/ui/registry.h"
+
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+
+namespace {
+
+class ListTest : public ItemWindowTest {
+protected:
+    void SetUp() override
+    {
+        ItemWindowTest::SetUp();
+        add("B02", "Gula", "BARANG", "Dapur", 10, 1000, 1500);
+        add("B01", "Beras", "BARANG", "Pokok", 2, 10000, 12000);
+        add("J01", "Antar B0", "JASA", "Layanan", 3, 500, 5000);
+    }
+    qint64 add(const QString &code, const QString &name, const QString &kind, const QString &type, double qty,
+               double cost, double retail)
+    {
+        const qint64 id = db::insert("insert into inventory (itemname, itemdesc, category, type, jenis, qty, unit, "
+                                     "cost, retail, costx, retailx, vendorid) values (?, ?, ?, ?, 'G', ?, 'PCS', "
+                                     "?, ?, 1, 2, 0)",
+                                     {code, name, kind, type, qty, cost, retail});
+        db::execute("insert into dummyfindform (itemid, itemname, unit) values (?, ?, 'PCS')", {id, code});
+        return id;
+    }
+    inventory *open() { return dynamic_cast<inventory *>(ui::openWindow("inventory")); }
+    static QStringList codes(inventory *w)
+    {
+        QStringList out;
+        auto *m = qobject_cast<QSqlQueryModel *>(w->DataGrid1->model());
+        for (int r = 0; r < m->rowCount(); ++r) out << m->record(r).value("itemname").toString();
+        return out;
+    }
+};
+
+TEST_F(ListTest, ListsOneKindSearchedSortedAndValued)
+{
+    inventory *w = open();
+    EXPECT_EQ(codes(w), (QStringList{"B01", "B02"}));
+    // The value counts every matching item, services too.
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.31.500,00");
+    EXPECT_TRUE(w->DataGrid1->isColumnHidden(7));
+    EXPECT_TRUE(w->DataGrid1->isColumnHidden(9));
+
+    w->SearchText->setText("0'1");  // an apostrophe is just text
+    EXPECT_TRUE(codes(w).isEmpty());
+    w->SearchText->setText("B0_");  // pattern characters act as wildcards
+    EXPECT_EQ(codes(w), (QStringList{"B01", "B02"}));
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.30.000,00");
+
+    w->SearchText->clear();
+    w->ComboUrut->setCurrentIndex(2);
+    w->ComboUrut_Click();
+    EXPECT_EQ(codes(w), (QStringList{"B02", "B01"}));  // by type: Dapur, Pokok
+
+    // Type searches value only items whose supplier exists: none here.
+    w->Category->setCurrentIndex(2);
+    w->Category_Click();
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.0,00");
+
+    w->kelompok->setCurrentIndex(1);
+    w->kelompok_Click();
+    EXPECT_EQ(codes(w), QStringList{"J01"});
+    EXPECT_TRUE(w->DataGrid1->isColumnHidden(5));
+    EXPECT_EQ(w->DataGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Kode Jasa");
+}
+
+TEST_F(ListTest, AlternativePricesAndServicesOnly)
+{
+    core::setDBProperty("Setting", "2");
+    core::setDBProperty("BarangJasa", "jasa");
+    inventory *w = open();
+    EXPECT_EQ(codes(w), QStringList{"J01"});
+    EXPECT_FALSE(w->kelompok->isEnabled());
+    EXPECT_TRUE(w->historysaldoitembtn->isHidden());
+    auto *m = qobject_cast<QSqlQueryModel *>(w->DataGrid1->model());
+    EXPECT_EQ(m->record(0).value("retail").toDouble(), 2);
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.15,00");  // qty x costx of every item
+}
+
+TEST_F(ListTest, EditGuardOpensForTheLoggedInUserWithoutHisPassword)
+{
+    inventory *w = open();
+    EXPECT_EQ(w->useredit->text(), "admin");
+    EXPECT_TRUE(w->passedit->text().isEmpty());
+    EXPECT_TRUE(w->Check3->isChecked());
+    EXPECT_FALSE(w->modifybtn->isHidden());
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    const int clerk = testsupport::addEmployee("KASIR", "kasir", "k1");
+    testsupport::loginAs(clerk);
+    w = open();
+    EXPECT_TRUE(w->useredit->text().isEmpty());
+    EXPECT_FALSE(w->Check3->isChecked());
+    EXPECT_TRUE(w->modifybtn->isHidden());
+}
+
+TEST_F(ListTest, SupervisorChecks)
+{
+    testsupport::addEmployee("SPV", "spv", "Rahasia", {"manageprivateinventory", "managedeleteinventory"});
+    testsupport::addEmployee("LAIN", "lain", "lain1", {});
+    inventory *w = open();
+    const struct { QString user, pass; bool passes; } cases[] = {
+        {"SPV", "Rahasia", true},   // user name in other letter case
+        {" spv ", "Rahasia", true},
+        {"spv", "rahasia", false},  // password letter case counts
+        {"spv", " Rahasia", false},
+        {"spv", "lain1", false},    // another user's password
+        {"lain", "lain1", false},   // no right
+        {"x' or '1'='1", "x' or '1'='1", false},
+    };
+    for (const auto &c : cases) {
+        w->userprivate->setText(c.user);
+        w->passwdsu2->setText(c.pass);
+        messages->clear();
+        // Any change of the box's value runs the check once.
+        w->Check2->setChecked(!w->Check2->isChecked());
+        EXPECT_EQ(w->Check2->isChecked(), c.passes) << c.user.toStdString();
+        EXPECT_EQ(!w->DataGrid1->isColumnHidden(7), c.passes);
+        EXPECT_EQ(!w->DataGrid1->isColumnHidden(9), c.passes);
+        EXPECT_EQ(messages->texts(), c.passes ? QStringList{} : QStringList{"Anda Tidak Mempunyai Akses"})
+            << c.user.toStdString();
+    }
+    // Unticking while the values still pass ticks it again.
+    w->userprivate->setText("spv");
+    w->passwdsu2->setText("Rahasia");
+    w->Check2->setChecked(true);
+    messages->clear();
+    w->Check2->setChecked(false);
+    EXPECT_TRUE(w->Check2->isChecked());
+    w->passwdsu2->clear();
+    w->Check2->setChecked(false);
+    EXPECT_EQ(messages->texts(), QStringList{"Anda Tidak Mempunyai Akses"});
+    EXPECT_TRUE(w->DataGrid1->isColumnHidden(7));
+}
+
+TEST_F(ListTest, DeletesAnItemNotInUseAndRefusesOneInUse)
+{
+    const int spv = testsupport::addEmployee("SPV", "spv", "pw", {"managedeleteinventory"});
+    db::execute("create table sales (id integer primary key, itemid integer)");
+    const qint64 sold = db::scalar("select id from inventory where itemname = 'B01'").toLongLong();
+    db::execute("insert into sales (itemid) values (?)", {sold});
+    const qint64 unsold = db::scalar("select id from inventory where itemname = 'B02'").toLongLong();
+    db::execute("insert into saldoitem (itemid, transdate) values (?, '2024-01-31')", {unsold});
+    inventory *w = open();
+    w->userhapus->setText("spv");
+    w->passwdsu->setText("pw");
+    w->Check1->setChecked(true);
+    ASSERT_FALSE(w->delbtn->isHidden());
+
+    w->DataGrid1->setCurrentIndex(w->DataGrid1->model()->index(0, 1));  // B01, sold
+    messages->clear();
+    w->delbtn->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Inventory Kode Barang : B01 tidak dapat dihapus\n"
+                                             "karena sudah dipakai di transaksi (Penjualan)"});
+    EXPECT_TRUE(db::exists("select id from inventory where id = ?", {sold}));
+
+    w->DataGrid1->setCurrentIndex(w->DataGrid1->model()->index(1, 1));  // B02
+    messages->clear();
+    messages->answers = {false};
+    w->delbtn->click();
+    EXPECT_EQ(db::scalar("select count(*) from inventory").toInt(), 3);
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 0);
+
+    messages->clear();
+    w->delbtn->click();
+    EXPECT_EQ(messages->texts().last(), "DATA INVENTORY Kode Barang : B02\nTELAH DIHAPUS");
+    EXPECT_EQ(db::scalar("select count(*) from inventory").toInt(), 2);
+    EXPECT_EQ(db::scalar("select count(*) from dummyfindform where itemid = ?", {unsold}).toInt(), 0);
+    EXPECT_EQ(db::scalar("select count(*) from saldoitem").toInt(), 1);  // the balances stay
+    EXPECT_EQ(db::scalar("select notes from Log").toString(), "Hapus Data Inventory - Kode Barang : B02");
+    EXPECT_EQ(codes(w), QStringList{"B01"});  // reloaded as the list's own search
+
+    // A right taken away after the check closes the guard at the next click.
+    db::execute("update employee set managedeleteinventory = 0 where id = ?", {spv});
+    messages->clear();
+    w->delbtn->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Anda Tidak Mempunyai Akses Untuk Menghapus Inventory"});
+    EXPECT_TRUE(w->delbtn->isHidden());
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_EQ(db::scalar("select count(*) from inventory").toInt(), 2);
+}
+
+TEST_F(ListTest, EmptyListAnswersDataKosong)
+{
+    db::execute("delete from inventory");
+    inventory *w = open();
+    w->userhapus->setText("admin");
+    w->passwdsu->setText("admin");
+    w->Check1->setChecked(true);
+    messages->clear();
+    w->delbtn->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Data Kosong"});
+    w->modifybtn->click();
+    EXPECT_EQ(ui::loaded("addeditinv"), nullptr);
+}
+
+TEST_F(ListTest, RubahAndTambahOpenTheEditor)
+{
+    inventory *w = open();
+    w->DataGrid1->setCurrentIndex(w->DataGrid1->model()->index(1, 1));
+    w->modifybtn->click();
+    auto *editor = ui::loadedForm<addeditinv>("addeditinv");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->iname->text(), "B02");
+    w->addbtn->click();
+    editor = ui::loadedForm<addeditinv>("addeditinv");
+    EXPECT_EQ(editor->saveid->text(), "0");
+    EXPECT_TRUE(editor->iname->text().isEmpty());
+    EXPECT_TRUE(w->isHidden());
+}
+
+}  // namespace

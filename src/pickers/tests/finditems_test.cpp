@@ -1,0 +1,84 @@
+#include "fixture.h"
+#include "pickers/finditems.h"
+#include "platform/db/database.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+class FindItemsTest : public AppFixture {
+protected:
+    qint64 addItem(const QString &category, double qty, const QVariant &conversion, const QString &unit = "PCS")
+    {
+        return db::insert("insert into inventory (itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
+                          "costx, retailx, unitconversion) values ('K01', 'Kopi', 'T1', 'Minuman', ?, ?, ?, 1000, "
+                          "1500, 900, 1400, ?)",
+                          {category, qty, unit, conversion});
+    }
+    // unit, qty, cost, retail, costx, retailx, nomor of each row in writing order
+    QStringList rowsOf(qint64 item)
+    {
+        QStringList out;
+        for (const QSqlRecord &r : db::rows("select * from dummyfindform where itemid = ? order by nomor", {item}))
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 #%7")
+                       .arg(r.value("unit").toString(), r.value("qty").toString(), r.value("cost").toString(),
+                            r.value("retail").toString(), r.value("costx").toString(), r.value("retailx").toString(),
+                            r.value("nomor").toString());
+        return out;
+    }
+};
+
+TEST_F(FindItemsTest, WritesTheBaseRowAndOneRowPerConversionUnitPricedPerUnit)
+{
+    const qint64 item = addItem("BARANG", 100, "LUSIN:12,KODI:20");
+    pickers::insertFindFormItem(" " + QString::number(item));
+    EXPECT_EQ(rowsOf(item), (QStringList{"PCS 100 1000 1500 900 1400 #1", "LUSIN 8 12000 18000 10800 16800 #2",
+                                         "KODI 5 20000 30000 18000 28000 #3"}));
+    const auto r = db::rows("select * from dummyfindform where itemid = ? and unit = 'KODI'", {item}).first();
+    EXPECT_EQ(r.value("itemname").toString(), "K01");
+    EXPECT_EQ(r.value("itemdesc").toString(), "Kopi");
+    EXPECT_EQ(r.value("type").toString(), "T1");
+    EXPECT_EQ(r.value("jenis").toString(), "Minuman");
+    EXPECT_EQ(r.value("category").toString(), "BARANG");
+}
+
+TEST_F(FindItemsTest, UnitQuantitiesRoundDownAndBadEntriesAreSkipped)
+{
+    const struct { double qty; QVariant conversion; QStringList units; } cases[] = {
+        {5, "LUSIN:12", {"PCS 5", "LUSIN 0"}},
+        {-5, "LUSIN:12", {"PCS -5", "LUSIN -1"}},
+        {2.5, QVariant(), {"PCS 2.5"}},
+        {2.5, "", {"PCS 2.5"}},
+        {24, "LUSIN:0,BAD,DUS:x,BOX:-2,PAK:6", {"PCS 24", "PAK 4"}},
+    };
+    for (const auto &c : cases) {
+        const qint64 item = addItem("BARANG", c.qty, c.conversion);
+        pickers::insertFindFormItem(QString::number(item));
+        QStringList got;
+        for (const QString &row : rowsOf(item)) got << row.section(' ', 0, 1);
+        EXPECT_EQ(got, c.units) << c.conversion.toString().toStdString();
+    }
+}
+
+TEST_F(FindItemsTest, ServicesHaveNoRowsAndUpdateChangesOnlyExistingRows)
+{
+    const qint64 service = addItem("JASA", 0, "");
+    db::execute("insert into dummyfindform (itemid, unit, qty) values (?, 'PCS', 1)", {service});
+    pickers::insertFindFormItem(QString::number(service));
+    EXPECT_TRUE(rowsOf(service).isEmpty());
+    pickers::insertFindFormItem("12345");  // no such item: nothing happens
+
+    const qint64 item = addItem("BARANG", 100, "LUSIN:12");
+    pickers::updateFindFormItem(item);
+    EXPECT_TRUE(rowsOf(item).isEmpty());
+    pickers::insertFindFormItem(QString::number(item));
+    db::execute("update inventory set qty = 30, cost = 2000, unitconversion = 'LUSIN:12,DUS:24' where id = ?", {item});
+    pickers::updateFindFormItem(item);
+    EXPECT_EQ(rowsOf(item), (QStringList{"PCS 30 2000 1500 900 1400 #1", "LUSIN 2 24000 18000 10800 16800 #2"}));
+    db::execute("update inventory set category = 'JASA' where id = ?", {item});
+    db::execute("update inventory set qty = 1 where id = ?", {item});
+    pickers::updateFindFormItem(item);
+    EXPECT_EQ(rowsOf(item).first(), "PCS 30 2000 1500 900 1400 #1");
+}
+
+}  // namespace
