@@ -60,4 +60,4 @@ protected:
     int count(const QString &table) { return db::scalar("select count(*) from " + table).toInt(); }
 };
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
