@@ -2,6 +2,7 @@
 
 #include "core/loginform.h"
 #include "core/loginsequence.h"
+#include "items/addeditinv.h"
 #include "core/moneytext.h"
 #include "mainwindow/themes.h"
 #include "platform/db/database.h"
@@ -230,6 +231,8 @@ void MDIForm1::connectEntries()
 
 QWidget *MDIForm1::openEntryWindow(const QString &window, Opening how)
 {
+    // Openings that preset their window.
+    if (window == QLatin1String("addeditinv") && how == Opening::Standard) return addeditinv::openForNewItem();
     switch (how) {
     case Opening::Kept: return ui::showWindow(window);
     case Opening::OwnSize: return ui::openWindow(window, true);

@@ -219,3 +219,26 @@ TEST_F(NavigationTest, AboutWindowUnrollsThenRaisesTheBusinessName)
 }
 
 }  // namespace
+
+TEST_F(NavigationTest, NewItemEntryPresetsTheItemEditorFromTheSettings)
+{
+    const struct { const char *kind; const char *barcode; const char *selected; const char *codeCaption; } cases[] = {
+        {"jasa", "0", "JASA", nullptr},
+        {"barang", "1", "BARANG", "Kode Barang / Barcode :"},
+        {"barang", "0", "BARANG", "Kode Barang"},
+    };
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    for (const auto &c : cases) {
+        core::setDBProperty("BarangJasa", c.kind);
+        core::setDBProperty("Barcode System", c.barcode);
+        main->entry("inventoryaddshort")->trigger();
+        testsupport::processEvents();
+        auto *editor = ui::loadedForm<addeditinv>("addeditinv");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->kelompok->currentText(), c.selected) << c.kind;
+        if (c.codeCaption) EXPECT_EQ(editor->Label18->text(), c.codeCaption);
+        EXPECT_FALSE(editor->setbtn->isEnabled());
+        EXPECT_EQ(editor->SSTab1->currentIndex(), 0);
+    }
+}

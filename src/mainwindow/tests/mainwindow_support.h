@@ -5,6 +5,7 @@
 #include "core/loginsequence.h"
 #include "core/settings.h"
 #include "fixture.h"
+#include "items/addeditinv.h"
 #include "mainwindow/MDIForm1.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/registry.h"
