@@ -4,7 +4,7 @@
 #include "platform/ui/form.h"
 #include "ui_clearloginfrm.h"
 
-class QSqlQueryModel;
+#include <QSqlQueryModel>
 
 class clearloginfrm : public Form, public Ui::clearloginfrm {
     Q_OBJECT
@@ -16,8 +16,5 @@ public:
     void closebtn_Click();
     void DisplayGridLogin();
 
-    QSqlQueryModel *gridModel() const { return m_model; }
-
-private:
-    QSqlQueryModel *m_model = nullptr;
+    QSqlQueryModel *gridModel() const { return qobject_cast<QSqlQueryModel *>(DataGrid1->model()); }
 };

@@ -5,11 +5,10 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 
-#include <QSqlQueryModel>
 
 NORV_REGISTER_WINDOW(setsymbol)
 
-setsymbol::setsymbol(QWidget *parent) : Form(parent), m_model(new QSqlQueryModel(this))
+setsymbol::setsymbol(QWidget *parent) : Form(parent)
 {
     setupUi(this);
     saveid->hide();
@@ -22,7 +21,7 @@ void setsymbol::Form_Load() { DisplayGridMaster(); }
 
 void setsymbol::DisplayGridMaster()
 {
-    ui::bindGrid(DataGrid3, m_model, "select id, symbol, tableid, \"desc\" from tblsymbol order by id", {},
+    ui::bindGrid(DataGrid3, "select id, symbol, tableid, \"desc\" from tblsymbol order by id", {},
                  {{"id", 915, false}, {"Symbol", 945, true}, {"tableid", 1740, false}, {"Dokumen", 2250, true}});
 }
 

@@ -3,8 +3,6 @@
 #include "platform/ui/form.h"
 #include "ui_setsymbol.h"
 
-class QSqlQueryModel;
-
 class setsymbol : public Form, public Ui::setsymbol {
     Q_OBJECT
 public:
@@ -14,7 +12,4 @@ public:
     void DataGrid3_RowColChange();
     void updatesymbolbtn_Click();
     void closesymbolbtn_Click();
-
-private:
-    QSqlQueryModel *m_model;
 };

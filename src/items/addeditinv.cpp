@@ -4,7 +4,7 @@
 #include "core/moneytext.h"
 #include "core/session.h"
 #include "core/settings.h"
-#include "items/grid.h"
+#include "platform/ui/grid.h"
 #include "items/itemstore.h"
 #include "items/unitconversion.h"
 #include "platform/db/database.h"
@@ -409,13 +409,13 @@ void addeditinv::DisplayGridExistingItemCode()
     QSqlQueryModel *m;
     if (!code.isEmpty()) {
         DataGrid2->setWindowTitle("Tampil 20 Huruf Depan Kode Barang Yang Sudah Ada : " + code);
-        m = items::bindGrid(DataGrid2,
+        m = ui::bindGrid(DataGrid2,
                             "select itemname, itemdesc, type, category from inventory where itemname like ? "
                             "order by itemname limit 20",
                             {code + "%"});
     } else {
         DataGrid2->setWindowTitle(QString());
-        m = items::bindGrid(DataGrid2, "select itemname, itemdesc, type, category from inventory where id = -1");
+        m = ui::bindGrid(DataGrid2, "select itemname, itemdesc, type, category from inventory where id = -1");
     }
     const char *captions[] = {"Kode Barang", "Nama Barang", "Tipe", "Kategori"};
     for (int i = 0; i < 4; ++i) m->setHeaderData(i, Qt::Horizontal, captions[i]);

@@ -6,7 +6,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "items/addeditinv.h"
-#include "items/grid.h"
+#include "platform/ui/grid.h"
 #include "items/itemstore.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
@@ -74,7 +74,7 @@ inventory::inventory(QWidget *parent) : Form(parent)
                                 "Harga Pokok", "Harga Jual", "Nilai Persediaan"};
     for (int i = 0; i < 10; ++i) m_captions[i] = QString::fromLatin1(captions[i]);
     m_hidden[0] = true;
-    auto *money = new items::MoneyDelegate(DataGrid1);
+    auto *money = new ui::MoneyDelegate(DataGrid1);
     for (int c : {7, 8, 9}) DataGrid1->setItemDelegateForColumn(c, money);
     DataGrid1->setItemDelegateForColumn(5, new CenterDelegate(DataGrid1));
 
@@ -196,7 +196,7 @@ void inventory::DisplayNilaiInventory(const QString &fromPart, const QVariantLis
 
 void inventory::DisplayGridInventory(const QString &sql, const QVariantList &params)
 {
-    items::bindGrid(DataGrid1, sql, params);
+    ui::bindGrid(DataGrid1, sql, params);
     applyColumns();
 }
 
@@ -272,20 +272,20 @@ bool inventory::stillAllowed(GuardKind kind)
 
 void inventory::modifybtn_Click()
 {
-    if (items::currentRow(DataGrid1) < 0) return;
+    if (ui::currentRow(DataGrid1) < 0) return;
     if (!stillAllowed(Edit)) return;
-    addeditinv::openForEdit(items::currentValue(DataGrid1, "id").toLongLong());
+    addeditinv::openForEdit(ui::currentValue(DataGrid1, "id").toLongLong());
 }
 
 void inventory::delbtn_Click()
 {
-    if (items::currentRow(DataGrid1) < 0) {
+    if (ui::currentRow(DataGrid1) < 0) {
         ui::msgbox("Data Kosong");
         return;
     }
     if (!stillAllowed(Delete)) return;
-    const qint64 id = items::currentValue(DataGrid1, "id").toLongLong();
-    const QString code = items::currentValue(DataGrid1, "itemname").toString();
+    const qint64 id = ui::currentValue(DataGrid1, "id").toLongLong();
+    const QString code = ui::currentValue(DataGrid1, "itemname").toString();
     // Deleting the lines of documents would leave invoices, purchases and the
     // ledger out of step, so an item in use stays.
     const QStringList refs = items::itemReferences(id);

@@ -2,7 +2,7 @@
 
 #include "core/activitylog.h"
 #include "core/session.h"
-#include "items/grid.h"
+#include "platform/ui/grid.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
@@ -29,7 +29,7 @@ void setunit::Form_Load()
 void setunit::DisplayGridUnitInventory()
 {
     const bool first = !DataGrid2->model();
-    QSqlQueryModel *m = items::bindGrid(DataGrid2, "select id, unit from unitinv order by unit");
+    QSqlQueryModel *m = ui::bindGrid(DataGrid2, "select id, unit from unitinv order by unit");
     m->setHeaderData(0, Qt::Horizontal, "id");
     m->setHeaderData(1, Qt::Horizontal, "Unit");
     DataGrid2->setColumnHidden(0, true);
@@ -39,9 +39,9 @@ void setunit::DisplayGridUnitInventory()
 
 void setunit::DataGrid2_RowColChange()
 {
-    if (items::currentRow(DataGrid2) < 0) return;
-    saveid->setText(items::currentValue(DataGrid2, "id").toString());
-    masternameedit->setText(items::currentValue(DataGrid2, "unit").toString());
+    if (ui::currentRow(DataGrid2) < 0) return;
+    saveid->setText(ui::currentValue(DataGrid2, "id").toString());
+    masternameedit->setText(ui::currentValue(DataGrid2, "unit").toString());
 }
 
 void setunit::add2btn_Click()

@@ -1,6 +1,6 @@
 #include "core/settings.h"
 #include "items/inventory.h"
-#include "items/grid.h"
+#include "platform/ui/grid.h"
 #include "itemtest.h"
 #include "platform/ui/registry.h"
 

@@ -2,31 +2,59 @@
 
 #include "platform/db/database.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace ui {
 
-void bindGrid(QTableView *grid, QSqlQueryModel *model, const QString &sql, const QVariantList &params,
-              const QList<GridColumn> &columns)
+QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantList &params,
+                         const QList<GridColumn> &columns)
 {
+    auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
+    if (!model) {
+        model = new QSqlQueryModel(grid);
+        grid->setModel(model);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    // A grid model moves back and forth: it needs a scrollable query.
     model->setQuery(db::execScrollable(sql, params));
+    // Read every row now so no statement stays open on the connection.
     while (model->canFetchMore()) model->fetchMore();
-    if (grid->model() != model) grid->setModel(model);
+    if (model->lastError().isValid()) throw db::Error(model->lastError().text());
     for (int c = 0; c < columns.size() && c < model->columnCount(); ++c) {
         model->setHeaderData(c, Qt::Horizontal, columns[c].caption);
         grid->setColumnWidth(c, columns[c].widthTwips / 15);
         grid->setColumnHidden(c, !columns[c].shown);
     }
+    if (model->rowCount() > 0 && !grid->currentIndex().isValid()) {
+        int firstShown = 0;
+        while (firstShown + 1 < model->columnCount() && grid->isColumnHidden(firstShown)) ++firstShown;
+        grid->setCurrentIndex(model->index(0, firstShown));
+    }
+    return model;
 }
 
-QVariant currentValue(QTableView *grid, const QString &field)
+int currentRow(const QTableView *grid)
 {
-    auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
-    const QModelIndex current = grid->currentIndex();
-    if (!model || !current.isValid()) return QVariant();
-    const int column = model->record().indexOf(field);
-    if (column < 0) return QVariant();
-    return model->index(current.row(), column).data();
+    if (!grid->model() || grid->model()->rowCount() == 0) return -1;
+    const QModelIndex i = grid->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+QVariant currentValue(const QTableView *grid, const QString &field)
+{
+    const int row = currentRow(grid);
+    auto *model = qobject_cast<const QSqlQueryModel *>(grid->model());
+    if (row < 0 || !model) return QVariant();
+    return model->record(row).value(field);
+}
+
+QString MoneyDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    if (!value.isValid() || value.isNull() || value.toString().isEmpty()) return QString();
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value.toDouble(), 'f', 2);
 }
 
 }  // namespace ui

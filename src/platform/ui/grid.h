@@ -1,7 +1,8 @@
 #pragma once
-// Binding a grid to the rows of a statement, with the column captions,
-// widths (twips) and visibility the window specifies.
+// Grids bound to the rows of a statement, as read-only lists with a current
+// row, and the column captions, widths (twips) and visibility a window gives.
 #include <QSqlQueryModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVariantList>
 
@@ -13,11 +14,21 @@ struct GridColumn {
     bool shown = true;
 };
 
-// Runs the statement, fetches every row and lays out the columns given (the
-// rest keep their defaults).
-void bindGrid(QTableView *grid, QSqlQueryModel *model, const QString &sql, const QVariantList &params = {},
-              const QList<GridColumn> &columns = {});
-// The value of a column of the grid's current row, by field name; invalid when none.
-QVariant currentValue(QTableView *grid, const QString &field);
+// Runs the statement and shows every row of it in the grid. The grid's model
+// is created on first use and kept; the first row becomes current when the
+// grid has none. Columns given are laid out, the rest keep their defaults.
+QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantList &params = {},
+                         const QList<GridColumn> &columns = {});
+// The current row of the grid, or -1.
+int currentRow(const QTableView *grid);
+// A field of the grid's current row by name; invalid without a current row.
+QVariant currentValue(const QTableView *grid, const QString &field);
+
+// Money cells in "#,###,###,##0.00".
+class MoneyDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+};
 
 }  // namespace ui
