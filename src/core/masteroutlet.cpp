@@ -347,7 +347,9 @@ void masteroutlet::closebtn_Click() { hideWindow(); }
 void masteroutlet::addbtn_Click()
 {
     setKindOutlet();
-    const QString name = mastername->text().trimmed();
+    // The log names the outlet as typed; the table keeps it trimmed.
+    const QString typedName = mastername->text();
+    const QString name = typedName.trimmed();
     if (name.isEmpty()) {
         ui::msgbox(QStringLiteral("Nama Jenis Outlet tidak boleh kosong"));
         mastername->setFocus();
@@ -421,7 +423,7 @@ void masteroutlet::addbtn_Click()
             if (changed == 0) throw db::Error(QStringLiteral("Data Outlet tidak ditemukan"));
             db::execute("update dbproperties set properties = '1' where field = 'Set Nama Usaha'");
             repaired = repairActiveOutlet();
-            core::insertToLog(core::writername(), QStringLiteral("Rubah Data Outlet = ") + name);
+            core::insertToLog(core::writername(), QStringLiteral("Rubah Data Outlet = ") + typedName);
             tx.commit();
         } else {
             db::insert("insert into masteroutlet (mastername, symbol, companyaddress, companycity, companyphone, "
@@ -429,7 +431,7 @@ void masteroutlet::addbtn_Click()
                        "pathlogologinform, flaglogowallpaper, pathlogowallpaper, jenis, agenprosen, pilih1, pilih2, "
                        "defaultaktif) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
                        values);
-            core::insertToLog(core::writername(), QStringLiteral("Simpan Data Baru Outlet = ") + name);
+            core::insertToLog(core::writername(), QStringLiteral("Simpan Data Baru Outlet = ") + typedName);
             tx.commit();
         }
     }

@@ -14,7 +14,10 @@ setsymbol::setsymbol(QWidget *parent) : Form(parent)
     saveid->hide();
     on(updatesymbolbtn, &QPushButton::clicked, &setsymbol::updatesymbolbtn_Click);
     on(closesymbolbtn, &QPushButton::clicked, &setsymbol::closesymbolbtn_Click);
+    // A row is picked by mouse or by moving the current cell with the keys.
+    DataGrid3->setModel(m_model);
     on(DataGrid3, &QTableView::clicked, &setsymbol::DataGrid3_RowColChange);
+    on(DataGrid3->selectionModel(), &QItemSelectionModel::currentChanged, &setsymbol::DataGrid3_RowColChange);
 }
 
 void setsymbol::Form_Load() { DisplayGridMaster(); }

@@ -100,7 +100,8 @@ TEST_F(OutletTest, NewOutletIsStoredTrimmedInactiveAndLogged)
     for (const auto &s : stored) EXPECT_EQ(r.value(s.column).toString(), s.value.toString()) << s.column;
     EXPECT_EQ(activeMark(kFirst), -1);
     EXPECT_EQ(core::getDBProperty("Set Nama Usaha"), "0");
-    EXPECT_EQ(logNotes(), QStringList{"Simpan Data Baru Outlet = Cabang Baru"});
+    // The log names the outlet as typed (the log itself trims the note's ends).
+    EXPECT_EQ(logNotes(), QStringList{"Simpan Data Baru Outlet =   Cabang Baru"});
 
     EXPECT_EQ(current(), w);
     EXPECT_EQ(w->ComboJenis2->currentText(), "OUTLET");
@@ -125,7 +126,7 @@ TEST_F(OutletTest, EditingTheOnlyOutletKeepsItActiveAndReopensTheWindow)
     EXPECT_EQ(activeMark(kFirst), -1);
     EXPECT_EQ(outlet(kFirst).value("mastername").toString(), "Toko Maju");
     EXPECT_EQ(core::getDBProperty("Set Nama Usaha"), "1");
-    EXPECT_EQ(logNotes(), QStringList{"Rubah Data Outlet = Toko Maju"});
+    EXPECT_EQ(logNotes(), QStringList{"Rubah Data Outlet =   Toko Maju"});
     w = current();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

@@ -18,8 +18,8 @@ protected:
         auto *model = w->DataGrid3->model();
         for (int r = 0; r < model->rowCount(); ++r)
             if (model->index(r, 2).data().toString() == kind) {
+                // Moving the current cell, as the arrow keys do, picks the row.
                 w->DataGrid3->setCurrentIndex(model->index(r, 1));
-                w->DataGrid3_RowColChange();
                 return;
             }
         FAIL() << "no row " << kind.toStdString();
