@@ -5,6 +5,8 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 
+#include <QScopedValueRollback>
+#include <QSqlQueryModel>
 
 NORV_REGISTER_WINDOW(setsymbol)
 
@@ -15,7 +17,7 @@ setsymbol::setsymbol(QWidget *parent) : Form(parent)
     on(updatesymbolbtn, &QPushButton::clicked, &setsymbol::updatesymbolbtn_Click);
     on(closesymbolbtn, &QPushButton::clicked, &setsymbol::closesymbolbtn_Click);
     // A row is picked by mouse or by moving the current cell with the keys.
-    DataGrid3->setModel(m_model);
+    DataGrid3->setModel(new QSqlQueryModel(DataGrid3));
     on(DataGrid3, &QTableView::clicked, &setsymbol::DataGrid3_RowColChange);
     on(DataGrid3->selectionModel(), &QItemSelectionModel::currentChanged, &setsymbol::DataGrid3_RowColChange);
 }
@@ -24,13 +26,15 @@ void setsymbol::Form_Load() { DisplayGridMaster(); }
 
 void setsymbol::DisplayGridMaster()
 {
+    // Binding makes the first row current; that is not a pick.
+    const QScopedValueRollback<bool> binding(m_binding, true);
     ui::bindGrid(DataGrid3, "select id, symbol, tableid, \"desc\" from tblsymbol order by id", {},
                  {{"id", 915, false}, {"Symbol", 945, true}, {"tableid", 1740, false}, {"Dokumen", 2250, true}});
 }
 
 void setsymbol::DataGrid3_RowColChange()
 {
-    if (!DataGrid3->currentIndex().isValid()) return;
+    if (m_binding || !DataGrid3->currentIndex().isValid()) return;
     saveid->setText(ui::currentValue(DataGrid3, "id").toString());
     symbol->setText(ui::currentValue(DataGrid3, "symbol").toString());
 }

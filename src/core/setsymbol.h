@@ -12,4 +12,7 @@ public:
     void DataGrid3_RowColChange();
     void updatesymbolbtn_Click();
     void closesymbolbtn_Click();
+
+private:
+    bool m_binding = false;
 };

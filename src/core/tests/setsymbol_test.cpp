@@ -18,8 +18,11 @@ protected:
         auto *model = w->DataGrid3->model();
         for (int r = 0; r < model->rowCount(); ++r)
             if (model->index(r, 2).data().toString() == kind) {
-                // Moving the current cell, as the arrow keys do, picks the row.
-                w->DataGrid3->setCurrentIndex(model->index(r, 1));
+                // Moving the current cell, as the arrow keys do, picks the row;
+                // the row already current is picked by a click.
+                const QModelIndex index = model->index(r, 1);
+                if (w->DataGrid3->currentIndex().row() == r) emit w->DataGrid3->clicked(index);
+                else w->DataGrid3->setCurrentIndex(index);
                 return;
             }
         FAIL() << "no row " << kind.toStdString();

@@ -14,10 +14,10 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
     if (!model) {
         model = new QSqlQueryModel(grid);
         grid->setModel(model);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
     }
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // A grid model moves back and forth: it needs a scrollable query.
     model->setQuery(db::execScrollable(sql, params));
     // Read every row now so no statement stays open on the connection.
