@@ -41,7 +41,8 @@ QString terbilangSatuan(const QString &digit)
 
 QString terbilangBelasan(const QString &twoDigits)
 {
-    if (twoDigits.size() != 2 || twoDigits[0] != '1' || !twoDigits[1].isDigit()) return QString();
+    // ASCII digits only: another script's digit would index past the table.
+    if (twoDigits.size() != 2 || twoDigits[0] != '1' || twoDigits[1] < '0' || twoDigits[1] > '9') return QString();
     return QString::fromLatin1(kBelasan[twoDigits[1].unicode() - '0']);
 }
 

@@ -416,6 +416,7 @@ private:
     void orderRows();
     bool sameGroup(int level, int a, int b) const;  // level 1-based
     void placeSection(const Report::Section &s);
+    void breakIfNeeded(const Report::Section &s);
     void placeKind(Report::Section::Kind kind, int group = 0);
     void newPage();
     void finishPage();
@@ -543,8 +544,21 @@ int Formatter::bodyBottom() const
     return m_doc.pageSize.height() - m_r.m_design.marginBottom - footer;
 }
 
+void Formatter::breakIfNeeded(const Report::Section &s)
+{
+    if (m_breakPending || (!m_roll && !m_bodyEmpty && m_y + s.height > bodyBottom())) {
+        m_breakPending = false;
+        finishPage();
+        newPage();
+    }
+}
+
 void Formatter::placeSection(const Report::Section &s)
 {
+    const bool body = !m_inPageBand;
+    // The section moves to its page before its Format event, so the handler
+    // sees the page it prints on and the new page's header comes first.
+    if (body && !m_sectionSuppressed.value(s.name.toLower())) breakIfNeeded(s);
     if (m_handler) {
         FormatEvent ev;
         ev.m_section = s.name;
@@ -556,13 +570,8 @@ void Formatter::placeSection(const Report::Section &s)
     }
     if (m_sectionSuppressed.value(s.name.toLower())) return;
 
-    const bool body = !m_inPageBand;
     if (body) {
-        if (m_breakPending || (!m_roll && !m_bodyEmpty && m_y + s.height > bodyBottom())) {
-            m_breakPending = false;
-            finishPage();
-            newPage();
-        }
+        breakIfNeeded(s);  // a section its handler has just shown
         m_bodyEmpty = false;
     }
     Page &page = m_doc.pages.last();
@@ -584,7 +593,8 @@ void Formatter::placeSection(const Report::Section &s)
         page.objects << p;
     }
     m_y += s.height;
-    if (body && s.newPageAfter) m_breakPending = true;
+    // A roll is one strip as long as its content: it never breaks.
+    if (body && s.newPageAfter && !m_roll) m_breakPending = true;
 }
 
 void Formatter::placeKind(Report::Section::Kind kind, int group)

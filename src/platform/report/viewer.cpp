@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,13 +134,18 @@ void Viewer::setDocument(Document doc)
     m_doc = std::move(doc);
     m_page = m_doc.pageCount() > 0 ? 0 : -1;
     refresh();
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void Viewer::showPage(int page)
 {
     if (m_doc.pageCount() == 0) return;
-    m_page = std::clamp(page, 1, m_doc.pageCount()) - 1;
+    const int wanted = std::clamp(page, 1, m_doc.pageCount()) - 1;
+    if (wanted == m_page) return;
+    m_page = wanted;
     refresh();
+    // A new page is read from its top, as on paper.
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 void Viewer::setZoom(int percentOrMode)

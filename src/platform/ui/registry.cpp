@@ -89,13 +89,21 @@ QWidget *showWindow(const QString &name, bool ownSize)
     g_opening = true;
     if (inFrame(w)) {
         QMdiSubWindow *sub = subWindowOf(w);
+        QSize designSize;
         if (!sub) {
+            // A window placed by coordinates has no size hint: keep its designed size.
+            designSize = w->size();
             sub = g_area->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(w->windowTitle());
         }
-        if (ownSize) sub->showNormal();
-        else sub->showMaximized();
+        if (ownSize) {
+            sub->showNormal();
+            if (designSize.isValid() && w->size() != designSize)
+                sub->resize(sub->size() - w->size() + designSize);
+        } else {
+            sub->showMaximized();
+        }
         g_area->setActiveSubWindow(sub);
     } else {
         if (ownSize || (events(w) && events(w)->isTopLevelForm())) w->show();

@@ -32,16 +32,18 @@ TEST(Terbilang, WordsOfAnAmount)
         {"1000000000", ""}, {"25000000000", ""}, {"999999999.5", ""},
         {"12500.5", "Dua Belas Ribu Lima Ratus"}, {"12501.5", "Dua Belas Ribu Lima Ratus Dua"},
         {"1.5", "Dua"}, {"2.5", "Dua"}, {"11110.5", "Sebelas Ribu Seratus Sepuluh"},
-        {"-100", ""}, {"12a", ""},
+        {"-100", ""}, {"12a", ""}, {"\u0661\u0662", ""},
     };
     for (const auto &c : cases) EXPECT_EQ(printing::getTerbilang(c.amount), c.words) << '"' << c.amount << '"';
     EXPECT_EQ(printing::terbilangSatuan("0"), "");
     EXPECT_EQ(printing::terbilangBelasan("20"), "");
+    EXPECT_EQ(printing::terbilangBelasan(QString::fromUtf8("1\u0663")), "");  // a digit of another script
     EXPECT_EQ(printing::terbilangRibuan("7"), "Tujuh Ribu");
 }
 
-// Runs of the test keys, counted.
+// Runs of the test keys, counted, with the pointer each run saw.
 int g_runs = 0;
+QList<int> g_cursors;
 
 const bool kTestKeys = [] {
     report::defineLayout("TestPrintList", R"({
@@ -49,6 +51,7 @@ const bool kTestKeys = [] {
         {"name": "Name", "type": "field", "column": "name", "width": 3000, "height": 300}]}]})");
     printing::registerReportKey("testcount", []() -> report::Report & {
         ++g_runs;
+        g_cursors << (QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
         return printing::bindLayout("TestPrintList", "select mastername as name from masteroutlet where id > ?", {0});
     });
     printing::registerReportKey("testbroken", []() -> report::Report & {
@@ -63,6 +66,7 @@ protected:
     {
         AppFixture::SetUp();
         g_runs = 0;
+        g_cursors.clear();
         area = new QMdiArea;
         area->resize(1000, 700);
         area->show();
@@ -92,6 +96,7 @@ TEST_F(PrintWindowTest, RunsItsKeyWhenItBecomesTheActiveChildOnly)
     EXPECT_FALSE(w->myid->isVisible());
     EXPECT_FALSE(w->cmdREPORT->isVisible());
     EXPECT_EQ(w->CRViewer91->pageCount(), 1);
+    EXPECT_EQ(g_cursors, QList<int>{Qt::WaitCursor});  // the hourglass during the run
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Coming back from a dialog or another program: the same child, no run.
@@ -152,6 +157,9 @@ TEST_F(PrintWindowTest, ChartOfAccountsListExportsToPdf)
 {
     db::execute("insert into codeacct (code, name, type) values (?, ?, ?)", {105, "PIUTANG KARYAWAN", "A"});
     printing::showPrintWindow("crsetacc", false);
+    // Not maximised, the window keeps its designed size, the viewer filling it.
+    EXPECT_EQ(printWindow()->size(), QSize(800, 600));
+    EXPECT_EQ(printWindow()->CRViewer91->geometry(), QRect(0, 0, 800, 600));
     report::Viewer *viewer = printWindow()->CRViewer91;
     ASSERT_EQ(viewer->pageCount(), 1);
     const QStringList texts = viewer->document().texts();

@@ -3,6 +3,8 @@
 #include "platform/report/viewer.h"
 
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -126,8 +128,10 @@ TEST_F(ReportTest, PagesBreakWhenTheBodyIsFullAndARollGrowsWithItsContent)
     // No row crosses the body's bottom edge.
     for (const report::Placed *o : doc.find("Name")) EXPECT_LE(o->rect.top() + 1000, 7299) << o->text.toStdString();
 
-    // A 75 mm roll is one page as long as its content.
-    report::defineLayout("TestRoll", QString::fromUtf8(design).arg("roll75").toUtf8());
+    // A 75 mm roll is one page as long as its content, whatever breaks the design asks for.
+    report::defineLayout("TestRoll", QString::fromUtf8(design).arg("roll75")
+                                         .replace(R"("kind": "detail",)", R"("kind": "detail", "newPageAfter": true,)")
+                                         .toUtf8());
     report::Report &roll = report::layout("TestRoll");
     roll.setDataSource(Rows({"name"}, names.mid(0, 3)));
     const report::Document slip = roll.format();
@@ -174,7 +178,9 @@ TEST_F(ReportTest, FormatHandlerSettingsDoNotCompoundOverPagesOrPasses)
           {"name": "Qty", "type": "field", "column": "qty", "format": "number", "left": 1500, "width": 1500, "height": 300},
           {"name": "Cost", "type": "field", "column": "price", "format": "number", "left": 3000, "width": 1500, "height": 300}]}]})");
     int pageHeaders = 0;
+    QList<int> detailPages;  // the page each line's Format event reports
     report::registerFormatHandler("TestHandler", [&](report::FormatEvent &e) {
+        if (e.section() == "DetailSection1") detailPages << e.pageNumber();
         if (e.section() == "PageHeaderSection1") {
             ++pageHeaders;
             report::ReportObject &logo = e.object("Logo");
@@ -194,6 +200,11 @@ TEST_F(ReportTest, FormatHandlerSettingsDoNotCompoundOverPagesOrPasses)
     r.setDataSource(Rows({"price", "qty"}, rows));
 
     const report::Document first = r.format();
+    QList<int> printedOn;
+    for (int p = 0; p < first.pageCount(); ++p)
+        for (const report::Placed &o : first.pages[p].objects)
+            if (o.name == "Price") printedOn << p + 1;
+    EXPECT_EQ(detailPages, printedOn);  // also the line that opens a new page
     const report::Document second = r.format();
     ASSERT_GT(first.pageCount(), 1);
     EXPECT_EQ(pageHeaders, 2 * first.pageCount());
@@ -232,6 +243,7 @@ TEST_F(ReportTest, ViewerPagesAndZooms)
     doc.pages.resize(4);
     report::Viewer viewer;
     viewer.resize(800, 600);
+    viewer.show();
     EXPECT_EQ(viewer.currentPage(), 0);
     viewer.setDocument(doc);
     EXPECT_EQ(viewer.pageCount(), 4);
@@ -247,6 +259,16 @@ TEST_F(ReportTest, ViewerPagesAndZooms)
     viewer.showFirstPage();
     viewer.showPreviousPage();
     EXPECT_EQ(viewer.currentPage(), 1);
+
+    // A page turned at a large zoom is shown from its top.
+    viewer.setZoom(200);
+    QScrollBar *bar = viewer.findChild<QScrollArea *>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    viewer.showNextPage();
+    EXPECT_EQ(viewer.currentPage(), 2);
+    EXPECT_EQ(bar->value(), 0);
+    viewer.showFirstPage();
 
     viewer.setZoom(report::Viewer::PageWidth);
     const double width = viewer.scale();
