@@ -17,9 +17,9 @@ namespace ledger {
 namespace {
 
 QDate g_today;
-// The last posting role found without an account, so that the refusal of
-// the posting that follows can name it.
-QString g_missingRole;
+// The posting roles last found without an account, in lookup order, so that
+// the refusal of a posting with an empty account can name them.
+QStringList g_missingRoles;
 
 // Statements kept prepared between calls: a document posts the same few
 // statements line after line, and preparing them is most of their cost.
@@ -244,9 +244,21 @@ void openMonth(const MonthRange &month)
 
 QString refusedAccountMessage()
 {
-    if (!g_missingRole.isEmpty())
-        return QStringLiteral("Akun untuk \"%1\" belum diatur. Data tidak disimpan.").arg(g_missingRole);
+    if (!g_missingRoles.isEmpty())
+        return QStringLiteral("Akun untuk \"%1\" belum diatur. Data tidak disimpan.")
+            .arg(g_missingRoles.join(QStringLiteral("\", \"")));
     return QStringLiteral("Nomor akun kosong. Data tidak disimpan.");
+}
+
+// A refused posting spoils the caller's save even when the caller catches
+// the error: its transaction can then only roll back.
+[[noreturn]] void refuse(const QString &message)
+{
+    if (db::Transaction::active()) {
+        db::Transaction join;
+        throw db::Error(message);
+    }
+    throw db::Error(message);
 }
 
 struct ProfitAndLoss {
@@ -320,7 +332,7 @@ void setToday(const QDate &date) { g_today = date; }
 void updateKasAkun(double amount, const QString &codeacct, const QString &side, const QString &bookKind)
 {
     const QString account = codeacct.trimmed();
-    if (account.isEmpty()) throw db::Error(refusedAccountMessage());
+    if (account.isEmpty()) refuse(refusedAccountMessage());
     const double value = db::money(amount);
     const bool debit = side == QLatin1String("d");
     const int effect = balanceEffect(account, debit);
@@ -358,10 +370,10 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
                       const QString &codeacct, const QString &bookKind, const QDate &date)
 {
     const QString account = codeacct.trimmed();
-    if (account.isEmpty()) throw db::Error(refusedAccountMessage());
+    if (account.isEmpty()) refuse(refusedAccountMessage());
     const double value = db::money(amount);
     if (value == 0) return;
-    if (!date.isValid()) throw db::Error(QStringLiteral("Tanggal mutasi tidak valid"));
+    if (!date.isValid()) refuse(QStringLiteral("Tanggal mutasi tidak valid"));
     // A number whose counter part is not a number counts as 0: it never
     // raises the book's sequence.
     const int ticket = nomutasi.right(5).toInt();
@@ -388,8 +400,8 @@ QString getAcctProperty(const QString &role)
             .value()
             .toString()
             .trimmed();
-    if (account.isEmpty()) g_missingRole = field;
-    else if (field.compare(g_missingRole, Qt::CaseInsensitive) == 0) g_missingRole.clear();
+    g_missingRoles.removeIf([&](const QString &r) { return r.compare(field, Qt::CaseInsensitive) == 0; });
+    if (account.isEmpty()) g_missingRoles.append(field);
     return account;
 }
 

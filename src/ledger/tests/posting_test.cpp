@@ -301,14 +301,40 @@ TEST_F(PostingTest, FailedPostingLeavesNoTrace)
     EXPECT_THROW(ledger::insertMutasiAkun("x", 1, "d", "MA24052000003", "  ", "Akun", "5/20/2024"), db::Error);
     EXPECT_EQ(count("select count(*) from mutasiakun"), 0);
 
-    // Once the role is set, a blank account no longer blames it.
-    db::execute("insert into ACcTproperties (field, properties) values ('Hutang Dagang', '200.001')");
+    // A caller that catches the refusal still cannot keep half a document.
+    {
+        db::Transaction save;
+        ledger::updateKasAkun(250, "103.001", "d", "Akun");
+        ledger::insertMutasiAkun("pembelian", 250, "d", "MA24052000001", "103.001", "Akun", "5/20/2024");
+        EXPECT_THROW(ledger::updateKasAkun(250, ledger::getAcctProperty("Hutang Dagang"), "k", "Akun"), db::Error);
+        EXPECT_THROW(save.commit(), db::Error);
+    }
+    EXPECT_EQ(count("select count(*) from kasakun"), balanceRows);
+    EXPECT_EQ(count("select count(*) from mutasiakun"), 0);
+
+    // Every role found unset is named, whichever of them the blank came from.
+    db::execute("delete from ACcTproperties where field = 'Piutang Usaha'");
+    EXPECT_EQ(ledger::getAcctProperty("Hutang Dagang"), "");
+    EXPECT_EQ(ledger::getAcctProperty("Piutang Usaha"), "");
+    EXPECT_EQ(ledger::getAcctProperty("Modal"), "400.001");
+    try {
+        ledger::updateKasAkun(1, "", "k", "Akun");
+        FAIL() << "blank account accepted";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.text().contains("\"Hutang Dagang\", \"Piutang Usaha\"")) << e.what();
+    }
+
+    // Once the roles are set, a blank account no longer blames them.
+    db::execute("insert into ACcTproperties (field, properties) values ('Hutang Dagang', '200.001'), "
+                "('Piutang Usaha', '102.001')");
     EXPECT_EQ(ledger::getAcctProperty("Hutang Dagang"), "200.001");
+    EXPECT_EQ(ledger::getAcctProperty("piutang usaha"), "102.001");
     try {
         ledger::updateKasAkun(1, "", "k", "Akun");
         FAIL() << "blank account accepted";
     } catch (const db::Error &e) {
         EXPECT_FALSE(e.text().contains("Hutang Dagang")) << e.what();
+        EXPECT_FALSE(e.text().contains("Piutang Usaha")) << e.what();
     }
 }
 
