@@ -4,17 +4,104 @@
 #include "core/session.h"
 #include "platform/db/database.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlRecord>
+#include <cstdio>
 
 namespace ledger {
 
 namespace {
 
 QDate g_today;
-// The last posting role found without an account, so that the refusal of
-// the posting that follows can name it.
-QString g_missingRole;
+// The posting roles last found without an account, in lookup order, so that
+// the refusal of a posting with an empty account can name them.
+QStringList g_missingRoles;
+
+// Statements kept prepared between calls: a document posts the same few
+// statements line after line, and preparing them is most of their cost.
+// A statement is prepared afresh when the connection it was made on is gone
+// (another data link, another program folder).
+QHash<QString, QSqlQuery> &statementCache()
+{
+    // Never destroyed with the other statics: the prepared statements are
+    // dropped while the application (and the database driver) still exists.
+    static QHash<QString, QSqlQuery> *cache = [] {
+        auto *c = new QHash<QString, QSqlQuery>;
+        qAddPostRoutine([] { statementCache().clear(); });
+        return c;
+    }();
+    return *cache;
+}
+
+// Runs one statement with its values bound in order to its "?" marks, and
+// resets it when it goes out of scope so that no read stays open.
+class Statement {
+public:
+    Statement(const QString &sql, const QVariantList &params)
+    {
+        const QSqlDatabase conn = db::connection();
+        QHash<QString, QSqlQuery> &cache = statementCache();
+        auto it = cache.find(sql);
+        if (it == cache.end() || it->driver() == nullptr || it->driver() != conn.driver()) {
+            QSqlQuery q(conn);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql)) throw db::Error(q.lastError().text() + "\n" + sql);
+            it = cache.insert(sql, q);
+        }
+        m_query = &it.value();
+        for (int i = 0; i < params.size(); ++i) m_query->bindValue(i, params.at(i));
+        if (!m_query->exec()) {
+            const QString error = m_query->lastError().text();
+            m_query->finish();
+            throw db::Error(error + "\n" + sql);
+        }
+    }
+    ~Statement() { m_query->finish(); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // First column of the first row; invalid when there is no row.
+    QVariant value() { return m_query->next() ? m_query->value(0) : QVariant(); }
+    bool found() { return m_query->next(); }
+    int changed() const { return m_query->numRowsAffected(); }
+
+private:
+    QSqlQuery *m_query = nullptr;
+};
+
+// "yyyy-MM-dd", as db::date writes it, without a locale-aware formatter.
+QVariant isoDate(const QDate &date)
+{
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999) return db::date(date);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return QString::fromLatin1(text);
+}
+
+// A date as "m/d/yyyy"; other texts as the shared reader takes them.
+QDate dateOfText(const QString &text)
+{
+    const QStringView t = QStringView(text).trimmed();
+    const qsizetype a = t.indexOf(u'/'), b = a < 0 ? -1 : t.indexOf(u'/', a + 1);
+    if (a >= 1 && a <= 2 && b - a >= 2 && b - a <= 3 && t.size() - b == 5) {
+        bool okMonth = false, okDay = false, okYear = false;
+        const int month = t.left(a).toInt(&okMonth);
+        const int day = t.mid(a + 1, b - a - 1).toInt(&okDay);
+        const int year = t.mid(b + 1).toInt(&okYear);
+        auto digits = [](QStringView v) {
+            for (QChar c : v)
+                if (c < u'0' || c > u'9') return false;
+            return true;
+        };
+        if (okMonth && okDay && okYear && digits(t.left(a)) && digits(t.mid(a + 1, b - a - 1)) && digits(t.mid(b + 1)))
+            return QDate(year, month, day);
+    }
+    return core::parseDateValue(text);
+}
 
 enum class AccountClass { None, Asset, Liability, Equity, Revenue, Expense };
 
@@ -74,8 +161,8 @@ QString bookKindOf(const QString &table, const QString &account, int code)
 struct MonthRange {
     QDate first;
     QDate last;
-    QVariant from() const { return db::date(first); }
-    QVariant to() const { return db::date(last); }
+    QVariant from() const { return isoDate(first); }
+    QVariant to() const { return isoDate(last); }
 };
 
 MonthRange monthOf(const QDate &date)
@@ -86,24 +173,26 @@ MonthRange monthOf(const QDate &date)
 
 bool hasMonthRow(const QString &account, const MonthRange &month)
 {
-    return db::exists("select id from kasakun where codeacct = ? and transdate >= ? and transdate <= ?",
-                      {account, month.from(), month.to()});
+    return Statement("select id from kasakun where codeacct = ? and transdate >= ? and transdate <= ?",
+                     {account, month.from(), month.to()})
+        .found();
 }
 
 // The account's current balance: the closing balance of its latest dated row.
 QVariant latestBalance(const QString &account)
 {
-    return db::scalar("select saldoakhir from kasakun where codeacct = ? order by transdate desc, id limit 1",
-                      {account});
+    return Statement("select saldoakhir from kasakun where codeacct = ? order by transdate desc, id limit 1",
+                     {account})
+        .value();
 }
 
 void insertMonthRow(const QString &account, const QDate &date, double opening, double debit, double credit,
                     double closing, const QString &bookKind)
 {
-    db::execute("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
-                "values (?, ?, ?, ?, ?, ?, ?)",
-                {account, db::date(date), db::money(opening), db::money(debit), db::money(credit),
-                 db::money(closing), bookKind});
+    Statement("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
+              "values (?, ?, ?, ?, ?, ?, ?)",
+              {account, isoDate(date), db::money(opening), db::money(debit), db::money(credit), db::money(closing),
+               bookKind});
 }
 
 struct ChartAccount {
@@ -155,9 +244,21 @@ void openMonth(const MonthRange &month)
 
 QString refusedAccountMessage()
 {
-    if (!g_missingRole.isEmpty())
-        return QStringLiteral("Akun untuk \"%1\" belum diatur. Data tidak disimpan.").arg(g_missingRole);
+    if (!g_missingRoles.isEmpty())
+        return QStringLiteral("Akun untuk \"%1\" belum diatur. Data tidak disimpan.")
+            .arg(g_missingRoles.join(QStringLiteral("\", \"")));
     return QStringLiteral("Nomor akun kosong. Data tidak disimpan.");
+}
+
+// A refused posting spoils the caller's save even when the caller catches
+// the error: its transaction can then only roll back.
+[[noreturn]] void refuse(const QString &message)
+{
+    if (db::Transaction::active()) {
+        db::Transaction join;
+        throw db::Error(message);
+    }
+    throw db::Error(message);
 }
 
 struct ProfitAndLoss {
@@ -202,9 +303,9 @@ struct Line {
 
 void writeLine(const QString &table, const Line &l)
 {
-    db::execute(QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) values (?, ?, ?, ?, ?, ?)")
-                    .arg(table),
-                {l.name, l.type, l.code, l.amount, l.amount2, l.nourut});
+    Statement(QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) values (?, ?, ?, ?, ?, ?)")
+                  .arg(table),
+              {l.name, l.type, l.code, l.amount, l.amount2, l.nourut});
 }
 
 const QVariant kEmpty;
@@ -231,7 +332,7 @@ void setToday(const QDate &date) { g_today = date; }
 void updateKasAkun(double amount, const QString &codeacct, const QString &side, const QString &bookKind)
 {
     const QString account = codeacct.trimmed();
-    if (account.isEmpty()) throw db::Error(refusedAccountMessage());
+    if (account.isEmpty()) refuse(refusedAccountMessage());
     const double value = db::money(amount);
     const bool debit = side == QLatin1String("d");
     const int effect = balanceEffect(account, debit);
@@ -241,10 +342,12 @@ void updateKasAkun(double amount, const QString &codeacct, const QString &side, 
     if (effect != 0) {
         // The database adds to the stored sums, so postings from several
         // workstations all count; rounding keeps them to the cent.
-        const int changed = db::execute(
-            "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
-            "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?",
-            {debit ? value : 0.0, debit ? 0.0 : value, effect * value, account, month.from(), month.to()});
+        const int changed =
+            Statement("update kasakun set mutasidebit = round(mutasidebit + ?, 2), "
+                      "mutasicredit = round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) "
+                      "where codeacct = ? and transdate >= ? and transdate <= ?",
+                      {debit ? value : 0.0, debit ? 0.0 : value, effect * value, account, month.from(), month.to()})
+                .changed();
         if (changed > 0) {
             tx.commit();
             return;
@@ -267,37 +370,38 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
                       const QString &codeacct, const QString &bookKind, const QDate &date)
 {
     const QString account = codeacct.trimmed();
-    if (account.isEmpty()) throw db::Error(refusedAccountMessage());
+    if (account.isEmpty()) refuse(refusedAccountMessage());
     const double value = db::money(amount);
     if (value == 0) return;
-    if (!date.isValid()) throw db::Error(QStringLiteral("Tanggal mutasi tidak valid"));
+    if (!date.isValid()) refuse(QStringLiteral("Tanggal mutasi tidak valid"));
     // A number whose counter part is not a number counts as 0: it never
     // raises the book's sequence.
     const int ticket = nomutasi.right(5).toInt();
     const QString note = keterangan.toUpper();
     const QString flag = note.left(11) == QLatin1String("TRANSFER KE") ? QStringLiteral("TRANSFER KE NON BIAYA")
                                                                        : QString(QLatin1String(""));
-    db::execute("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, dk2, "
-                "jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {ticket, db::date(date), nomutasi, note, account, side, value, QString(QLatin1String("")), bookKind,
-                 flag});
+    Statement("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, dk2, "
+              "jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {ticket, isoDate(date), nomutasi, note, account, side, value, QString(QLatin1String("")), bookKind,
+               flag});
 }
 
 void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
                       const QString &codeacct, const QString &bookKind, const QString &dateText)
 {
-    insertMutasiAkun(keterangan, amount, side, nomutasi, codeacct, bookKind, core::parseDateValue(dateText));
+    insertMutasiAkun(keterangan, amount, side, nomutasi, codeacct, bookKind, dateOfText(dateText));
 }
 
 QString getAcctProperty(const QString &role)
 {
     const QString field = role.trimmed();
     const QString account =
-        db::scalar("select properties from ACcTproperties where field = ? order by id limit 1", {field})
+        Statement("select properties from ACcTproperties where field = ? order by id limit 1", {field})
+            .value()
             .toString()
             .trimmed();
-    if (account.isEmpty()) g_missingRole = field;
-    else if (field.compare(g_missingRole, Qt::CaseInsensitive) == 0) g_missingRole.clear();
+    g_missingRoles.removeIf([&](const QString &r) { return r.compare(field, Qt::CaseInsensitive) == 0; });
+    if (account.isEmpty()) g_missingRoles.append(field);
     return account;
 }
 
@@ -310,10 +414,10 @@ double getSaldoAkhirAkun(const QString &codeacct)
 double getSaldoAkhirBulan(const QString &codeacct, const QDate &date)
 {
     const MonthRange month = monthOf(date);
-    const QVariant v =
-        db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and transdate <= ? "
-                   "order by id limit 1",
-                   {codeacct.trimmed(), month.from(), month.to()});
+    const QVariant v = Statement("select saldoakhir from kasakun where codeacct = ? and transdate >= ? "
+                                 "and transdate <= ? order by id limit 1",
+                                 {codeacct.trimmed(), month.from(), month.to()})
+                           .value();
     return v.isValid() ? v.toDouble() : 0.0;
 }
 
@@ -339,10 +443,10 @@ void fillKasAkunMonth(const QDate &date)
         for (const ChartAccount &a : chart(QLatin1String(table), true)) {
             if (a.number.isEmpty() || hasMonthRow(a.number, month)) continue;
             // Opened from the month before it, never from a later month.
-            const QVariant earlier =
-                db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
-                           "order by transdate desc, id desc limit 1",
-                           {a.number, month.from()});
+            const QVariant earlier = Statement("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
+                                               "order by transdate desc, id desc limit 1",
+                                               {a.number, month.from()})
+                                         .value();
             if (!earlier.isValid()) continue;
             const double balance = earlier.toDouble();
             insertMonthRow(a.number, date, balance, 0, 0, balance, bookKindOf(a.table, a.number, a.code));

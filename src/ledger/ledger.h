@@ -36,7 +36,9 @@ double getSaldoAkhirBulan(const QString &codeacct, const QDate &date);
 // Last day of the date's month as "m/d/yyyy".
 QString getEndOfMonth(const QDate &date);
 
-// Gives every account that has a balance row a row in the date's month.
+// Gives every account of the chart without a row in the date's month one,
+// dated that day and opened from its latest row before the month (no
+// movements); an account with no earlier row gets none.
 void fillKasAkunMonth(const QDate &date);
 // Trial balance into dummyneraca + slot.
 void createNeracaSaldo(const QDate &fromDate, const QDate &toDate);

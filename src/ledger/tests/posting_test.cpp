@@ -144,6 +144,28 @@ TEST_F(PostingTest, MonthOpeningCarriesEveryAccountForward)
     EXPECT_EQ(count("select count(*) from kasakun where transdate = '2024-03-01'"), accounts);
 }
 
+TEST_F(PostingTest, ZeroAmountsUnlistedAccountsAndBackDatedDocuments)
+{
+    // A zero amount opens the account's month, without movement, and the pass runs.
+    ledger::updateKasAkun(0, "102.001", "d", "Akun");
+    ledger::insertMutasiAkun("nol", 0, "d", "MA24052000001", "102.001", "Akun", "5/20/2024");
+    const MonthRow zero = monthRow("102.001", 2024, 5);
+    EXPECT_EQ(zero.count, 1);
+    EXPECT_DOUBLE_EQ(zero.mutasidebit + zero.mutasicredit + zero.saldoakhir, 0);
+    EXPECT_EQ(monthRow("600.003", 2024, 5).count, 1);
+    EXPECT_EQ(count("select count(*) from mutasiakun"), 0);
+
+    // An account of a class but in no class table is posted all the same; a
+    // document of April changes May's balance and keeps its own date.
+    ledger::updateKasAkun(75, "602.777", "d", "Akun");
+    ledger::insertMutasiAkun("biaya april", 75, "d", "MA24042800001", "602.777", "Akun", "4/28/2024");
+    const MonthRow unlisted = monthRow("602.777", 2024, 5);
+    EXPECT_EQ(unlisted.count, 1);
+    EXPECT_DOUBLE_EQ(unlisted.saldoakhir, 75);
+    EXPECT_EQ(monthRow("602.777", 2024, 4).count, 0);
+    EXPECT_EQ(db::scalar("select transdate from mutasiakun where codeacct = '602.777'").toString(), "2024-04-28");
+}
+
 TEST_F(PostingTest, OneRowPerAccountAndMonth)
 {
     ledger::updateKasAkun(10, "100.001", "d", "Kas Besar");
@@ -301,14 +323,40 @@ TEST_F(PostingTest, FailedPostingLeavesNoTrace)
     EXPECT_THROW(ledger::insertMutasiAkun("x", 1, "d", "MA24052000003", "  ", "Akun", "5/20/2024"), db::Error);
     EXPECT_EQ(count("select count(*) from mutasiakun"), 0);
 
-    // Once the role is set, a blank account no longer blames it.
-    db::execute("insert into ACcTproperties (field, properties) values ('Hutang Dagang', '200.001')");
+    // A caller that catches the refusal still cannot keep half a document.
+    {
+        db::Transaction save;
+        ledger::updateKasAkun(250, "103.001", "d", "Akun");
+        ledger::insertMutasiAkun("pembelian", 250, "d", "MA24052000001", "103.001", "Akun", "5/20/2024");
+        EXPECT_THROW(ledger::updateKasAkun(250, ledger::getAcctProperty("Hutang Dagang"), "k", "Akun"), db::Error);
+        EXPECT_THROW(save.commit(), db::Error);
+    }
+    EXPECT_EQ(count("select count(*) from kasakun"), balanceRows);
+    EXPECT_EQ(count("select count(*) from mutasiakun"), 0);
+
+    // Every role found unset is named, whichever of them the blank came from.
+    db::execute("delete from ACcTproperties where field = 'Piutang Usaha'");
+    EXPECT_EQ(ledger::getAcctProperty("Hutang Dagang"), "");
+    EXPECT_EQ(ledger::getAcctProperty("Piutang Usaha"), "");
+    EXPECT_EQ(ledger::getAcctProperty("Modal"), "400.001");
+    try {
+        ledger::updateKasAkun(1, "", "k", "Akun");
+        FAIL() << "blank account accepted";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.text().contains("\"Hutang Dagang\", \"Piutang Usaha\"")) << e.what();
+    }
+
+    // Once the roles are set, a blank account no longer blames them.
+    db::execute("insert into ACcTproperties (field, properties) values ('Hutang Dagang', '200.001'), "
+                "('Piutang Usaha', '102.001')");
     EXPECT_EQ(ledger::getAcctProperty("Hutang Dagang"), "200.001");
+    EXPECT_EQ(ledger::getAcctProperty("piutang usaha"), "102.001");
     try {
         ledger::updateKasAkun(1, "", "k", "Akun");
         FAIL() << "blank account accepted";
     } catch (const db::Error &e) {
         EXPECT_FALSE(e.text().contains("Hutang Dagang")) << e.what();
+        EXPECT_FALSE(e.text().contains("Piutang Usaha")) << e.what();
     }
 }
 
