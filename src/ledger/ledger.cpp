@@ -21,88 +21,6 @@ QDate g_today;
 // the refusal of a posting with an empty account can name them.
 QStringList g_missingRoles;
 
-// Statements kept prepared between calls: a document posts the same few
-// statements line after line, and preparing them is most of their cost.
-// A statement is prepared afresh when the connection it was made on is gone
-// (another data link, another program folder).
-QHash<QString, QSqlQuery> &statementCache()
-{
-    // Never destroyed with the other statics: the prepared statements are
-    // dropped while the application (and the database driver) still exists.
-    static QHash<QString, QSqlQuery> *cache = [] {
-        auto *c = new QHash<QString, QSqlQuery>;
-        qAddPostRoutine([] { statementCache().clear(); });
-        return c;
-    }();
-    return *cache;
-}
-
-// Runs one statement with its values bound in order to its "?" marks, and
-// resets it when it goes out of scope so that no read stays open.
-class Statement {
-public:
-    Statement(const QString &sql, const QVariantList &params)
-    {
-        const QSqlDatabase conn = db::connection();
-        QHash<QString, QSqlQuery> &cache = statementCache();
-        auto it = cache.find(sql);
-        if (it == cache.end() || it->driver() == nullptr || it->driver() != conn.driver()) {
-            QSqlQuery q(conn);
-            q.setForwardOnly(true);
-            if (!q.prepare(sql)) throw db::Error(q.lastError().text() + "\n" + sql);
-            it = cache.insert(sql, q);
-        }
-        m_query = &it.value();
-        for (int i = 0; i < params.size(); ++i) m_query->bindValue(i, params.at(i));
-        if (!m_query->exec()) {
-            const QString error = m_query->lastError().text();
-            m_query->finish();
-            throw db::Error(error + "\n" + sql);
-        }
-    }
-    ~Statement() { m_query->finish(); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    // First column of the first row; invalid when there is no row.
-    QVariant value() { return m_query->next() ? m_query->value(0) : QVariant(); }
-    bool found() { return m_query->next(); }
-    int changed() const { return m_query->numRowsAffected(); }
-
-private:
-    QSqlQuery *m_query = nullptr;
-};
-
-// "yyyy-MM-dd", as db::date writes it, without a locale-aware formatter.
-QVariant isoDate(const QDate &date)
-{
-    if (!date.isValid() || date.year() < 1 || date.year() > 9999) return db::date(date);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
-    return QString::fromLatin1(text);
-}
-
-// A date as "m/d/yyyy"; other texts as the shared reader takes them.
-QDate dateOfText(const QString &text)
-{
-    const QStringView t = QStringView(text).trimmed();
-    const qsizetype a = t.indexOf(u'/'), b = a < 0 ? -1 : t.indexOf(u'/', a + 1);
-    if (a >= 1 && a <= 2 && b - a >= 2 && b - a <= 3 && t.size() - b == 5) {
-        bool okMonth = false, okDay = false, okYear = false;
-        const int month = t.left(a).toInt(&okMonth);
-        const int day = t.mid(a + 1, b - a - 1).toInt(&okDay);
-        const int year = t.mid(b + 1).toInt(&okYear);
-        auto digits = [](QStringView v) {
-            for (QChar c : v)
-                if (c < u'0' || c > u'9') return false;
-            return true;
-        };
-        if (okMonth && okDay && okYear && digits(t.left(a)) && digits(t.mid(a + 1, b - a - 1)) && digits(t.mid(b + 1)))
-            return QDate(year, month, day);
-    }
-    return core::parseDateValue(text);
-}
-
 enum class AccountClass { None, Asset, Liability, Equity, Revenue, Expense };
 
 const char *const kClassTables[] = {"assetlist", "liabilitylist", "modallist", "pendapatanlist", "expenselist"};
@@ -161,8 +79,8 @@ QString bookKindOf(const QString &table, const QString &account, int code)
 struct MonthRange {
     QDate first;
     QDate last;
-    QVariant from() const { return isoDate(first); }
-    QVariant to() const { return isoDate(last); }
+    QVariant from() const { return db::date(first); }
+    QVariant to() const { return db::date(last); }
 };
 
 MonthRange monthOf(const QDate &date)
@@ -173,25 +91,23 @@ MonthRange monthOf(const QDate &date)
 
 bool hasMonthRow(const QString &account, const MonthRange &month)
 {
-    return Statement("select id from kasakun where codeacct = ? and transdate >= ? and transdate <= ?",
-                     {account, month.from(), month.to()})
-        .found();
+    return db::exists("select id from kasakun where codeacct = ? and transdate >= ? and transdate <= ?",
+                     {account, month.from(), month.to()});
 }
 
 // The account's current balance: the closing balance of its latest dated row.
 QVariant latestBalance(const QString &account)
 {
-    return Statement("select saldoakhir from kasakun where codeacct = ? order by transdate desc, id limit 1",
-                     {account})
-        .value();
+    return db::scalar("select saldoakhir from kasakun where codeacct = ? order by transdate desc, id limit 1",
+                     {account});
 }
 
 void insertMonthRow(const QString &account, const QDate &date, double opening, double debit, double credit,
                     double closing, const QString &bookKind)
 {
-    Statement("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
+    db::execute("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
               "values (?, ?, ?, ?, ?, ?, ?)",
-              {account, isoDate(date), db::money(opening), db::money(debit), db::money(credit), db::money(closing),
+              {account, db::date(date), db::money(opening), db::money(debit), db::money(credit), db::money(closing),
                bookKind});
 }
 
@@ -303,7 +219,7 @@ struct Line {
 
 void writeLine(const QString &table, const Line &l)
 {
-    Statement(QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) values (?, ?, ?, ?, ?, ?)")
+    db::execute(QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) values (?, ?, ?, ?, ?, ?)")
                   .arg(table),
               {l.name, l.type, l.code, l.amount, l.amount2, l.nourut});
 }
@@ -343,11 +259,10 @@ void updateKasAkun(double amount, const QString &codeacct, const QString &side, 
         // The database adds to the stored sums, so postings from several
         // workstations all count; rounding keeps them to the cent.
         const int changed =
-            Statement("update kasakun set mutasidebit = round(mutasidebit + ?, 2), "
+            db::execute("update kasakun set mutasidebit = round(mutasidebit + ?, 2), "
                       "mutasicredit = round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) "
                       "where codeacct = ? and transdate >= ? and transdate <= ?",
-                      {debit ? value : 0.0, debit ? 0.0 : value, effect * value, account, month.from(), month.to()})
-                .changed();
+                      {debit ? value : 0.0, debit ? 0.0 : value, effect * value, account, month.from(), month.to()});
         if (changed > 0) {
             tx.commit();
             return;
@@ -380,24 +295,23 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
     const QString note = keterangan.toUpper();
     const QString flag = note.left(11) == QLatin1String("TRANSFER KE") ? QStringLiteral("TRANSFER KE NON BIAYA")
                                                                        : QString(QLatin1String(""));
-    Statement("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, dk2, "
+    db::execute("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, dk2, "
               "jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {ticket, isoDate(date), nomutasi, note, account, side, value, QString(QLatin1String("")), bookKind,
+              {ticket, db::date(date), nomutasi, note, account, side, value, QString(QLatin1String("")), bookKind,
                flag});
 }
 
 void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
                       const QString &codeacct, const QString &bookKind, const QString &dateText)
 {
-    insertMutasiAkun(keterangan, amount, side, nomutasi, codeacct, bookKind, dateOfText(dateText));
+    insertMutasiAkun(keterangan, amount, side, nomutasi, codeacct, bookKind, core::parseDateValue(dateText));
 }
 
 QString getAcctProperty(const QString &role)
 {
     const QString field = role.trimmed();
     const QString account =
-        Statement("select properties from ACcTproperties where field = ? order by id limit 1", {field})
-            .value()
+        db::scalar("select properties from ACcTproperties where field = ? order by id limit 1", {field})
             .toString()
             .trimmed();
     g_missingRoles.removeIf([&](const QString &r) { return r.compare(field, Qt::CaseInsensitive) == 0; });
@@ -414,10 +328,9 @@ double getSaldoAkhirAkun(const QString &codeacct)
 double getSaldoAkhirBulan(const QString &codeacct, const QDate &date)
 {
     const MonthRange month = monthOf(date);
-    const QVariant v = Statement("select saldoakhir from kasakun where codeacct = ? and transdate >= ? "
+    const QVariant v = db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate >= ? "
                                  "and transdate <= ? order by id limit 1",
-                                 {codeacct.trimmed(), month.from(), month.to()})
-                           .value();
+                                 {codeacct.trimmed(), month.from(), month.to()});
     return v.isValid() ? v.toDouble() : 0.0;
 }
 
@@ -443,10 +356,9 @@ void fillKasAkunMonth(const QDate &date)
         for (const ChartAccount &a : chart(QLatin1String(table), true)) {
             if (a.number.isEmpty() || hasMonthRow(a.number, month)) continue;
             // Opened from the month before it, never from a later month.
-            const QVariant earlier = Statement("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
+            const QVariant earlier = db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
                                                "order by transdate desc, id desc limit 1",
-                                               {a.number, month.from()})
-                                         .value();
+                                               {a.number, month.from()});
             if (!earlier.isValid()) continue;
             const double balance = earlier.toDouble();
             insertMonthRow(a.number, date, balance, 0, 0, balance, bookKindOf(a.table, a.number, a.code));

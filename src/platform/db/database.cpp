@@ -9,6 +9,8 @@
 #include <QSqlError>
 #include <QTextStream>
 #include <cmath>
+#include <cstdio>
+#include <QHash>
 #include <limits>
 
 namespace db {
@@ -33,6 +35,47 @@ QString dataSourceOf(const QString &conString, QString *provider)
     }
     return source;
 }
+
+// Statements kept prepared for the open connection: a save runs the same few
+// statements row after row, and preparing them is most of their cost.
+QHash<QString, QSqlQuery> &statementCache()
+{
+    static QHash<QString, QSqlQuery> *cache = [] {
+        auto *c = new QHash<QString, QSqlQuery>;
+        // Dropped while the database driver still exists.
+        qAddPostRoutine([] { closeConnection(); });
+        return c;
+    }();
+    return *cache;
+}
+
+// Runs a statement whose rows the caller reads at once; the caller finishes it.
+QSqlQuery &runCached(const QString &sql, const QVariantList &params)
+{
+    QSqlDatabase conn = connection();
+    QHash<QString, QSqlQuery> &cache = statementCache();
+    auto it = cache.find(sql);
+    if (it == cache.end()) {
+        QSqlQuery q(conn);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) throw Error(q.lastError().text() + "\n" + sql);
+        it = cache.insert(sql, q);
+    }
+    QSqlQuery &q = it.value();
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
+    if (!q.exec()) {
+        const QString error = q.lastError().text();
+        q.finish();
+        throw Error(error + "\n" + sql);
+    }
+    return q;
+}
+
+// Resets a cached statement when its reader is done, even on an error.
+struct Finish {
+    QSqlQuery &q;
+    ~Finish() { q.finish(); }
+};
 
 QSqlQuery prepare(const QString &sql, const QVariantList &params, bool forwardOnly = true)
 {
@@ -136,6 +179,7 @@ QSqlDatabase connection()
 
 void closeConnection()
 {
+    statementCache().clear();
     g_openConString.clear();
     g_txDepth = 0;
     g_txFailed = false;
@@ -154,24 +198,29 @@ QSqlQuery execScrollable(const QString &sql, const QVariantList &params) { retur
 
 QVariant scalar(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = prepare(sql, params);
-    if (q.next()) return q.value(0);
-    return QVariant();
+    QSqlQuery &q = runCached(sql, params);
+    Finish done{q};
+    return q.next() ? q.value(0) : QVariant();
 }
 
 int execute(const QString &sql, const QVariantList &params)
 {
-    return prepare(sql, params).numRowsAffected();
+    QSqlQuery &q = runCached(sql, params);
+    Finish done{q};
+    return q.numRowsAffected();
 }
 
 qint64 insert(const QString &sql, const QVariantList &params)
 {
-    return prepare(sql, params).lastInsertId().toLongLong();
+    QSqlQuery &q = runCached(sql, params);
+    Finish done{q};
+    return q.lastInsertId().toLongLong();
 }
 
 QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = prepare(sql, params);
+    QSqlQuery &q = runCached(sql, params);
+    Finish done{q};
     QList<QSqlRecord> out;
     while (q.next()) out.append(q.record());
     return out;
@@ -179,7 +228,9 @@ QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
 
 bool exists(const QString &sql, const QVariantList &params)
 {
-    return prepare(sql, params).next();
+    QSqlQuery &q = runCached(sql, params);
+    Finish done{q};
+    return q.next();
 }
 
 bool tableExists(const QString &table)
@@ -237,7 +288,11 @@ QDate emptyDate() { return QDate(1900, 1, 1); }
 
 QVariant date(const QDate &d)
 {
-    return (d.isValid() ? d : emptyDate()).toString("yyyy-MM-dd");
+    const QDate v = d.isValid() && d.year() >= 1 && d.year() <= 9999 ? d : emptyDate();
+    // Written by hand: this runs for every dated value and the locale-aware formatter is slow.
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", v.year(), v.month(), v.day());
+    return QString::fromLatin1(text);
 }
 
 QDate toDate(const QVariant &v)
