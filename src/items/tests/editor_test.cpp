@@ -211,6 +211,13 @@ TEST_F(EditorTest, OpensAStoredItemForEditing)
         EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
     EXPECT_TRUE(w->DataGrid2Caption->isHidden());
 
+    // A sold item shows the day of its newest sale line.
+    db::execute("create table sales (id integer primary key, itemid integer, transdate text)");
+    db::execute("insert into sales (itemid, transdate) values (?, '2024-03-05'), (?, '2024-11-20'), (?, '2024-02-01')",
+                {id, id, id});
+    w = addeditinv::openForEdit(id);
+    EXPECT_EQ(w->invlastdate->text(), "20/11/2024");
+
     // A consignment item shows them all, with its stored shares.
     db::execute("update inventory set flagtitipan = -1, bagipersensup = 10, bagihargasup = 200 where id = ?", {id});
     w = addeditinv::openForEdit(id);
