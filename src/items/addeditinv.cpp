@@ -115,6 +115,7 @@ addeditinv *addeditinv::openForNewItem()
     if (!w) return nullptr;
     w->FrameInfo->hide();
     w->DataGrid2->show();
+    w->DataGrid2Caption->show();
     w->showShares(false);
     // The unit list is filled before the kind is preset, so a service keeps
     // the base unit "PCS" the kind gives it.
@@ -148,6 +149,7 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
     if (!w) return nullptr;
     w->FrameInfo->show();
     w->DataGrid2->hide();
+    w->DataGrid2Caption->hide();
     w->qty->setEnabled(false);
     w->fillUnitChoices();
     w->ComboVendorID->clear();
@@ -189,6 +191,8 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
         w->setBaseUnitText(plain(r.value("unit")));
         w->Checktitipan->setChecked(db::isYes(r.value("flagtitipan")));
         w->Checktitipan_Click();
+        // The share captions follow the stored flag as well.
+        w->showShares(w->Checktitipan->isChecked());
         auto orZero = [](const QVariant &v) { return v.isNull() ? QStringLiteral("0") : v.toString(); };
         w->Textpersensup->setText(orZero(r.value("bagipersensup")));
         w->Labelbagihasilsup->setText(orZero(r.value("bagihargasup")));
@@ -242,7 +246,7 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
         w->LabelHargaBeli->hide();
         w->cost->hide();
     }
-    w->refillConversionChoices();
+    w->refillConversionChoices(true);
     w->Combo1->setCurrentIndex(-1);
     w->add->show();
     w->Combo1->setEnabled(true);
@@ -268,14 +272,16 @@ void addeditinv::fillUnitChoices()
 }
 
 // The units that may still be added: not the base unit, not one already set.
-void addeditinv::refillConversionChoices()
+// The edit opener offers them by name; "Set" in the table's own order.
+void addeditinv::refillConversionChoices(bool byName)
 {
     Combo1->clear();
     const QString base = Combo2->currentText().trimmed();
     QStringList set;
     for (int i = 0; i < List1->count(); ++i) set << List1->item(i)->text().trimmed();
     QStringList offered;
-    for (const QSqlRecord &r : db::rows("select unit from unitinv order by unit")) {
+    for (const QSqlRecord &r : db::rows(byName ? QStringLiteral("select unit from unitinv order by unit")
+                                               : QStringLiteral("select unit from unitinv order by id"))) {
         const QString u = plain(r.value(0));
         if (u.trimmed() == base || set.contains(u.trimmed()) || offered.contains(u)) continue;
         offered << u;
@@ -334,7 +340,7 @@ void addeditinv::Combo2_Click()
         return;
     }
     Combo1->clear();
-    for (const QSqlRecord &r : db::rows("select unit from unitinv")) {
+    for (const QSqlRecord &r : db::rows("select unit from unitinv order by id")) {
         const QString u = plain(r.value(0));
         if (u != text) Combo1->addItem(u);
     }
@@ -360,7 +366,7 @@ void addeditinv::setbtn_Click()
         return;
     }
     setUnitConversion();
-    refillConversionChoices();
+    refillConversionChoices(false);
     Combo1->setCurrentIndex(-1);
     unit->clear();
 }
@@ -408,13 +414,13 @@ void addeditinv::DisplayGridExistingItemCode()
     const QString code = iname->text();
     QSqlQueryModel *m;
     if (!code.isEmpty()) {
-        DataGrid2->setWindowTitle("Tampil 20 Huruf Depan Kode Barang Yang Sudah Ada : " + code);
+        DataGrid2Caption->setText("Tampil 20 Huruf Depan Kode Barang Yang Sudah Ada : " + code);
         m = ui::bindGrid(DataGrid2,
                             "select itemname, itemdesc, type, category from inventory where itemname like ? "
                             "order by itemname limit 20",
                             {code + "%"});
     } else {
-        DataGrid2->setWindowTitle(QString());
+        DataGrid2Caption->clear();
         m = ui::bindGrid(DataGrid2, "select itemname, itemdesc, type, category from inventory where id = -1");
     }
     const char *captions[] = {"Kode Barang", "Nama Barang", "Tipe", "Kategori"};

@@ -48,7 +48,7 @@ public:
 
 private:
     void fillUnitChoices();
-    void refillConversionChoices();
+    void refillConversionChoices(bool byName);
     void showShares(bool visible);
     QString businessName() const;
     bool readNumbers(struct ItemNumbers &out);

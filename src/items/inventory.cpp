@@ -13,12 +13,12 @@
 #include "platform/ui/registry.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 NORV_REGISTER_WINDOW(inventory)
 
 namespace {
 
-const char *const kFields[10] = {"id", "itemname", "itemdesc", "type", "jenis", "qty", "unit", "cost", "retail", "nilai"};
 const int kWidths[10] = {915, 2310, 3660, 1500, 960, 435, 465, 1005, 915, 1230};
 
 struct GuardSpec {
@@ -52,6 +52,16 @@ int settingNumber(const QString &key)
     return core::getDBProperty(key).trimmed().toInt();
 }
 
+class RightMoneyDelegate : public ui::MoneyDelegate {
+public:
+    using ui::MoneyDelegate::MoneyDelegate;
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        ui::MoneyDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
 class CenterDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -74,13 +84,12 @@ inventory::inventory(QWidget *parent) : Form(parent)
                                 "Harga Pokok", "Harga Jual", "Nilai Persediaan"};
     for (int i = 0; i < 10; ++i) m_captions[i] = QString::fromLatin1(captions[i]);
     m_hidden[0] = true;
-    auto *money = new ui::MoneyDelegate(DataGrid1);
+    auto *money = new RightMoneyDelegate(DataGrid1);
     for (int c : {7, 8, 9}) DataGrid1->setItemDelegateForColumn(c, money);
     DataGrid1->setItemDelegateForColumn(5, new CenterDelegate(DataGrid1));
 
     onDo(kelompok, &QComboBox::activated, [this] { kelompok_Click(); });
     onDo(ComboUrut, &QComboBox::activated, [this] { ComboUrut_Click(); });
-    onDo(Category, &QComboBox::activated, [this] { Category_Click(); });
     on(SearchText, &QLineEdit::textChanged, &inventory::SearchText_Change);
     on(addbtn, &QPushButton::clicked, &inventory::addbtn_Click);
     on(closebtn, &QPushButton::clicked, &inventory::closebtn_Click);
@@ -89,6 +98,9 @@ inventory::inventory(QWidget *parent) : Form(parent)
     on(Check1, &QCheckBox::toggled, &inventory::Check1_Click);
     on(Check2, &QCheckBox::toggled, &inventory::Check2_Click);
     on(Check3, &QCheckBox::toggled, &inventory::Check3_Click);
+    // The guard passwords show "*" for each character.
+    for (QLineEdit *box : {passedit, passwdsu, passwdsu2})
+        box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     // Typing into the edit guard replaces the logged-in user's prefill.
     onDo(useredit, &QLineEdit::textEdited, [this] { m_editPrefilled = false; });
     onDo(passedit, &QLineEdit::textEdited, [this] { m_editPrefilled = false; });
@@ -151,7 +163,6 @@ void inventory::kelompok_Click()
 }
 
 void inventory::ComboUrut_Click() { reloadList(); }
-void inventory::Category_Click() { reloadList(); }
 void inventory::SearchText_Change() { reloadList(); }
 
 void inventory::reloadList()
@@ -206,7 +217,10 @@ void inventory::applyColumns()
     for (int i = 0; i < 10 && i < model->columnCount(); ++i) {
         model->setHeaderData(i, Qt::Horizontal, m_captions[i]);
         DataGrid1->setColumnHidden(i, m_hidden[i]);
-        if (!m_hidden[i]) DataGrid1->setColumnWidth(i, kWidths[i] / 15);
+        // Laid out at the designed width, widened where the texts would be cut.
+        if (!m_hidden[i])
+            DataGrid1->setColumnWidth(i, std::max({kWidths[i] / 15, static_cast<QAbstractItemView *>(DataGrid1)->sizeHintForColumn(i),
+                                                   DataGrid1->horizontalHeader()->sectionSizeHint(i)}));
     }
 }
 

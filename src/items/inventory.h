@@ -12,7 +12,6 @@ public:
     void Form_Load() override;
     void kelompok_Click();
     void ComboUrut_Click();
-    void Category_Click();
     void SearchText_Change();
     void addbtn_Click();
     void closebtn_Click();

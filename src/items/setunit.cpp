@@ -7,6 +7,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 
 NORV_REGISTER_WINDOW(setunit)
@@ -33,6 +34,8 @@ void setunit::DisplayGridUnitInventory()
     m->setHeaderData(0, Qt::Horizontal, "id");
     m->setHeaderData(1, Qt::Horizontal, "Unit");
     DataGrid2->setColumnHidden(0, true);
+    // The names fill the grid; the id column is never seen.
+    DataGrid2->horizontalHeader()->setStretchLastSection(true);
     if (first)
         on(DataGrid2->selectionModel(), &QItemSelectionModel::currentChanged, &setunit::DataGrid2_RowColChange);
 }

@@ -134,6 +134,29 @@ TEST_F(EditorTest, TypingTheBaseUnitEmptiesTheConversionList)
     EXPECT_EQ(messages->texts(), QStringList{"Satuan tidak boleh kosong!"});
 }
 
+TEST_F(EditorTest, ConversionChoicesAndSimilarCodes)
+{
+    db::execute("insert into unitinv (unit) values ('AAA')");
+    db::execute("insert into inventory (itemname, itemdesc, category) values ('KOPI1', 'Kopi', 'BARANG')");
+    addeditinv *w = newItem("KOP", "Kopi", "PCS", "1", "1", "2");
+    // The existing codes that start alike, under a caption naming the code.
+    EXPECT_FALSE(w->DataGrid2Caption->isHidden());
+    EXPECT_EQ(w->DataGrid2Caption->text(), "Tampil 20 Huruf Depan Kode Barang Yang Sudah Ada : KOP");
+    EXPECT_EQ(w->DataGrid2->model()->rowCount(), 1);
+    w->iname->clear();
+    EXPECT_TRUE(w->DataGrid2Caption->text().isEmpty());
+    EXPECT_EQ(w->DataGrid2->model()->rowCount(), 0);
+
+    // "Set" offers the remaining units in the table's own order.
+    setConversion(w, "BOX", "12");
+    EXPECT_EQ(comboTexts(w->Combo1), (QStringList{"DUS", "LUSIN", "PACK", "AAA"}));
+    w->iname->setText("K2");
+    w->add->click();
+    // The edit opener offers them by name.
+    w = addeditinv::openForEdit(db::scalar("select id from inventory where itemname = 'K2'").toLongLong());
+    EXPECT_EQ(comboTexts(w->Combo1), (QStringList{"AAA", "DUS", "LUSIN", "PACK"}));
+}
+
 TEST_F(EditorTest, NewItemPresetsFollowTheSettings)
 {
     core::setDBProperty("BarangJasa", "barang");
@@ -181,7 +204,28 @@ TEST_F(EditorTest, OpensAStoredItemForEditing)
     EXPECT_EQ(w->invlastdate->text(), "Belum Pernah Terjual");
     EXPECT_FALSE(w->Frame2->isHidden());
     EXPECT_TRUE(w->Label7->isHidden());
-    EXPECT_TRUE(w->Checktitipan->isChecked() == false && w->Textpersensup->isHidden());
+    // Not a consignment item: all six share controls are hidden.
+    EXPECT_FALSE(w->Checktitipan->isChecked());
+    for (QWidget *c : std::initializer_list<QWidget *>{w->Labelsup, w->Labelour, w->Textpersensup, w->Textpersenour,
+                                                       w->Labelpersensup, w->Labelpersenour})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_TRUE(w->DataGrid2Caption->isHidden());
+
+    // A sold item shows the day of its newest sale line.
+    db::execute("create table sales (id integer primary key, itemid integer, transdate text)");
+    db::execute("insert into sales (itemid, transdate) values (?, '2024-03-05'), (?, '2024-11-20'), (?, '2024-02-01')",
+                {id, id, id});
+    w = addeditinv::openForEdit(id);
+    EXPECT_EQ(w->invlastdate->text(), "20/11/2024");
+
+    // A consignment item shows them all, with its stored shares.
+    db::execute("update inventory set flagtitipan = -1, bagipersensup = 10, bagihargasup = 200 where id = ?", {id});
+    w = addeditinv::openForEdit(id);
+    EXPECT_TRUE(w->Checktitipan->isChecked());
+    for (QWidget *c : std::initializer_list<QWidget *>{w->Labelsup, w->Labelour, w->Textpersensup, w->Textpersenour,
+                                                       w->Labelpersensup, w->Labelpersenour})
+        EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_EQ(w->Labelbagihasilsup->text(), "200");
 
     // A user without the edit right sees no purchase price.
     const int clerk = testsupport::addEmployee("KASIR", "kasir", "k1");

@@ -5,6 +5,7 @@
 #include "platform/ui/registry.h"
 
 #include <QSqlQueryModel>
+#include <QStyle>
 #include <QSqlRecord>
 
 namespace {
@@ -58,10 +59,15 @@ TEST_F(ListTest, ListsOneKindSearchedSortedAndValued)
     w->ComboUrut_Click();
     EXPECT_EQ(codes(w), (QStringList{"B02", "B01"}));  // by type: Dapur, Pokok
 
-    // Type searches value only items whose supplier exists: none here.
+    // Choosing the search field alone does not reload; the next search does.
     w->Category->setCurrentIndex(2);
-    w->Category_Click();
+    emit w->Category->activated(2);
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.31.500,00");
+    // Type searches value only items whose supplier exists: none here.
+    w->SearchText->setText("o");
+    EXPECT_EQ(codes(w), QStringList{"B01"});  // type Pokok
     EXPECT_EQ(w->nilaipersediaan->text(), "Rp.0,00");
+    w->SearchText->clear();
 
     w->kelompok->setCurrentIndex(1);
     w->kelompok_Click();
@@ -105,6 +111,10 @@ TEST_F(ListTest, SupervisorChecks)
     testsupport::addEmployee("SPV", "spv", "Rahasia", {"manageprivateinventory", "managedeleteinventory"});
     testsupport::addEmployee("LAIN", "lain", "lain1", {});
     inventory *w = open();
+    for (QLineEdit *box : {w->passedit, w->passwdsu, w->passwdsu2}) {
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box), '*');
+    }
     const struct { QString user, pass; bool passes; } cases[] = {
         {"SPV", "Rahasia", true},   // user name in other letter case
         {" spv ", "Rahasia", true},

@@ -29,6 +29,7 @@ TEST_F(UnitsTest, AddsUpperCaseUnitsOnce)
 {
     auto *w = dynamic_cast<setunit *>(ui::openWindow("setunit"));
     EXPECT_EQ(w->saveid->text(), "0");
+    EXPECT_EQ(w->DataGrid2Caption->text(), "Daftar Unit Inventory");
     const struct { QString typed, message; } cases[] = {
         {"", "Nama Master Unit Inventory tidak boleh kosong"},
         {"pcs", "Unit sudah ada, masukan unit yang lain"},
