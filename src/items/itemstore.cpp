@@ -55,7 +55,7 @@ qint64 insertItem(const ItemValues &v, const QString &author)
 void updateItem(qint64 id, const ItemValues &v, const QString &author)
 {
     db::Transaction tx;
-    db::execute("update inventory set itemname = ?, category = ?, jenis = ?, unit = ?, itemdesc = ?, cost = ?, "
+    const int changed = db::execute("update inventory set itemname = ?, category = ?, jenis = ?, unit = ?, itemdesc = ?, cost = ?, "
                 "comment = ?, qtymin = ?, qtymax = ?, type = ?, retail = ?, flagtitipan = 0, vendorid = 0, "
                 "costx = ?, retailx = ?, bagipersensup = ?, bagihargasup = ?, bagipersenour = ?, bagihargaour = ?, "
                 "picture = ? where id = ?",
@@ -63,6 +63,8 @@ void updateItem(qint64 id, const ItemValues &v, const QString &author)
                  db::money(v.cost), v.comment.trimmed(), v.qtymin, v.qtymax, v.type.trimmed(), db::money(v.retail),
                  db::money(v.costx), db::money(v.retailx), v.bagipersensup, db::money(v.bagihargasup),
                  v.bagipersenour, db::money(v.bagihargaour), v.picture.trimmed(), id});
+    // Another workstation may have deleted the item meanwhile: no success to report.
+    if (changed == 0) throw db::Error(QStringLiteral("Data Persediaan Barang tidak ditemukan, mungkin sudah dihapus"));
     writeUnitConversion(id, v.unitconversion);
     pickers::updateFindFormItem(id);
     pickers::insertFindFormItem(QString::number(id));

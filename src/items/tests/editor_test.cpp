@@ -264,6 +264,24 @@ TEST_F(EditorTest, SavingAnEditKeepsTheStockAndRefreshesTheRows)
     EXPECT_NE(ui::loaded("inventory"), nullptr);
 }
 
+TEST_F(EditorTest, EditOfAnItemDeletedMeanwhileIsNotReportedAsSaved)
+{
+    addeditinv *w = newItem("K1", "Kopi", "PCS", "10", "1000", "1500");
+    w->add->click();
+    const qint64 id = db::scalar("select id from inventory").toLongLong();
+    w = addeditinv::openForEdit(id);
+    db::execute("delete from inventory where id = ?", {id});  // another workstation
+    const int searchRows = count("dummyfindform");
+    const int logLines = count("Log");
+    messages->clear();
+    w->add->click();
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Yakin Simpan ?", "Data Persediaan Barang tidak ditemukan, mungkin sudah dihapus"}));
+    EXPECT_EQ(count("dummyfindform"), searchRows);
+    EXPECT_EQ(count("Log"), logLines);
+    EXPECT_FALSE(w->isHidden());
+}
+
 TEST_F(EditorTest, AFailedSaveLeavesNothingBehind)
 {
     db::execute("drop table dummyfindform");
