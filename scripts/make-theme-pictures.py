@@ -454,6 +454,20 @@ def login_logo():
     return cv.downsample()
 
 
+def window_icon():
+    """The program's window icon: the shop front of the login logo, small."""
+    size = 32
+    cv = Canvas(size, size)
+    blue, orange, white = (38, 92, 170), (240, 138, 30), (255, 255, 255)
+    cv.rect(0, 0, 32, 32, blue)
+    for i in range(4):
+        cv.rect(3 + i * 6.5, 4, 3 + (i + 1) * 6.5, 12, orange if i % 2 == 0 else white)
+    cv.rect(5, 15, 15, 23, (214, 232, 250))
+    cv.rect(18, 15, 27, 29, (214, 232, 250))
+    cv.rect(3, 28, 29, 29.5, white)
+    return cv.downsample()
+
+
 def style_sheet(name, window, base, dark, radius, finish):
     def c(t):
         return "#%02x%02x%02x" % t
@@ -470,7 +484,7 @@ def style_sheet(name, window, base, dark, radius, finish):
 QMainWindow, QDialog, QWidget#loginform, QWidget#Help {{ background: {c(window)}; }}
 QMdiArea {{ background: {c(mix(window, dark, 0.12))}; }}
 QMenuBar {{ background: {bar}; color: {c(dark)}; border-bottom: 1px solid {c(mix(base, dark, 0.5))}; }}
-QMenuBar::item {{ padding: 3px 10px; background: transparent; border-radius: {radius}px; }}
+QMenuBar::item {{ padding: 3px 5px; background: transparent; border-radius: {radius}px; }}
 QMenuBar::item:selected {{ background: {c(base)}; color: white; }}
 QMenuBar::item:disabled {{ color: {c(mix(window, dark, 0.35))}; }}
 QMenu {{ background: white; border: 1px solid {c(base)}; color: {c(dark)}; }}
@@ -521,6 +535,8 @@ def main():
             f.write(encode_png(picture(width, lines, icon, BUILTIN)))
     with open(os.path.join(IMAGES_DIR, "loginlogo.png"), "wb") as f:
         f.write(encode_png(login_logo()))
+    with open(os.path.join(IMAGES_DIR, "windowicon.png"), "wb") as f:
+        f.write(encode_png(window_icon()))
     for name, window, base, dark, radius, finish in SHEETS:
         with open(os.path.join(THEMES_DIR, name + ".qss"), "w") as f:
             f.write(style_sheet(name, window, base, dark, radius, finish))

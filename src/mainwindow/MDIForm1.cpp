@@ -167,6 +167,9 @@ int lockLight(const QString &suffix)
 MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
 {
     setupUi(this);
+    // The frame's children take their icon from it; without one a maximised
+    // child would show the toolkit's logo in the menu bar.
+    setWindowIcon(QIcon(QStringLiteral(":/images/windowicon.png")));
     // The login values are never shown.
     logintableid->hide();
     loginid->hide();

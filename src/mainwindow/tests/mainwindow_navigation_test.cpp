@@ -6,6 +6,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QFile>
 #include <QMenuBar>
 
 namespace {
@@ -45,6 +46,45 @@ TEST_F(NavigationTest, MenuBarHoldsTheMenusInOrder)
     EXPECT_EQ(main->toolButton("mainemployeebtn")->toolTip(), "Karyawan");
     EXPECT_EQ(main->toolButton("logoffbtn")->toolTip(), "Log Off");
     EXPECT_EQ(main->toolButton("memobtn")->geometry(), QRect(128, 0, 129, 57));
+}
+
+TEST_F(NavigationTest, ThemesKeepTheMenuBarAboutAsWideAsThePlainLook)
+{
+    // Where the plain look fits all thirteen menus, every theme must too:
+    // a menu pushed behind the bar's overflow arrow is easily missed.
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    auto barWidth = [main] {
+        testsupport::processEvents();
+        int width = 0;
+        for (QAction *a : main->menubar->actions())
+            if (a->isVisible()) width += main->menubar->actionGeometry(a).width();
+        return width;
+    };
+    qApp->setStyleSheet(QString());
+    const int plain = barWidth();
+    ASSERT_GT(plain, 0);
+    for (const QString &theme : mainwindow::themeNames()) {
+        QFile sheet(QCoreApplication::applicationDirPath() + "/" + theme + ".qss");
+        ASSERT_TRUE(sheet.open(QIODevice::ReadOnly)) << sheet.fileName().toStdString();
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        EXPECT_LE(barWidth(), plain * 105 / 100) << theme.toStdString();
+    }
+}
+
+TEST_F(NavigationTest, ChildWindowsShowTheProgramsIcon)
+{
+    // A maximised child puts its icon into the menu bar; it must not be the
+    // toolkit's logo.
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    main->entry("clearloginshort")->trigger();
+    auto *sub = qobject_cast<QMdiSubWindow *>(ui::loaded("clearloginfrm")->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    const QImage own = QIcon(":/images/windowicon.png").pixmap(16, 16).toImage();
+    ASSERT_FALSE(own.isNull());
+    EXPECT_TRUE(sub->windowIcon().pixmap(16, 16).toImage() == own);
+    EXPECT_TRUE(main->windowIcon().pixmap(16, 16).toImage() == own);
 }
 
 TEST_F(NavigationTest, EntriesOpenTheirWindowsAndThoseNotBuiltDoNothing)
