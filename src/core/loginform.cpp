@@ -15,7 +15,10 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QTimer>
 
 NORV_REGISTER_WINDOW(loginform)
@@ -25,6 +28,18 @@ std::optional<QLocale> loginform::regionalLocale;
 namespace {
 constexpr int kTwips = 15;
 const char *const kLightGreen = "rgb(192, 255, 192)";
+
+// The password box masks with "*". A style sheet rule cannot give a box its
+// mask once a parent or the theme has a sheet, but the base style always can.
+class StarMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *ret) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter) return '*';
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
 }  // namespace
 
 loginform::loginform(QWidget *parent) : Form(parent)
@@ -33,6 +48,10 @@ loginform::loginform(QWidget *parent) : Form(parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     setFixedSize(size());
+    // Opens centred on the screen, with the cursor in the user-name box.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    setFocusProxy(username);
 
     const QPixmap logo(QStringLiteral(":/images/loginlogo.png"));
     Image2->setPixmap(logo);
@@ -40,6 +59,9 @@ loginform::loginform(QWidget *parent) : Form(parent)
     Image3->hide();
     setImage2Top(m_image2Top);
 
+    auto *mask = new StarMaskStyle;
+    mask->setParent(this);
+    password->setStyle(mask);
     for (QLineEdit *box : {username, password}) {
         setBoxColour(box, false);
         box->installEventFilter(this);
@@ -62,7 +84,7 @@ loginform::loginform(QWidget *parent) : Form(parent)
 
 void loginform::setBoxColour(QWidget *box, bool focused)
 {
-    box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; lineedit-password-character: 42; }")
+    box->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }")
                            .arg(focused ? QStringLiteral("white") : QLatin1String(kLightGreen)));
 }
 
@@ -135,14 +157,16 @@ void loginform::setdtbasebtn_Click() { shell::openDocument(db::programPath(QStri
 
 void loginform::loginbtn_Click()
 {
-    // Taken as typed: blanks and letter case of the password count.
-    const int employeeId = core::findEmployeeByLogin(username->text(), password->text());
-    if (employeeId == 0) {
+    // Taken as typed: blanks and letter case of the password count. A user
+    // name that several employees share stands for the first of them.
+    const QSqlRecord employee =
+        db::rows("select * from employee where username = ? order by id limit 1", {username->text()}).value(0);
+    if (employee.isEmpty() || !core::verifyPassword(password->text(), employee.value("userpassword").toString())) {
         ui::msgbox(QStringLiteral("Salah Username/Password"));
         password->clear();
         return;
     }
-    const QSqlRecord employee = db::rows("select * from employee where id = ?", {employeeId}).value(0);
+    const int employeeId = employee.value("id").toInt();
     const QString name = employee.value("empname").toString();
 
     // A fresh main window: nothing of the previous user's rights or windows.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace {
 
@@ -67,6 +68,52 @@ TEST_F(LoginWindowTest, SuccessfulLoginBuildsTheMainWindowForTheUser)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value("loginid").toInt(), 2);
     EXPECT_EQ(rows[0].value("computername").toString(), "TESTPC");
+}
+
+TEST_F(LoginWindowTest, SharedUserNameStandsForTheFirstEmployeeWithIt)
+{
+    const int first = testsupport::addEmployee("KASIR PAGI", "kasir", "pagi");
+    testsupport::addEmployee("KASIR SORE", "Kasir", "sore");
+    EXPECT_EQ(login("kasir", "sore"), nullptr);
+    EXPECT_EQ(messages->texts(), QStringList{"Salah Username/Password"});
+    MDIForm1 *main = login("KASIR", "pagi");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->loginid->text(), QString::number(first));
+    EXPECT_EQ(main->writername->text(), "KASIR PAGI");
+}
+
+TEST_F(LoginWindowTest, OpensCentredReadyForTheUserNameWithItsTextsWhole)
+{
+    loginform *f = openLogin();
+    const QPoint centre = f->screen()->availableGeometry().center();
+    EXPECT_LE((f->geometry().center() - centre).manhattanLength(), 4);
+    EXPECT_EQ(f->focusWidget(), f->username);
+    EXPECT_EQ(f->size(), QSize(400, 210));
+    EXPECT_EQ(f->setdtbasebtn->geometry().topLeft(), QPoint(360, 192));
+
+    // Masked with "*", also under a theme's style sheet and after focus moves.
+    f->password->setText("abc");
+    EXPECT_EQ(f->password->displayText(), "***");
+    qApp->setStyleSheet("QLineEdit { color: #202020; }");
+    f->password->setFocus();
+    f->username->setFocus();
+    EXPECT_EQ(f->password->displayText(), "***");
+
+    // Nothing cut off: each text fits its control, each control its window
+    // (the logo below the frame and the scrolling caption move by design).
+    for (QLabel *w : {f->Label1, f->Label2, f->tgl, f->Label3}) {
+        EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString();
+        EXPECT_LE(w->sizeHint().height(), w->height()) << w->objectName().toStdString();
+    }
+    for (QPushButton *b : {f->loginbtn, f->Command1, f->setdtbasebtn}) {
+        const QFontMetrics fm = b->fontMetrics();
+        EXPECT_LE(fm.horizontalAdvance(b->text()) + 4, b->width()) << b->objectName().toStdString();
+        EXPECT_LE(fm.height() + 2, b->height()) << b->objectName().toStdString();
+    }
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        if (w == f->Image2 || w == f->Label3 || !w->parentWidget()) continue;
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(LoginWindowTest, WorkstationGetsTheLowestFreeSlotAfterItsOldRowsGo)
