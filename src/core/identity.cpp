@@ -59,6 +59,16 @@ QString getPathLogo()
     return found && db::isYes(r.value("flaglogo")) ? text(r, "pathlogo") : QString();
 }
 
+QString activeOutletPicture(const QString &kind)
+{
+    // Only the two picture kinds of the outlet can name a column here.
+    if (kind != QLatin1String("logologinform") && kind != QLatin1String("logowallpaper")) return QString();
+    bool found = false;
+    const QSqlRecord r = activeOutlet(&found);
+    if (!found || !db::isYes(r.value(QStringLiteral("flag") + kind))) return QString();
+    return r.value(QStringLiteral("path") + kind).toString();
+}
+
 int activeOutletId()
 {
     const QVariant v = db::scalar("select id from masteroutlet where defaultaktif = -1 order by id");

@@ -134,10 +134,9 @@ void loginform::showLoginLogo()
     // The logo is decoration: a missing file or a failed query keeps the
     // default one without a word.
     try {
-        const auto rows = db::rows("select flaglogologinform, pathlogologinform from masteroutlet "
-                                   "where defaultaktif = -1 order by id");
-        if (rows.isEmpty() || !db::isYes(rows.first().value("flaglogologinform"))) return;
-        const QPixmap pix(rows.first().value("pathlogologinform").toString());
+        const QString path = core::activeOutletPicture("logologinform");
+        if (path.isEmpty()) return;
+        const QPixmap pix(path);
         if (pix.isNull()) return;
         for (QLabel *image : {Image2, Image3}) {
             image->setPixmap(pix);

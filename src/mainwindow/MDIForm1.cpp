@@ -1,5 +1,6 @@
 #include "mainwindow/MDIForm1.h"
 
+#include "core/identity.h"
 #include "core/loginform.h"
 #include "core/loginsequence.h"
 #include "items/addeditinv.h"
@@ -348,13 +349,12 @@ void MDIForm1::showWallpaper()
 {
     // The wallpaper is decoration: nothing about it may stop the start-up.
     try {
-        const auto rows = db::rows("select flaglogowallpaper, pathlogowallpaper from masteroutlet "
-                                   "where defaultaktif = -1 order by id");
-        if (rows.isEmpty() || !db::isYes(rows.first().value("flaglogowallpaper"))) return;
-        const QPixmap pix(rows.first().value("pathlogowallpaper").toString());
+        const QString path = core::activeOutletPicture("logowallpaper");
+        if (path.isEmpty()) return;
+        const QPixmap pix(path);
         if (pix.isNull()) return;
         mdiArea->setBackground(QBrush(pix));
-        mdiArea->setProperty("wallpaper", rows.first().value("pathlogowallpaper").toString());
+        mdiArea->setProperty("wallpaper", path);
     } catch (const db::Error &) {
     }
 }
