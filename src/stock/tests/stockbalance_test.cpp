@@ -65,6 +65,12 @@ TEST_F(StockBalanceTest, PostsToTheMonthRowByTheSide)
     // Only a lower-case "d" is a receipt.
     for (const QString side : {"D", "x", ""}) stock::updateSaldoItem(1, item, side);
     EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-05", 10, 4, 9, 5}}));
+    // A month row dated with a time of day, as a date-time value is stored, is
+    // still this month's row: no second row is opened.
+    const qint64 timed = addItem("BARANG", 10);
+    addRow(timed, "2024-04-30T00:00:00", 10, 0, 0, 10);
+    stock::updateSaldoItem(3, timed, "k");
+    EXPECT_EQ(rowsOf(timed), (QList<Row>{{"2024-04-30T00:00:00", 10, 0, 3, 7}}));
 }
 
 TEST_F(StockBalanceTest, OpensGapMonthsAtTheStockFoundSinceTheLatestRow)
