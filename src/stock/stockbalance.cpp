@@ -115,12 +115,16 @@ void postOpeningStock(qint64 itemId, double quantity) { postOpeningStock(itemId,
 void postOpeningStock(qint64 itemId, double quantity, const QDate &today)
 {
     db::Transaction tx;
-    const Item item = readItem(itemId);
-    if (!item.goods) {
-        tx.commit();
-        return;
-    }
-    if (!postToMonthRow(itemId, today, quantity, true)) insertRow(itemId, endOfMonth(today), quantity, 0, 0, quantity);
+    // A goods item without a row this month (a new item): one insert opens
+    // the month at 0 and closes it at the quantity.
+    const int opened = db::execute(
+        "insert into saldoitem (itemid, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir) "
+        "select ?, ?, ?, 0, 0, ? where exists "
+        "(select 1 from inventory where inventory.id = ? and inventory.category = ? collate binary) "
+        "and not exists (select 1 from saldoitem where itemid = ? and transdate >= ? and transdate < ?)",
+        {itemId, db::date(endOfMonth(today)), quantity, quantity, itemId, QStringLiteral("BARANG"), itemId,
+         db::date(firstOfMonth(today)), db::date(core::getAwalBulanBerikut(today))});
+    if (opened == 0) postToMonthRow(itemId, today, quantity, true);
     tx.commit();
 }
 

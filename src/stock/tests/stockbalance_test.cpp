@@ -150,9 +150,15 @@ TEST_F(StockBalanceTest, OpeningStockOpensTheFirstMonthAtZero)
     const qint64 item = addItem("BARANG", 25);
     stock::postOpeningStock(item, 25);
     EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-30", 0, 25, 0, 25}}));
-    const qint64 service = addItem("JASA", 0);
-    stock::postOpeningStock(service, 0);
-    EXPECT_TRUE(rowsOf(service).isEmpty());
+    // The category is compared exactly: only "BARANG" is goods.
+    for (const QString category : {"JASA", "barang"}) {
+        const qint64 other = addItem(category, 0);
+        stock::postOpeningStock(other, 4);
+        EXPECT_TRUE(rowsOf(other).isEmpty()) << category.toStdString();
+    }
+    // A month already open takes the quantity as a receipt.
+    stock::postOpeningStock(item, 5);
+    EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-30", 0, 30, 0, 30}}));
 }
 
 }  // namespace
