@@ -116,6 +116,13 @@ TEST_F(StockBalanceTest, ServicesAndUnknownItemsGetNoRows)
     stock::updateSaldoItem(5, lowerCase, "d");
     stock::updateSaldoItem(5, 999, "d");
     EXPECT_EQ(db::scalar("select count(*) from saldoitem").toInt(), 0);
+    // Rows of the month kept from when the item was goods are left alone too.
+    ledger::setToday(QDate(2024, 4, 10));
+    for (const qint64 item : {service, lowerCase}) {
+        addRow(item, "2024-04-30", 3, 0, 0, 3);
+        stock::updateSaldoItem(5, item, "k");
+        EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-30", 3, 0, 0, 3}}));
+    }
 }
 
 TEST_F(StockBalanceTest, AMovementIsNeverDroppedWhenNoStartMonthCanBeFound)
