@@ -79,13 +79,15 @@ void writeUnitConversion(qint64 id, const QString &list)
 
 void moveGroupQty(qint64 itemId, double quantity, bool up)
 {
-    const QVariant group =
-        db::scalar("select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id", {itemId});
-    if (!group.isValid() || group.isNull()) return;
-    if (!db::exists("select id from inventoryGroupName where id = ?", {group})) return;
-    db::execute(up ? QStringLiteral("update inventoryGroupName set qty = qty + ? where id = ?")
-                   : QStringLiteral("update inventoryGroupName set qty = qty - ? where id = ?"),
-                {quantity, group});
+    // One statement: the group of the item's first membership row, when that
+    // group still exists, moves in the database itself.
+    static const QString raise = QStringLiteral(
+        "update inventoryGroupName set qty = qty + ? where id = "
+        "(select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)");
+    static const QString lower = QStringLiteral(
+        "update inventoryGroupName set qty = qty - ? where id = "
+        "(select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)");
+    db::execute(up ? raise : lower, {quantity, itemId});
 }
 
 QStringList itemReferences(qint64 itemId)

@@ -10,6 +10,11 @@ namespace pickers {
 
 namespace {
 
+// The columns the rows are built from.
+const char *const kItemColumns =
+    "select itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, unitconversion "
+    "from inventory where id = ?";
+
 QString text(const QSqlRecord &r, const char *field)
 {
     const QVariant v = r.value(field);
@@ -21,6 +26,29 @@ bool isGoods(const QSqlRecord &r) { return text(r, "category") == QLatin1String(
 // Stock in a conversion unit: whole units, rounded towards the lower number.
 double unitQty(double stock, double factor) { return std::floor(stock / factor); }
 
+// Stock and prices of one row of the item.
+struct UnitRow {
+    QString unit;
+    double qty, cost, retail, costx, retailx;
+};
+
+// The base-unit row, then one row per valid entry of the conversion list in
+// its order. A conversion row offers one such unit: its prices are the base
+// prices times the unit's factor.
+QList<UnitRow> unitRows(const QSqlRecord &r)
+{
+    const double qty = r.value("qty").toDouble();
+    const double cost = r.value("cost").toDouble(), retail = r.value("retail").toDouble();
+    const double costx = r.value("costx").toDouble(), retailx = r.value("retailx").toDouble();
+    QList<UnitRow> out{{text(r, "unit"), qty, cost, retail, costx, retailx}};
+    for (const items::UnitFactor &e : items::parseUnitConversion(text(r, "unitconversion"))) {
+        if (!e.valid) continue;
+        out.append({e.unit, unitQty(qty, e.factor), db::money(cost * e.factor), db::money(retail * e.factor),
+                    db::money(costx * e.factor), db::money(retailx * e.factor)});
+    }
+    return out;
+}
+
 }  // namespace
 
 void insertFindFormItem(const QString &itemId)
@@ -30,54 +58,44 @@ void insertFindFormItem(const QString &itemId)
     if (!ok) return;
     db::Transaction tx;
     db::execute("delete from dummyfindform where itemid = ?", {id});
-    const auto found = db::rows("select * from inventory where id = ?", {id});
+    const auto found = db::rows(QString::fromLatin1(kItemColumns), {id});
     if (found.isEmpty() || !isGoods(found.first())) {
         tx.commit();
         return;
     }
     const QSqlRecord &r = found.first();
-    const double qty = r.value("qty").toDouble();
-    const double cost = r.value("cost").toDouble(), retail = r.value("retail").toDouble();
-    const double costx = r.value("costx").toDouble(), retailx = r.value("retailx").toDouble();
-    const QString sql = QStringLiteral(
-        "insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
-        "costx, retailx, nomor) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QVariantList head{id, text(r, "itemname"), text(r, "itemdesc"), text(r, "type"), text(r, "jenis"),
                             text(r, "category")};
-    int nomor = 1;
-    db::execute(sql, head + QVariantList{qty, text(r, "unit"), cost, retail, costx, retailx, nomor});
-    // A conversion row offers one such unit: its prices are the base prices
-    // times the unit's factor.
-    for (const items::UnitFactor &e : items::parseUnitConversion(text(r, "unitconversion"))) {
-        if (!e.valid) continue;
-        ++nomor;
-        db::execute(sql, head + QVariantList{unitQty(qty, e.factor), e.unit, db::money(cost * e.factor),
-                                             db::money(retail * e.factor), db::money(costx * e.factor),
-                                             db::money(retailx * e.factor), nomor});
+    // All rows of the item in one statement, numbered in writing order.
+    QString sql = QStringLiteral(
+        "insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
+        "costx, retailx, nomor) values ");
+    QVariantList values;
+    int nomor = 0;
+    for (const UnitRow &u : unitRows(r)) {
+        if (nomor > 0) sql += QLatin1Char(',');
+        sql += QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        values += head;
+        values += QVariantList{u.qty, u.unit, u.cost, u.retail, u.costx, u.retailx, ++nomor};
     }
+    db::execute(sql, values);
     tx.commit();
 }
 
 void updateFindFormItem(qint64 itemId)
 {
     db::Transaction tx;
-    const auto found = db::rows("select * from inventory where id = ?", {itemId});
+    const auto found = db::rows(QString::fromLatin1(kItemColumns), {itemId});
     if (found.isEmpty() || !isGoods(found.first())) {
         tx.commit();
         return;
     }
-    const QSqlRecord &r = found.first();
-    const double qty = r.value("qty").toDouble();
-    const double cost = r.value("cost").toDouble(), retail = r.value("retail").toDouble();
-    const double costx = r.value("costx").toDouble(), retailx = r.value("retailx").toDouble();
-    const QString sql = QStringLiteral(
+    // Unit by unit in list order: a row that two units name keeps the later
+    // one's figures. A unit without a row gets none.
+    static const QString sql = QStringLiteral(
         "update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? and unit = ?");
-    db::execute(sql, {qty, cost, retail, costx, retailx, itemId, text(r, "unit")});
-    for (const items::UnitFactor &e : items::parseUnitConversion(text(r, "unitconversion"))) {
-        if (!e.valid) continue;
-        db::execute(sql, {unitQty(qty, e.factor), db::money(cost * e.factor), db::money(retail * e.factor),
-                          db::money(costx * e.factor), db::money(retailx * e.factor), itemId, e.unit});
-    }
+    for (const UnitRow &u : unitRows(found.first()))
+        db::execute(sql, {u.qty, u.cost, u.retail, u.costx, u.retailx, itemId, u.unit});
     tx.commit();
 }
 

@@ -42,21 +42,22 @@ void insertPostingRow(qint64 itemId, const QDate &today, double q, bool receipt,
               receipt ? stock + q : stock - q);
 }
 
-// Posts to the row of today's month when it exists; false when there is none.
+// Posts to the goods item's row of today's month in one statement; false when
+// it changed nothing (no such row, or not a goods item). The row is matched by
+// its month alone: whatever its day, it lies before the next month's first day.
 bool postToMonthRow(qint64 itemId, const QDate &today, double q, bool receipt)
 {
-    const QVariantList range{itemId, db::date(firstOfMonth(today)), db::date(endOfMonth(today))};
-    if (!db::exists("select id from saldoitem where itemid = ? and transdate >= ? and transdate <= ?", range))
-        return false;
-    if (receipt)
-        db::execute("update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? "
-                    "where itemid = ? and transdate >= ? and transdate <= ?",
-                    QVariantList{q, q} + range);
-    else
-        db::execute("update saldoitem set mutasicredit = mutasicredit + ?, saldoakhir = saldoakhir - ? "
-                    "where itemid = ? and transdate >= ? and transdate <= ?",
-                    QVariantList{q, q} + range);
-    return true;
+    static const QString debit = QStringLiteral(
+        "update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? "
+        "where itemid = ? and transdate >= ? and transdate < ? and exists "
+        "(select 1 from inventory where inventory.id = saldoitem.itemid and inventory.category = ? collate binary)");
+    static const QString credit = QStringLiteral(
+        "update saldoitem set mutasicredit = mutasicredit + ?, saldoakhir = saldoakhir - ? "
+        "where itemid = ? and transdate >= ? and transdate < ? and exists "
+        "(select 1 from inventory where inventory.id = saldoitem.itemid and inventory.category = ? collate binary)");
+    return db::execute(receipt ? debit : credit,
+                       {q, q, itemId, db::date(firstOfMonth(today)),
+                        db::date(core::getAwalBulanBerikut(today)), QStringLiteral("BARANG")}) > 0;
 }
 
 }  // namespace
@@ -73,17 +74,18 @@ void updateSaldoItem(double quantity, qint64 itemId, const QString &side, const 
     // The look-up and the insert that follows it form one unit, so two
     // workstations never open the same month twice.
     db::Transaction tx;
+    const bool receipt = side == QLatin1String("d");
+    // The usual case: the month is open already.
+    if (postToMonthRow(itemId, today, quantity, receipt)) {
+        tx.commit();
+        return;
+    }
     const Item item = readItem(itemId);
     if (!item.goods) {
         tx.commit();
         return;
     }
-    const double stockNow = item.qty;  // read before anything is written
-    const bool receipt = side == QLatin1String("d");
-    if (postToMonthRow(itemId, today, quantity, receipt)) {
-        tx.commit();
-        return;
-    }
+    const double stockNow = item.qty;  // nothing has been written yet
 
     QDate w = db::toDate(db::scalar("select max(transdate) from saldoitem where itemid = ?", {itemId}));
     if (!w.isValid()) w = core::parseDateValue(core::getDBProperty(QStringLiteral("DBStart")).trimmed());
@@ -113,12 +115,16 @@ void postOpeningStock(qint64 itemId, double quantity) { postOpeningStock(itemId,
 void postOpeningStock(qint64 itemId, double quantity, const QDate &today)
 {
     db::Transaction tx;
-    const Item item = readItem(itemId);
-    if (!item.goods) {
-        tx.commit();
-        return;
-    }
-    if (!postToMonthRow(itemId, today, quantity, true)) insertRow(itemId, endOfMonth(today), quantity, 0, 0, quantity);
+    // A goods item without a row this month (a new item): one insert opens
+    // the month at 0 and closes it at the quantity.
+    const int opened = db::execute(
+        "insert into saldoitem (itemid, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir) "
+        "select ?, ?, ?, 0, 0, ? where exists "
+        "(select 1 from inventory where inventory.id = ? and inventory.category = ? collate binary) "
+        "and not exists (select 1 from saldoitem where itemid = ? and transdate >= ? and transdate < ?)",
+        {itemId, db::date(endOfMonth(today)), quantity, quantity, itemId, QStringLiteral("BARANG"), itemId,
+         db::date(firstOfMonth(today)), db::date(core::getAwalBulanBerikut(today))});
+    if (opened == 0) postToMonthRow(itemId, today, quantity, true);
     tx.commit();
 }
 

@@ -65,6 +65,12 @@ TEST_F(StockBalanceTest, PostsToTheMonthRowByTheSide)
     // Only a lower-case "d" is a receipt.
     for (const QString side : {"D", "x", ""}) stock::updateSaldoItem(1, item, side);
     EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-05", 10, 4, 9, 5}}));
+    // A month row dated with a time of day, as a date-time value is stored, is
+    // still this month's row: no second row is opened.
+    const qint64 timed = addItem("BARANG", 10);
+    addRow(timed, "2024-04-30T00:00:00", 10, 0, 0, 10);
+    stock::updateSaldoItem(3, timed, "k");
+    EXPECT_EQ(rowsOf(timed), (QList<Row>{{"2024-04-30T00:00:00", 10, 0, 3, 7}}));
 }
 
 TEST_F(StockBalanceTest, OpensGapMonthsAtTheStockFoundSinceTheLatestRow)
@@ -110,6 +116,13 @@ TEST_F(StockBalanceTest, ServicesAndUnknownItemsGetNoRows)
     stock::updateSaldoItem(5, lowerCase, "d");
     stock::updateSaldoItem(5, 999, "d");
     EXPECT_EQ(db::scalar("select count(*) from saldoitem").toInt(), 0);
+    // Rows of the month kept from when the item was goods are left alone too.
+    ledger::setToday(QDate(2024, 4, 10));
+    for (const qint64 item : {service, lowerCase}) {
+        addRow(item, "2024-04-30", 3, 0, 0, 3);
+        stock::updateSaldoItem(5, item, "k");
+        EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-30", 3, 0, 0, 3}}));
+    }
 }
 
 TEST_F(StockBalanceTest, AMovementIsNeverDroppedWhenNoStartMonthCanBeFound)
@@ -144,9 +157,15 @@ TEST_F(StockBalanceTest, OpeningStockOpensTheFirstMonthAtZero)
     const qint64 item = addItem("BARANG", 25);
     stock::postOpeningStock(item, 25);
     EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-30", 0, 25, 0, 25}}));
-    const qint64 service = addItem("JASA", 0);
-    stock::postOpeningStock(service, 0);
-    EXPECT_TRUE(rowsOf(service).isEmpty());
+    // The category is compared exactly: only "BARANG" is goods.
+    for (const QString category : {"JASA", "barang"}) {
+        const qint64 other = addItem(category, 0);
+        stock::postOpeningStock(other, 4);
+        EXPECT_TRUE(rowsOf(other).isEmpty()) << category.toStdString();
+    }
+    // A month already open takes the quantity as a receipt.
+    stock::postOpeningStock(item, 5);
+    EXPECT_EQ(rowsOf(item), (QList<Row>{{"2024-04-30", 0, 30, 0, 30}}));
 }
 
 }  // namespace
