@@ -497,14 +497,14 @@ QToolButton {{ border: none; background: transparent; }}
 QToolButton:hover {{ background: {c(light)}; }}
 QToolButton:disabled {{ background: {c(mix(window, (160, 160, 160), 0.5))}; }}
 QPushButton {{ background: {button}; color: white; border: 1px solid {c(dark)}; border-radius: {radius}px;
-  padding: 3px 12px; font-weight: bold; }}
+  padding: 2px 4px; font-weight: bold; }}
 QPushButton:hover {{ background: {c(hover)}; }}
 QPushButton:pressed {{ background: {c(dark)}; }}
 QPushButton:disabled {{ background: #c8c8c8; color: #808080; border-color: #a0a0a0; }}
 QLineEdit, QPlainTextEdit, QComboBox, QSpinBox, QDateEdit {{ border: 1px solid {c(mix(base, dark, 0.4))};
   border-radius: {min(radius, 4)}px; padding: 1px 3px; selection-background-color: {c(base)}; }}
 QGroupBox {{ border: 1px solid {c(mix(base, window, 0.4))}; border-radius: {radius}px; margin-top: 10px;
-  font-weight: bold; color: {c(dark)}; }}
+  color: {c(dark)}; }}
 QGroupBox::title {{ subcontrol-origin: margin; left: 8px; padding: 0 3px; }}
 QTableView {{ gridline-color: {c(light)}; selection-background-color: {c(base)}; selection-color: white;
   alternate-background-color: {c(mix(window, (255, 255, 255), 0.5))}; }}

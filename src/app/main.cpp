@@ -9,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("NORV POS");
+    ui::applyDesktopFont();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/windowicon.png")));
     // The program ends only by the login window's "Keluar" or closing, or by
     // the main window's close box; hiding windows in between never ends it.

@@ -4,6 +4,7 @@
 #include "core/numbering.h"
 #include "core/session.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 
@@ -112,10 +113,7 @@ masteroutlet::masteroutlet(QWidget *parent) : Form(parent)
     setupUi(this);
     saveid->setValidator(new QIntValidator(0, INT_MAX, saveid));
 
-    m_model = new QSqlQueryModel(this);
-    DataGrid1->setModel(m_model);
-    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->setModel(new QSqlQueryModel(DataGrid1));
 
     on(ComboJenis2, &QComboBox::activated, &masteroutlet::ComboJenis2_Click);
     on(Combojenis, &QComboBox::activated, &masteroutlet::Combojenis_Click);
@@ -156,26 +154,18 @@ void masteroutlet::DisplayGridOutlet(const QString &kind)
     if (!kind.isEmpty()) sql += QStringLiteral(" where jenis = ?");
     sql += QStringLiteral(" order by mastername");
 
-    // The model browses the result back and forth, so the query may not be forward-only.
-    QSqlQuery query(db::connection());
-    if (!query.prepare(sql)) throw db::Error(query.lastError().text());
-    if (!kind.isEmpty()) query.addBindValue(kind);
-    if (!query.exec()) throw db::Error(query.lastError().text());
-    m_model->setQuery(std::move(query));
-    if (m_model->lastError().isValid()) throw db::Error(m_model->lastError().text());
-    // Read every row now so no statement stays open on the connection.
-    while (m_model->canFetchMore()) m_model->fetchMore();
-
-    static const struct { const char *caption; int width; } columns[] = {
-        {"id", 0},      {"Nama Outlet", 1740}, {"Symbol Transaksi", 780}, {"Default Aktif", 795},
-        {"Slogan", 2190}, {"Alamat", 5550},    {"Kota", 1740},            {"Telp.", 1740},
-        {"Fax.", 0},    {"flaglogo", 0},       {"pathlogo", 0},
-    };
-    for (int c = 0; c < int(std::size(columns)); ++c) {
-        m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(columns[c].caption));
-        DataGrid1->setColumnHidden(c, columns[c].width == 0);
-        if (columns[c].width) DataGrid1->setColumnWidth(c, columns[c].width / 15);
-    }
+    ui::bindGrid(DataGrid1, sql, kind.isEmpty() ? QVariantList{} : QVariantList{kind},
+                 {{"id", 0, false},
+                  {"Nama Outlet", 1740},
+                  {"Symbol Transaksi", 780},
+                  {"Default Aktif", 795},
+                  {"Slogan", 2190},
+                  {"Alamat", 5550},
+                  {"Kota", 1740},
+                  {"Telp.", 1740},
+                  {"Fax.", 0, false},
+                  {"flaglogo", 0, false},
+                  {"pathlogo", 0, false}});
 }
 
 void masteroutlet::ComboJenis2_Click()
@@ -193,7 +183,7 @@ void masteroutlet::DataGrid1_RowColChange()
 {
     const QModelIndex current = DataGrid1->currentIndex();
     if (!current.isValid()) return;
-    saveid->setText(m_model->index(current.row(), 0).data().toString());
+    saveid->setText(ui::currentValue(DataGrid1, "id").toString());
 }
 
 void masteroutlet::saveid_Change()

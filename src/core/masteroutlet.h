@@ -43,7 +43,7 @@ public:
     void delpicture2btn_Click() { deletePicture(1); }
     void delpicture3btn_Click() { deletePicture(2); }
 
-    QSqlQueryModel *gridModel() const { return m_model; }
+    QSqlQueryModel *gridModel() const { return qobject_cast<QSqlQueryModel *>(DataGrid1->model()); }
 
 private:
     struct PictureFrame {
@@ -64,6 +64,5 @@ private:
     // The outlet in the editor: 0 for a new one.
     int editId() const;
 
-    QSqlQueryModel *m_model = nullptr;
     bool m_loading = false;
 };

@@ -5,7 +5,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 
-#include <QScopedValueRollback>
 #include <QSqlQueryModel>
 
 NORV_REGISTER_WINDOW(setsymbol)
@@ -26,15 +25,13 @@ void setsymbol::Form_Load() { DisplayGridMaster(); }
 
 void setsymbol::DisplayGridMaster()
 {
-    // Binding makes the first row current; that is not a pick.
-    const QScopedValueRollback<bool> binding(m_binding, true);
     ui::bindGrid(DataGrid3, "select id, symbol, tableid, \"desc\" from tblsymbol order by id", {},
                  {{"id", 915, false}, {"Symbol", 945, true}, {"tableid", 1740, false}, {"Dokumen", 2250, true}});
 }
 
 void setsymbol::DataGrid3_RowColChange()
 {
-    if (m_binding || !DataGrid3->currentIndex().isValid()) return;
+    if (!DataGrid3->currentIndex().isValid()) return;
     saveid->setText(ui::currentValue(DataGrid3, "id").toString());
     symbol->setText(ui::currentValue(DataGrid3, "symbol").toString());
 }

@@ -12,7 +12,4 @@ public:
     void DataGrid3_RowColChange();
     void updatesymbolbtn_Click();
     void closesymbolbtn_Click();
-
-private:
-    bool m_binding = false;
 };

@@ -217,10 +217,7 @@ void inventory::applyColumns()
     for (int i = 0; i < 10 && i < model->columnCount(); ++i) {
         model->setHeaderData(i, Qt::Horizontal, m_captions[i]);
         DataGrid1->setColumnHidden(i, m_hidden[i]);
-        // Laid out at the designed width, widened where the texts would be cut.
-        if (!m_hidden[i])
-            DataGrid1->setColumnWidth(i, std::max({kWidths[i] / 15, static_cast<QAbstractItemView *>(DataGrid1)->sizeHintForColumn(i),
-                                                   DataGrid1->horizontalHeader()->sectionSizeHint(i)}));
+        if (!m_hidden[i]) ui::fitColumn(DataGrid1, i, kWidths[i]);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QMdiSubWindow>
 
 namespace ui {
@@ -23,6 +24,13 @@ bool guard(const std::function<void()> &fn)
         msgbox(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+void applyDesktopFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(8);
+    QApplication::setFont(font);
 }
 
 }  // namespace ui

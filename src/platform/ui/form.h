@@ -46,3 +46,9 @@ protected:
     }
     void closeEvent(QCloseEvent *event) override;
 };
+
+namespace ui {
+// The desktop font every window is laid out for (window geometry comes in
+// twips made for a small 8-point face); the program and the tests use it alike.
+void applyDesktopFont();
+}  // namespace ui

@@ -2,10 +2,22 @@
 
 #include "platform/db/database.h"
 
+#include <QHeaderView>
+#include <QSignalBlocker>
 #include <QSqlError>
+
+#include <algorithm>
 #include <QSqlRecord>
 
 namespace ui {
+
+void fitColumn(QTableView *grid, int column, int widthTwips)
+{
+    // The designed width, widened where the caption or a value would be cut.
+    const auto *view = static_cast<const QAbstractItemView *>(grid);
+    grid->setColumnWidth(column, std::max({widthTwips / 15, view->sizeHintForColumn(column),
+                                           grid->horizontalHeader()->sectionSizeHint(column)}));
+}
 
 QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantList &params,
                          const QList<GridColumn> &columns)
@@ -25,14 +37,19 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
     if (model->lastError().isValid()) throw db::Error(model->lastError().text());
     for (int c = 0; c < columns.size() && c < model->columnCount(); ++c) {
         model->setHeaderData(c, Qt::Horizontal, columns[c].caption);
-        grid->setColumnWidth(c, columns[c].widthTwips / 15);
         grid->setColumnHidden(c, !columns[c].shown);
+        fitColumn(grid, c, columns[c].widthTwips);
     }
     if (model->rowCount() > 0 && !grid->currentIndex().isValid()) {
         int firstShown = 0;
         while (firstShown + 1 < model->columnCount() && grid->isColumnHidden(firstShown)) ++firstShown;
-        grid->setCurrentIndex(model->index(0, firstShown));
+        // Binding gives the grid a current row without it counting as the
+        // user's pick: row-change handlers don't hear of it.
+        const QSignalBlocker quiet(grid->selectionModel());
+        grid->selectionModel()->setCurrentIndex(model->index(0, firstShown),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+    grid->viewport()->update();
     return model;
 }
 

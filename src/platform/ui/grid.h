@@ -16,9 +16,12 @@ struct GridColumn {
 
 // Runs the statement and shows every row of it in the grid. The grid's model
 // is created on first use and kept; the first row becomes current when the
-// grid has none. Columns given are laid out, the rest keep their defaults.
+// grid has none, without notifying row-change handlers (it is not a pick). Columns given are laid out, the rest keep their defaults.
 QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantList &params = {},
                          const QList<GridColumn> &columns = {});
+// Sets a column to its designed width, widened where its caption or a value
+// would be cut.
+void fitColumn(QTableView *grid, int column, int widthTwips);
 // The current row of the grid, or -1.
 int currentRow(const QTableView *grid);
 // A field of the grid's current row by name; invalid without a current row.
