@@ -16,4 +16,5 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool fillsFrame() const override { return true; }
 };

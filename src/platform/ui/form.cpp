@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -36,6 +38,35 @@ void applyDesktopFont()
 }  // namespace ui
 
 Form::Form(QWidget *parent) : QWidget(parent) {}
+
+void Form::enableScrolling()
+{
+    if (m_scrolling || fillsFrame() || layout()) return;
+    m_scrolling = true;
+    const QRect used = childrenRect();
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("scrollContent"));
+    const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isWindow()) continue;
+        const bool hidden = child->isHidden();
+        const QPoint at = child->pos();
+        child->setParent(content);
+        child->move(at);
+        child->setVisible(!hidden);
+    }
+    content->setMinimumSize(used.right() + 8, used.bottom() + 8);
+    auto *pane = new QScrollArea(this);
+    pane->setObjectName(QStringLiteral("scrollPane"));
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setWidgetResizable(true);
+    pane->setWidget(content);
+    pane->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(pane);
+}
 
 void Form::hideForm()
 {

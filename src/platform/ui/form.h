@@ -29,8 +29,13 @@ public:
     explicit Form(QWidget *parent = nullptr);
     // Hides the window (its frame in the MDI area) and keeps it loaded.
     void hideForm();
+    // Puts the controls in a scrolling pane, so a window taller or wider than
+    // the frame shows scroll bars instead of cutting off its lower controls.
+    void enableScrolling();
 
 protected:
+    // A window that lays itself out to fill its frame never scrolls.
+    virtual bool fillsFrame() const { return false; }
     // Connects a signal to a member handler (any signal arguments are dropped).
     template <typename Sender, typename Signal, typename Derived>
     void on(Sender *sender, Signal signal, void (Derived::*handler)())
@@ -45,6 +50,9 @@ protected:
         QObject::connect(sender, signal, this, [fn] { ui::guard(fn); });
     }
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_scrolling = false;
 };
 
 namespace ui {

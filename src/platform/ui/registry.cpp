@@ -93,6 +93,7 @@ QWidget *showWindow(const QString &name, bool ownSize)
         if (!sub) {
             // A window placed by coordinates has no size hint: keep its designed size.
             designSize = w->size();
+            if (auto *form = dynamic_cast<Form *>(w)) form->enableScrolling();
             sub = g_area->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(w->windowTitle());

@@ -1,0 +1,103 @@
+#include "fixture.h"
+#include "platform/ui/form.h"
+#include "platform/ui/registry.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+// A window laid out by coordinates, taller than the frame it is shown in.
+class tallform : public Form {
+public:
+    tallform()
+    {
+        resize(300, 900);
+        bottom = new QPushButton("Simpan", this);
+        bottom->setObjectName("savebtn");
+        bottom->setGeometry(10, 860, 100, 30);
+        hiddenLabel = new QPushButton("x", this);
+        hiddenLabel->hide();
+    }
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+    QPushButton *bottom;
+    QPushButton *hiddenLabel;
+    int loads = 0;
+    int activations = 0;
+};
+NORV_REGISTER_WINDOW(tallform)
+
+class otherform : public Form {};
+NORV_REGISTER_WINDOW(otherform)
+
+class RegistryTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        frame.resize(640, 400);
+        frame.setCentralWidget(area = new QMdiArea);
+        ui::setMdiArea(area);
+        frame.show();
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        testsupport::processEvents();
+        ui::setMdiArea(nullptr);
+        AppFixture::TearDown();
+    }
+    QMainWindow frame;
+    QMdiArea *area = nullptr;
+};
+
+TEST_F(RegistryTest, OpeningGivesAFreshMaximisedWindowThatScrollsToItsLowerControls)
+{
+    EXPECT_EQ(ui::openWindow("nosuchwindow"), nullptr);
+    auto *w = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->loads, 1);
+    EXPECT_EQ(w->activations, 1);
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    // The lower button stays where it was designed, inside a pane that scrolls to it.
+    auto *pane = w->findChild<QScrollArea *>("scrollPane");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(w->findChild<QPushButton *>("savebtn"), w->bottom);
+    EXPECT_EQ(w->bottom->geometry(), QRect(10, 860, 100, 30));
+    EXPECT_FALSE(w->bottom->isHidden());
+    EXPECT_TRUE(w->hiddenLabel->isHidden());
+    EXPECT_GE(pane->widget()->minimumHeight(), 890);
+    EXPECT_GT(pane->verticalScrollBar()->maximum(), 0);
+
+    // Opening again unloads first: a new instance.
+    w->setProperty("marker", 1);
+    testsupport::processEvents();
+    auto *again = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    testsupport::processEvents();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->property("marker").isValid());
+}
+
+TEST_F(RegistryTest, ActivationRunsOnlyWhenAnotherChildBecomesActive)
+{
+    auto *w = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->activations, 1);
+    // The same child again (as after a dialog): nothing runs.
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    EXPECT_EQ(w->activations, 1);
+    ui::openWindow("otherform");
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    EXPECT_EQ(w->activations, 2);
+    EXPECT_EQ(ui::bringForward("tallform"), w);
+    EXPECT_EQ(w->loads, 1);
+}
+
+}  // namespace
