@@ -12,6 +12,8 @@ protected:
     {
         AppFixture::SetUp();
         testsupport::loginAs(1);
+        // The tests' own unit list in place of the one a new shop starts with.
+        db::execute("delete from unitinv");
         for (const char *u : {"BOX", "DUS", "LUSIN", "PACK", "PCS"})
             db::execute("insert into unitinv (unit) values (?)", {QString::fromLatin1(u)});
     }

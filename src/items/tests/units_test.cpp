@@ -1,3 +1,4 @@
+#include "core/startup.h"
 #include "items/itemstore.h"
 #include "items/setunit.h"
 #include "items/unitconversion.h"
@@ -110,6 +111,25 @@ TEST_F(GroupMoveTest, MovesTheGroupOfTheItemInTheDatabase)
     db::execute("insert into inventoryGroupitem (inventorygroupnameid, itemid) values (?, 5)", {fresh});
     items::moveGroupQty(5, 2, true);
     EXPECT_EQ(db::scalar("select qty from inventoryGroupName where id = ?", {fresh}).toDouble(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class NewShopUnitsTest : public AppFixture {};
+
+TEST_F(NewShopUnitsTest, ANewShopStartsWithItsUnitsOnceAndKeepsItsOwnChanges)
+{
+    const auto units = [] {
+        QStringList out;
+        for (const QSqlRecord &r : db::rows("select unit from unitinv order by id")) out << r.value(0).toString();
+        return out;
+    };
+    EXPECT_EQ(units(), (QStringList{"PCS", "BOX", "LUSIN", "PAK", "KG", "LITER"}));
+    db::execute("update unitinv set unit = 'BIJI' where unit = 'PCS'");
+    core::startDatabase();
+    EXPECT_EQ(units(), (QStringList{"BIJI", "BOX", "LUSIN", "PAK", "KG", "LITER"}));
 }
 
 }  // namespace
