@@ -46,7 +46,7 @@ bool ask(const QString &text, const QString &title)
         return answer;
     }
     return QMessageBox::question(parentWidget(), title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool ask(const QStringList &lines, const QString &title) { return ask(lines.join('\n'), title); }
