@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QFont>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -72,6 +73,13 @@ void Form::hideForm()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->hide();
     else hide();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub && isHidden() && sub->isVisible()) sub->hide();
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -98,6 +98,7 @@ QWidget *showWindow(const QString &name, bool ownSize)
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(w->windowTitle());
         }
+        w->setVisible(true);  // a window hidden by its own code shows again
         if (ownSize) {
             sub->showNormal();
             if (designSize.isValid() && w->size() != designSize)
@@ -129,6 +130,7 @@ QWidget *bringForward(const QString &name)
 {
     if (QWidget *w = loaded(name)) {
         if (QMdiSubWindow *sub = subWindowOf(w)) {
+            w->setVisible(true);
             sub->show();
             g_area->setActiveSubWindow(sub);
         } else {

@@ -101,3 +101,24 @@ TEST_F(RegistryTest, ActivationRunsOnlyWhenAnotherChildBecomesActive)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegistryTest, AWindowHidingItselfHidesItsFrameAndShowsAgainWhole)
+{
+    auto *w = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    ASSERT_NE(w, nullptr);
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    w->hide();
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_EQ(ui::loaded("tallform"), w);  // still loaded, with what it holds
+    EXPECT_EQ(ui::bringForward("tallform"), w);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    w->hide();
+    EXPECT_EQ(ui::showWindow("tallform"), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(sub->isMaximized());
+}
+
+}  // namespace
