@@ -255,7 +255,8 @@ Transaction::~Transaction()
     // Unwinding or an early return: nothing of the unit may stay.
     --g_txDepth;
     if (g_txDepth == 0) {
-        QSqlQuery q(connection());
+        // The unit's own connection: a destructor must not read files or throw.
+        QSqlQuery q(QSqlDatabase::database(kConnName, false));
         q.exec("ROLLBACK");
         g_txFailed = false;
     } else {
@@ -269,7 +270,9 @@ void Transaction::commit()
     m_done = true;
     --g_txDepth;
     if (g_txDepth > 0) return;
-    QSqlQuery q(connection());
+    // Ends the unit on the connection it began on.
+    QSqlDatabase conn = QSqlDatabase::database(kConnName, false);
+    QSqlQuery q(conn);
     if (g_txFailed) {
         q.exec("ROLLBACK");
         g_txFailed = false;
@@ -277,7 +280,7 @@ void Transaction::commit()
     }
     if (!q.exec("COMMIT")) {
         const QString err = q.lastError().text();
-        QSqlQuery(connection()).exec("ROLLBACK");
+        QSqlQuery(conn).exec("ROLLBACK");
         throw Error(err);
     }
 }

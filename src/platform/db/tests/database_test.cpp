@@ -91,3 +91,28 @@ TEST_F(DatabaseTest, FirstStartAsksForTheBuiltInUsersPassword)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, AUnitEndsOnItsConnectionEvenWhenTheDataLinkFileIsGone)
+{
+    {
+        db::Transaction tx;
+        db::execute("insert into Log (notes) values ('x')");
+        QFile::remove(db::programPath("conString.udl"));
+        // Unwinding must roll back without reading the file (and without throwing).
+    }
+    EXPECT_FALSE(db::Transaction::active());
+    db::ensureDataLink();
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 0);
+    {
+        db::Transaction tx;
+        db::execute("insert into Log (notes) values ('y')");
+        QFile::remove(db::programPath("conString.udl"));
+        tx.commit();
+    }
+    db::ensureDataLink();
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 1);
+}
+
+}  // namespace
