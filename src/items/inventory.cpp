@@ -13,6 +13,7 @@
 #include "platform/ui/registry.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 NORV_REGISTER_WINDOW(inventory)
@@ -232,7 +233,9 @@ void inventory::Check3_Click() { runGuard(Edit); }
 void inventory::runGuard(GuardKind kind)
 {
     if (m_inGuard) return;
-    m_inGuard = true;
+    // Cleared however the check ends: a database error must not leave the
+    // guards deaf to every later click.
+    const QScopedValueRollback<bool> busy(m_inGuard, true);
     QLineEdit *user = kind == Edit ? useredit : kind == Delete ? userhapus : userprivate;
     QLineEdit *pass = kind == Edit ? passedit : kind == Delete ? passwdsu : passwdsu2;
     QCheckBox *box = kind == Edit ? Check3 : kind == Delete ? Check1 : Check2;
@@ -254,7 +257,6 @@ void inventory::runGuard(GuardKind kind)
         m_verified[kind] = 0;
         showGuarded(kind, false);
     }
-    m_inGuard = false;
 }
 
 void inventory::showGuarded(GuardKind kind, bool shown)
@@ -273,9 +275,10 @@ bool inventory::stillAllowed(GuardKind kind)
 {
     if (hasRight(m_verified[kind], kGuards[kind].right)) return true;
     ui::msgbox(QString::fromUtf8(kGuards[kind].message));
-    m_inGuard = true;
-    (kind == Edit ? Check3 : Check1)->setChecked(false);
-    m_inGuard = false;
+    {
+        const QScopedValueRollback<bool> busy(m_inGuard, true);
+        (kind == Edit ? Check3 : Check1)->setChecked(false);
+    }
     m_verified[kind] = 0;
     showGuarded(kind, false);
     return false;

@@ -225,4 +225,22 @@ TEST_F(ListTest, RubahAndTambahOpenTheEditor)
     EXPECT_TRUE(w->isHidden());
 }
 
+
+TEST_F(ListTest, AGuardThatFailedOnADatabaseErrorWorksAgainAfterwards)
+{
+    inventory *w = open();
+    w->userhapus->setText("admin");
+    w->passwdsu->setText("admin");
+    db::execute("alter table employee rename to employee_away");
+    messages->clear();
+    w->Check1->setChecked(true);
+    EXPECT_EQ(messages->texts().size(), 1);  // the database error, once
+    EXPECT_TRUE(w->delbtn->isHidden());
+
+    db::execute("alter table employee_away rename to employee");
+    w->Check1->setChecked(false);
+    EXPECT_FALSE(w->delbtn->isHidden());
+    EXPECT_TRUE(w->Check1->isChecked());
+}
+
 }  // namespace
