@@ -38,10 +38,26 @@ QString dataSourceOf(const QString &conString, QString *provider)
 
 // Statements kept prepared for the open connection: a save runs the same few
 // statements row after row, and preparing them is most of their cost.
-QHash<QString, QSqlQuery> &statementCache()
+struct CachedStatement {
+    QSqlQuery query;
+    int marks = 0;  // "?" placeholders outside quotes
+};
+
+int countMarks(const QString &sql)
 {
-    static QHash<QString, QSqlQuery> *cache = [] {
-        auto *c = new QHash<QString, QSqlQuery>;
+    int marks = 0;
+    bool quoted = false;
+    for (QChar c : sql) {
+        if (c == u'\'') quoted = !quoted;
+        else if (c == u'?' && !quoted) ++marks;
+    }
+    return marks;
+}
+
+QHash<QString, CachedStatement> &statementCache()
+{
+    static QHash<QString, CachedStatement> *cache = [] {
+        auto *c = new QHash<QString, CachedStatement>;
         // Dropped while the database driver still exists.
         qAddPostRoutine([] { closeConnection(); });
         return c;
@@ -53,15 +69,19 @@ QHash<QString, QSqlQuery> &statementCache()
 QSqlQuery &runCached(const QString &sql, const QVariantList &params)
 {
     QSqlDatabase conn = connection();
-    QHash<QString, QSqlQuery> &cache = statementCache();
+    QHash<QString, CachedStatement> &cache = statementCache();
     auto it = cache.find(sql);
     if (it == cache.end()) {
         QSqlQuery q(conn);
         q.setForwardOnly(true);
         if (!q.prepare(sql)) throw Error(q.lastError().text() + "\n" + sql);
-        it = cache.insert(sql, q);
+        it = cache.insert(sql, {q, countMarks(sql)});
     }
-    QSqlQuery &q = it.value();
+    QSqlQuery &q = it->query;
+    // A reused statement keeps its last values: every mark must get a new one.
+    if (params.size() != it->marks)
+        throw Error(QStringLiteral("Jumlah nilai tidak sesuai (%1 untuk %2 tanda ?)\n").arg(params.size()).arg(it->marks) +
+                    sql);
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
     if (!q.exec()) {
         const QString error = q.lastError().text();

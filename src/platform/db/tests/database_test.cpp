@@ -116,3 +116,15 @@ TEST_F(DatabaseTest, AUnitEndsOnItsConnectionEvenWhenTheDataLinkFileIsGone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, AStatementWithTooFewValuesIsRefusedNotRunWithOldOnes)
+{
+    const QString sql = "select count(*) from dbproperties where field = ?";
+    EXPECT_EQ(db::scalar(sql, {"Setting"}).toInt(), 1);
+    EXPECT_THROW(db::scalar(sql), db::Error);
+    EXPECT_THROW(db::execute("update Log set notes = ? where id = ?", {"x"}), db::Error);
+}
+
+}  // namespace
