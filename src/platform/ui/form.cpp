@@ -71,15 +71,22 @@ void Form::enableScrolling()
 
 void Form::hideForm()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->hide();
-    else hide();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->hide();
+        ui::revealNextChild(sub);
+    } else {
+        hide();
+    }
 }
 
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && isHidden() && sub->isVisible()) sub->hide();
+    if (sub && isHidden() && sub->isVisible()) {
+        sub->hide();
+        ui::revealNextChild(sub);
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

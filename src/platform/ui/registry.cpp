@@ -19,6 +19,7 @@ QHash<QString, QPointer<QWidget>> g_loaded;
 QPointer<QMdiArea> g_area;
 QPointer<QWidget> g_lastActive;
 bool g_opening = false;
+int g_bulk = 0;  // windows are being replaced or closed together
 
 QString key(const QString &name) { return name.toLower(); }
 
@@ -50,6 +51,24 @@ void onSubWindowActivated(QMdiSubWindow *sub)
     activate(sub->widget());
 }
 }  // namespace
+
+void revealNextChild(QMdiSubWindow *gone)
+{
+    if (!g_area || g_opening || g_bulk) return;
+    QMdiSubWindow *active = g_area->activeSubWindow();
+    if (active && active != gone && !active->isHidden()) return;
+    // As in a frame whose children are all maximised: the window left on top
+    // comes forward, whole, rather than at whatever size it was last restored to.
+    const bool maximised = !gone || gone->isMaximized();
+    const auto stack = g_area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        QMdiSubWindow *sub = *it;
+        if (sub == gone || sub->isHidden() || !sub->widget() || sub->widget()->isHidden()) continue;
+        if (maximised) sub->showMaximized();
+        g_area->setActiveSubWindow(sub);
+        return;
+    }
+}
 
 bool registerWindow(const QString &name, Factory factory)
 {
@@ -122,7 +141,9 @@ QWidget *showWindow(const QString &name, bool ownSize)
 QWidget *openWindow(const QString &name, bool ownSize)
 {
     if (!isBuilt(name)) return nullptr;
+    ++g_bulk;
     unload(name);
+    --g_bulk;
     return showWindow(name, ownSize);
 }
 
@@ -155,6 +176,7 @@ void unload(const QString &name)
         sub->hide();
         if (g_area) g_area->removeSubWindow(sub);
         sub->deleteLater();
+        revealNextChild(sub);
     } else {
         w->deleteLater();
     }
@@ -162,17 +184,21 @@ void unload(const QString &name)
 
 void unloadAll()
 {
+    ++g_bulk;
     const auto names = g_loaded.keys();
     for (const QString &n : names) unload(n);
+    --g_bulk;
 }
 
 void unloadChildren()
 {
+    ++g_bulk;
     const auto names = g_loaded.keys();
     for (const QString &n : names) {
         QWidget *w = loaded(n);
         if (w && subWindowOf(w)) unload(n);
     }
+    --g_bulk;
 }
 
 void setMdiArea(QMdiArea *area)

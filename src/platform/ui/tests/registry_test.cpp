@@ -122,3 +122,30 @@ TEST_F(RegistryTest, AWindowHidingItselfHidesItsFrameAndShowsAgainWhole)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegistryTest, AWindowLeftBehindStaysMaximisedWhenTheOneInFrontGoes)
+{
+    auto *first = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    ASSERT_NE(first, nullptr);
+    auto *firstSub = qobject_cast<QMdiSubWindow *>(first->parentWidget());
+    QWidget *second = ui::openWindow("otherform");
+    ASSERT_NE(second, nullptr);
+    testsupport::processEvents();
+
+    // The window in front hides itself ("Keluar"), then another is closed.
+    second->hide();
+    testsupport::processEvents();
+    EXPECT_TRUE(firstSub->isVisible());
+    EXPECT_TRUE(firstSub->isMaximized());
+    EXPECT_EQ(area->activeSubWindow(), firstSub);
+
+    ui::openWindow("otherform");
+    ui::unload("otherform");
+    testsupport::processEvents();
+    EXPECT_TRUE(firstSub->isMaximized());
+    EXPECT_EQ(area->activeSubWindow(), firstSub);
+}
+
+}  // namespace
