@@ -72,8 +72,7 @@ void Form::enableScrolling()
 void Form::hideForm()
 {
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
-        sub->hide();
-        ui::revealNextChild(sub);
+        ui::hideSubWindow(sub);
     } else {
         hide();
     }
@@ -83,10 +82,7 @@ void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && isHidden() && sub->isVisible()) {
-        sub->hide();
-        ui::revealNextChild(sub);
-    }
+    if (sub && isHidden() && sub->isVisible()) ui::hideSubWindow(sub);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -52,14 +52,16 @@ void onSubWindowActivated(QMdiSubWindow *sub)
 }
 }  // namespace
 
-void revealNextChild(QMdiSubWindow *gone)
+namespace {
+const char *const kWasMaximised = "norvWasMaximised";
+
+// The window left on top comes forward, maximised when the one that went
+// was, as in a frame whose children are all maximised.
+void revealNextChild(QMdiSubWindow *gone, bool maximised)
 {
     if (!g_area || g_opening || g_bulk) return;
     QMdiSubWindow *active = g_area->activeSubWindow();
     if (active && active != gone && !active->isHidden()) return;
-    // As in a frame whose children are all maximised: the window left on top
-    // comes forward, whole, rather than at whatever size it was last restored to.
-    const bool maximised = !gone || gone->isMaximized();
     const auto stack = g_area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
         QMdiSubWindow *sub = *it;
@@ -68,6 +70,20 @@ void revealNextChild(QMdiSubWindow *gone)
         g_area->setActiveSubWindow(sub);
         return;
     }
+}
+}  // namespace
+
+void hideSubWindow(QMdiSubWindow *sub)
+{
+    if (!sub || sub->isHidden()) return;
+    // A hidden frame left maximised would be restored, and so shown, by the
+    // frame the next time another window is maximised: it leaves that state
+    // first and remembers it for its next showing.
+    const bool maximised = sub->isMaximized();
+    sub->setProperty(kWasMaximised, maximised);
+    if (maximised) sub->showNormal();
+    sub->hide();
+    revealNextChild(sub, maximised);
 }
 
 bool registerWindow(const QString &name, Factory factory)
@@ -116,6 +132,9 @@ QWidget *showWindow(const QString &name, bool ownSize)
             sub = g_area->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(w->windowTitle());
+            // Restored later by the frame, it fills the frame instead of
+            // shrinking to a title bar.
+            if (!ownSize) sub->resize(g_area->viewport()->size());
         }
         w->setVisible(true);  // a window hidden by its own code shows again
         if (ownSize) {
@@ -152,7 +171,8 @@ QWidget *bringForward(const QString &name)
     if (QWidget *w = loaded(name)) {
         if (QMdiSubWindow *sub = subWindowOf(w)) {
             w->setVisible(true);
-            sub->show();
+            if (sub->isHidden() && sub->property(kWasMaximised).toBool()) sub->showMaximized();
+            else sub->show();
             g_area->setActiveSubWindow(sub);
         } else {
             w->show();
@@ -173,10 +193,11 @@ void unload(const QString &name)
     if (g_lastActive == w) g_lastActive = nullptr;
     w->hide();
     if (QMdiSubWindow *sub = subWindowOf(w)) {
+        const bool maximised = sub->isHidden() ? sub->property(kWasMaximised).toBool() : sub->isMaximized();
         sub->hide();
         if (g_area) g_area->removeSubWindow(sub);
         sub->deleteLater();
-        revealNextChild(sub);
+        revealNextChild(sub, maximised);
     } else {
         w->deleteLater();
     }

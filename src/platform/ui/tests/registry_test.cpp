@@ -34,6 +34,8 @@ NORV_REGISTER_WINDOW(tallform)
 
 class otherform : public Form {};
 NORV_REGISTER_WINDOW(otherform)
+class thirdform : public Form {};
+NORV_REGISTER_WINDOW(thirdform)
 
 class RegistryTest : public AppFixture {
 protected:
@@ -146,6 +148,21 @@ TEST_F(RegistryTest, AWindowLeftBehindStaysMaximisedWhenTheOneInFrontGoes)
     testsupport::processEvents();
     EXPECT_TRUE(firstSub->isMaximized());
     EXPECT_EQ(area->activeSubWindow(), firstSub);
+
+    // A window that hid its frame stays hidden when the one in front goes.
+    auto *other = dynamic_cast<Form *>(ui::openWindow("otherform"));
+    auto *otherSub = qobject_cast<QMdiSubWindow *>(other->parentWidget());
+    other->hideForm();
+    ui::openWindow("thirdform");
+    ui::unload("thirdform");
+    testsupport::processEvents();
+    EXPECT_FALSE(otherSub->isVisible());
+    EXPECT_EQ(area->activeSubWindow(), firstSub);
+    EXPECT_TRUE(firstSub->isMaximized());
+    // Brought forward again it comes back as it went, maximised.
+    EXPECT_EQ(ui::bringForward("otherform"), other);
+    EXPECT_TRUE(otherSub->isVisible());
+    EXPECT_TRUE(otherSub->isMaximized());
 }
 
 }  // namespace
