@@ -9,6 +9,7 @@
 #include <QHideEvent>
 #include <QFont>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -67,6 +68,14 @@ void Form::enableScrolling()
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(pane);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A user who tabs to "Simpan" and presses Enter expects it to save.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        if (!button->autoDefault()) button->setAutoDefault(true);
 }
 
 void Form::hideForm()

@@ -2,6 +2,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/registry.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -100,6 +102,21 @@ TEST_F(RegistryTest, ActivationRunsOnlyWhenAnotherChildBecomesActive)
     EXPECT_EQ(w->activations, 2);
     EXPECT_EQ(ui::bringForward("tallform"), w);
     EXPECT_EQ(w->loads, 1);
+}
+
+TEST_F(RegistryTest, EnterOnAFocusedButtonPressesIt)
+{
+    auto *w = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    ASSERT_NE(w, nullptr);
+    int clicks = 0;
+    QObject::connect(w->bottom, &QPushButton::clicked, [&] { ++clicks; });
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w->bottom, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(w->bottom, &release);
+    }
+    EXPECT_EQ(clicks, 3);
 }
 
 }  // namespace
