@@ -118,6 +118,9 @@ masteroutlet::masteroutlet(QWidget *parent) : Form(parent)
     on(ComboJenis2, &QComboBox::activated, &masteroutlet::ComboJenis2_Click);
     on(Combojenis, &QComboBox::activated, &masteroutlet::Combojenis_Click);
     on(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, &masteroutlet::DataGrid1_RowColChange);
+    // The list opens with a row marked but not loaded: a click on that row
+    // must load it too.
+    on(DataGrid1, &QTableView::clicked, &masteroutlet::DataGrid1_RowColChange);
     on(saveid, &QLineEdit::textChanged, &masteroutlet::saveid_Change);
     on(symbol, &QLineEdit::textChanged, &masteroutlet::symbol_Change);
     on(newbtn, &QPushButton::clicked, &masteroutlet::newbtn_Click);

@@ -36,8 +36,12 @@ void setunit::DisplayGridUnitInventory()
     DataGrid2->setColumnHidden(0, true);
     // The names fill the grid; the id column is never seen.
     DataGrid2->horizontalHeader()->setStretchLastSection(true);
-    if (first)
+    if (first) {
         on(DataGrid2->selectionModel(), &QItemSelectionModel::currentChanged, &setunit::DataGrid2_RowColChange);
+        // A refreshed list marks a row without picking it: a click on that row
+        // picks it too.
+        on(DataGrid2, &QTableView::clicked, &setunit::DataGrid2_RowColChange);
+    }
 }
 
 void setunit::DataGrid2_RowColChange()

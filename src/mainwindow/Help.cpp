@@ -30,6 +30,10 @@ Help::Help(QWidget *parent) : Form(parent)
     on(Timer1, &QTimer::timeout, &Help::Timer1_Timer);
     on(Timer2, &QTimer::timeout, &Help::Timer2_Timer);
     on(Command1, &QPushButton::clicked, &Help::Command1_Click);
+    // "OK" is the window's only control: it holds the focus, and Enter or
+    // Space presses it.
+    setFocusProxy(Command1);
+    Command1->setAutoDefault(true);
     Timer1->start();
     Timer2->start();
 }

@@ -7,7 +7,9 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/registry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 namespace testsupport {
 
@@ -44,6 +46,16 @@ int addEmployee(const QString &name, const QString &username, const QString &pas
     }
     core::setEmployeePassword(int(id), password);
     return int(id);
+}
+
+void clickCell(QAbstractItemView *view, int row, int column)
+{
+    const QPoint at = view->visualRect(view->model()->index(row, column)).center();
+    const QPointF global = view->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
 }
 
 void processEvents()

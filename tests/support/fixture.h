@@ -4,6 +4,7 @@
 #include "platform/ui/messages.h"
 
 #include <QStringList>
+#include <QAbstractItemView>
 #include <QTemporaryDir>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ int addEmployee(const QString &name, const QString &username, const QString &pas
                 const QStringList &rights = {});
 // Lets queued deletions and timers run.
 void processEvents();
+// A left click of the mouse on one cell of a grid, pressed and released there.
+void clickCell(QAbstractItemView *view, int row, int column);
 
 }  // namespace testsupport
 

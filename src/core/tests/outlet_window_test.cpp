@@ -86,6 +86,11 @@ TEST_F(OutletTest, SeveralOutletsStartEmptyListedByNameAndFilteredByKind)
     EXPECT_EQ(w->ComboJenis2->currentText(), "OUTLET");
     EXPECT_EQ(gridColumn(w, 1).size(), 3);
 
+    // The list opens with its first row marked; a click on that very row loads it.
+    ASSERT_EQ(w->DataGrid1->currentIndex().row(), 0);
+    testsupport::clickCell(w->DataGrid1, 0, w->DataGrid1->currentIndex().column());
+    EXPECT_EQ(w->mastername->text(), "alfa");
+
     // Picking a row loads that outlet.
     w->DataGrid1->setCurrentIndex(w->gridModel()->index(1, 2));
     EXPECT_EQ(w->saveid->text(), QString::number(b));

@@ -72,6 +72,13 @@ TEST_F(UnitsTest, RenamesThePickedUnit)
     w->updatebtn->click();
     EXPECT_EQ(messages->texts(), QStringList{"Pilih Data di tabel"});
 
+    // The refreshed list marks its first row; a click on that very row picks it.
+    const int marked = w->DataGrid2->currentIndex().row();
+    ASSERT_GE(marked, 0);
+    testsupport::clickCell(w->DataGrid2, marked, 1);
+    EXPECT_NE(w->saveid->text(), "0");
+    EXPECT_EQ(w->masternameedit->text(), w->DataGrid2->model()->index(marked, 1).data().toString());
+
     pick(w, "PCS");
     w->masternameedit->clear();
     messages->clear();

@@ -4,6 +4,8 @@
 #include "mainwindow_support.h"
 #include "platform/db/database.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
@@ -255,6 +257,15 @@ TEST_F(NavigationTest, AboutWindowUnrollsThenRaisesTheBusinessName)
     about->Timer2->stop();
     EXPECT_EQ(about->heightTwips(), 0);
     about->Command1->click();
+    EXPECT_EQ(ui::loaded("Help"), nullptr);
+
+    // Opened, it waits on "OK": Enter closes it.
+    main->entry("aboutshort")->trigger();
+    about = ui::loadedForm<Help>("Help");
+    ASSERT_NE(about, nullptr);
+    ASSERT_EQ(about->focusWidget(), about->Command1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(about->focusWidget(), &enter);
     EXPECT_EQ(ui::loaded("Help"), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <QHideEvent>
 #include <QFont>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -69,17 +70,28 @@ void Form::enableScrolling()
     box->addWidget(pane);
 }
 
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A user who tabs to "Simpan" and presses Enter expects it to save.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        if (!button->autoDefault()) button->setAutoDefault(true);
+}
+
 void Form::hideForm()
 {
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) sub->hide();
-    else hide();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        ui::hideSubWindow(sub);
+    } else {
+        hide();
+    }
 }
 
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (sub && isHidden() && sub->isVisible()) sub->hide();
+    if (sub && isHidden() && sub->isVisible()) ui::hideSubWindow(sub);
 }
 
 void Form::closeEvent(QCloseEvent *event)

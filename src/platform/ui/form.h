@@ -50,6 +50,8 @@ protected:
         QObject::connect(sender, signal, this, [fn] { ui::guard(fn); });
     }
     void closeEvent(QCloseEvent *event) override;
+    // Enter on a focused button presses it, as Space does.
+    void showEvent(QShowEvent *event) override;
     // Hiding a window in the frame hides its frame too, as hiding a child window should.
     void hideEvent(QHideEvent *event) override;
 

@@ -19,6 +19,7 @@ QHash<QString, QPointer<QWidget>> g_loaded;
 QPointer<QMdiArea> g_area;
 QPointer<QWidget> g_lastActive;
 bool g_opening = false;
+int g_bulk = 0;  // windows are being replaced or closed together
 
 QString key(const QString &name) { return name.toLower(); }
 
@@ -50,6 +51,40 @@ void onSubWindowActivated(QMdiSubWindow *sub)
     activate(sub->widget());
 }
 }  // namespace
+
+namespace {
+const char *const kWasMaximised = "norvWasMaximised";
+
+// The window left on top comes forward, maximised when the one that went
+// was, as in a frame whose children are all maximised.
+void revealNextChild(QMdiSubWindow *gone, bool maximised)
+{
+    if (!g_area || g_opening || g_bulk) return;
+    QMdiSubWindow *active = g_area->activeSubWindow();
+    if (active && active != gone && !active->isHidden()) return;
+    const auto stack = g_area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+        QMdiSubWindow *sub = *it;
+        if (sub == gone || sub->isHidden() || !sub->widget() || sub->widget()->isHidden()) continue;
+        if (maximised) sub->showMaximized();
+        g_area->setActiveSubWindow(sub);
+        return;
+    }
+}
+}  // namespace
+
+void hideSubWindow(QMdiSubWindow *sub)
+{
+    if (!sub || sub->isHidden()) return;
+    // A hidden frame left maximised would be restored, and so shown, by the
+    // frame the next time another window is maximised: it leaves that state
+    // first and remembers it for its next showing.
+    const bool maximised = sub->isMaximized();
+    sub->setProperty(kWasMaximised, maximised);
+    if (maximised) sub->showNormal();
+    sub->hide();
+    revealNextChild(sub, maximised);
+}
 
 bool registerWindow(const QString &name, Factory factory)
 {
@@ -97,6 +132,9 @@ QWidget *showWindow(const QString &name, bool ownSize)
             sub = g_area->addSubWindow(w);
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->setWindowTitle(w->windowTitle());
+            // Restored later by the frame, it fills the frame instead of
+            // shrinking to a title bar.
+            if (!ownSize) sub->resize(g_area->viewport()->size());
         }
         w->setVisible(true);  // a window hidden by its own code shows again
         if (ownSize) {
@@ -122,7 +160,9 @@ QWidget *showWindow(const QString &name, bool ownSize)
 QWidget *openWindow(const QString &name, bool ownSize)
 {
     if (!isBuilt(name)) return nullptr;
+    ++g_bulk;
     unload(name);
+    --g_bulk;
     return showWindow(name, ownSize);
 }
 
@@ -131,7 +171,8 @@ QWidget *bringForward(const QString &name)
     if (QWidget *w = loaded(name)) {
         if (QMdiSubWindow *sub = subWindowOf(w)) {
             w->setVisible(true);
-            sub->show();
+            if (sub->isHidden() && sub->property(kWasMaximised).toBool()) sub->showMaximized();
+            else sub->show();
             g_area->setActiveSubWindow(sub);
         } else {
             w->show();
@@ -152,9 +193,11 @@ void unload(const QString &name)
     if (g_lastActive == w) g_lastActive = nullptr;
     w->hide();
     if (QMdiSubWindow *sub = subWindowOf(w)) {
+        const bool maximised = sub->isHidden() ? sub->property(kWasMaximised).toBool() : sub->isMaximized();
         sub->hide();
         if (g_area) g_area->removeSubWindow(sub);
         sub->deleteLater();
+        revealNextChild(sub, maximised);
     } else {
         w->deleteLater();
     }
@@ -162,17 +205,21 @@ void unload(const QString &name)
 
 void unloadAll()
 {
+    ++g_bulk;
     const auto names = g_loaded.keys();
     for (const QString &n : names) unload(n);
+    --g_bulk;
 }
 
 void unloadChildren()
 {
+    ++g_bulk;
     const auto names = g_loaded.keys();
     for (const QString &n : names) {
         QWidget *w = loaded(n);
         if (w && subWindowOf(w)) unload(n);
     }
+    --g_bulk;
 }
 
 void setMdiArea(QMdiArea *area)

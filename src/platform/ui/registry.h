@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace ui {
 
@@ -27,6 +28,9 @@ QWidget *showWindow(const QString &name, bool ownSize = false);
 void unload(const QString &name);
 void unloadAll();
 void unloadChildren();  // every window in the MDI frame
+// Hides a child window's frame; the next one left in the frame becomes active,
+// maximised when the hidden one was.
+void hideSubWindow(QMdiSubWindow *sub);
 
 // Child windows are placed in this frame; without one they are top-level.
 void setMdiArea(QMdiArea *area);

@@ -2,6 +2,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/registry.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,6 +36,8 @@ NORV_REGISTER_WINDOW(tallform)
 
 class otherform : public Form {};
 NORV_REGISTER_WINDOW(otherform)
+class thirdform : public Form {};
+NORV_REGISTER_WINDOW(thirdform)
 
 class RegistryTest : public AppFixture {
 protected:
@@ -100,6 +104,21 @@ TEST_F(RegistryTest, ActivationRunsOnlyWhenAnotherChildBecomesActive)
     EXPECT_EQ(w->loads, 1);
 }
 
+TEST_F(RegistryTest, EnterOnAFocusedButtonPressesIt)
+{
+    auto *w = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    ASSERT_NE(w, nullptr);
+    int clicks = 0;
+    QObject::connect(w->bottom, &QPushButton::clicked, [&] { ++clicks; });
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w->bottom, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(w->bottom, &release);
+    }
+    EXPECT_EQ(clicks, 3);
+}
+
 }  // namespace
 
 namespace {
@@ -119,6 +138,48 @@ TEST_F(RegistryTest, AWindowHidingItselfHidesItsFrameAndShowsAgainWhole)
     EXPECT_EQ(ui::showWindow("tallform"), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(sub->isMaximized());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegistryTest, AWindowLeftBehindStaysMaximisedWhenTheOneInFrontGoes)
+{
+    auto *first = dynamic_cast<tallform *>(ui::openWindow("tallform"));
+    ASSERT_NE(first, nullptr);
+    auto *firstSub = qobject_cast<QMdiSubWindow *>(first->parentWidget());
+    QWidget *second = ui::openWindow("otherform");
+    ASSERT_NE(second, nullptr);
+    testsupport::processEvents();
+
+    // The window in front hides itself ("Keluar"), then another is closed.
+    second->hide();
+    testsupport::processEvents();
+    EXPECT_TRUE(firstSub->isVisible());
+    EXPECT_TRUE(firstSub->isMaximized());
+    EXPECT_EQ(area->activeSubWindow(), firstSub);
+
+    ui::openWindow("otherform");
+    ui::unload("otherform");
+    testsupport::processEvents();
+    EXPECT_TRUE(firstSub->isMaximized());
+    EXPECT_EQ(area->activeSubWindow(), firstSub);
+
+    // A window that hid its frame stays hidden when the one in front goes.
+    auto *other = dynamic_cast<Form *>(ui::openWindow("otherform"));
+    auto *otherSub = qobject_cast<QMdiSubWindow *>(other->parentWidget());
+    other->hideForm();
+    ui::openWindow("thirdform");
+    ui::unload("thirdform");
+    testsupport::processEvents();
+    EXPECT_FALSE(otherSub->isVisible());
+    EXPECT_EQ(area->activeSubWindow(), firstSub);
+    EXPECT_TRUE(firstSub->isMaximized());
+    // Brought forward again it comes back as it went, maximised.
+    EXPECT_EQ(ui::bringForward("otherform"), other);
+    EXPECT_TRUE(otherSub->isVisible());
+    EXPECT_TRUE(otherSub->isMaximized());
 }
 
 }  // namespace
