@@ -1,5 +1,5 @@
 #pragma once
-// The base of every window: the spec-named lifecycle events and guarded
+// The base of every window: its lifecycle events (load, activate, unload) and guarded
 // handler connections (a database error ends the handler with one message).
 #include <QWidget>
 #include <functional>
