@@ -67,12 +67,8 @@ loginform::loginform(QWidget *parent) : Form(parent)
         box->installEventFilter(this);
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(10);
+    Timer1 = ui::addTimer(this, "Timer1", 100);
+    Timer2 = ui::addTimer(this, "Timer2", 10);
     on(Timer1, &QTimer::timeout, &loginform::Timer1_Timer);
     on(Timer2, &QTimer::timeout, &loginform::Timer2_Timer);
 

@@ -21,12 +21,8 @@ Help::Help(QWidget *parent) : Form(parent)
     setFixedWidth(5085 / kTwips);
     setGbTop(480);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(10);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(10);
+    Timer1 = ui::addTimer(this, "Timer1", 10);
+    Timer2 = ui::addTimer(this, "Timer2", 10);
     on(Timer1, &QTimer::timeout, &Help::Timer1_Timer);
     on(Timer2, &QTimer::timeout, &Help::Timer2_Timer);
     on(Command1, &QPushButton::clicked, &Help::Command1_Click);

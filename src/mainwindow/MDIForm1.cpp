@@ -197,9 +197,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
         b->setProperty("pictureFile", QString());
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1 = ui::addTimer(this, "Timer1", 1000);
     connect(Timer1, &QTimer::timeout, this, [this] { ui::guard([this] { Timer1_Timer(); }); });
 
     ui::setMdiArea(mdiArea);

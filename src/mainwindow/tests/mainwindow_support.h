@@ -1,33 +1,16 @@
 #pragma once
 // Main-window tests: a fresh main window as the login builds it, and a
 // login that goes through the real login window.
-#include "core/loginform.h"
-#include "core/loginsequence.h"
 #include "core/settings.h"
-#include "fixture.h"
+#include "core/tests/login_support.h"
 #include "items/addeditinv.h"
-#include "mainwindow/MDIForm1.h"
-#include "platform/shell/shell.h"
-#include "platform/ui/registry.h"
 
-#include <QApplication>
-#include <QTimer>
-
-class MainWindowFixture : public AppFixture {
+class MainWindowFixture : public LoginFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        loginform::regionalLocale = QLocale(QLocale::English, QLocale::UnitedStates);
-        core::setEndProgramHook([this] { ++programEnds; });
+        LoginFixture::SetUp();
         core::setDBProperty("Set Nama Usaha", "1");
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        core::setEndProgramHook(nullptr);
-        loginform::regionalLocale.reset();
-        qApp->setStyleSheet(QString());
     }
 
     // A main window loaded afresh (its start-up runs), not shown.
@@ -40,19 +23,8 @@ protected:
     }
     MDIForm1 *login(const QString &user = "admin", const QString &password = "admin")
     {
-        auto *f = ui::loadedForm<loginform>("loginform");
-        if (!f) {
-            f = dynamic_cast<loginform *>(ui::openWindow("loginform"));
-            f->Timer1->stop();
-            f->Timer2->stop();
-        }
-        f->username->setText(user);
-        f->password->setText(password);
-        f->loginbtn->click();
-        auto *main = ui::loadedForm<MDIForm1>("MDIForm1");
-        if (main) main->Timer1->stop();
-        return main && main->isVisible() ? main : nullptr;
+        MDIForm1 *shown = LoginFixture::login(user, password);
+        if (auto *main = ui::loadedForm<MDIForm1>("MDIForm1")) main->Timer1->stop();
+        return shown;
     }
-
-    int programEnds = 0;
 };

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -28,6 +29,14 @@ bool guard(const std::function<void()> &fn)
         msgbox(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+QTimer *addTimer(QObject *window, const char *name, int intervalMs)
+{
+    auto *timer = new QTimer(window);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    return timer;
 }
 
 void applyDesktopFont()

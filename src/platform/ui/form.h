@@ -59,7 +59,12 @@ private:
     bool m_scrolling = false;
 };
 
+class QTimer;
+
 namespace ui {
+// A window's timer control: named as the window names it, with its interval.
+QTimer *addTimer(QObject *window, const char *name, int intervalMs);
+
 // The desktop font every window is laid out for (window geometry comes in
 // twips made for a small 8-point face); the program and the tests use it alike.
 void applyDesktopFont();

@@ -71,7 +71,8 @@ QVariant currentValue(const QTableView *grid, const QString &field)
 QString MoneyDelegate::displayText(const QVariant &value, const QLocale &) const
 {
     if (!value.isValid() || value.isNull() || value.toString().isEmpty()) return QString();
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value.toDouble(), 'f', 2);
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    return us.toString(value.toDouble(), 'f', 2);
 }
 
 }  // namespace ui
