@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <QHash>
+#include <QMap>
+#include <cstdlib>
 #include <limits>
 
 namespace db {
@@ -413,6 +415,24 @@ QList<std::function<void()>> &afterRowsHooks()
 }
 }  // namespace
 
+QMap<int, std::function<void()>> &schemaSteps()
+{
+    static QMap<int, std::function<void()>> steps;
+    return steps;
+}
+
+bool addSchemaStep(int version, std::function<void()> step)
+{
+    if (version <= 0 || schemaSteps().contains(version)) {
+        std::fprintf(stderr, "schema step %d is registered twice or is not above 0\n", version);
+        std::abort();
+    }
+    schemaSteps().insert(version, std::move(step));
+    return true;
+}
+
+int programSchemaVersion() { return schemaSteps().isEmpty() ? 0 : schemaSteps().lastKey(); }
+
 bool addBootstrapStep(std::function<void()> step)
 {
     afterRowsHooks().append(std::move(step));
@@ -425,6 +445,22 @@ void bootstrapSchema()
     for (const char *sub : kSubsystems) {
         const QString schema = resourceText(QStringLiteral(":/sql/%1/schema.sql").arg(sub));
         if (!schema.isEmpty()) runScript(schema);
+    }
+    execute("CREATE TABLE IF NOT EXISTS schemaversion (version INTEGER NOT NULL)");
+    const QVariant stored = scalar("select max(version) from schemaversion");
+    const int current = stored.isNull() ? 0 : stored.toInt();
+    if (current > programSchemaVersion())
+        throw Error(QStringLiteral("Database ini dibuat oleh versi program yang lebih baru (versi skema %1, program ini "
+                                   "mengenal sampai versi %2). Pakailah program yang terbaru.")
+                        .arg(current)
+                        .arg(programSchemaVersion()));
+    for (auto it = schemaSteps().constBegin(); it != schemaSteps().constEnd(); ++it) {
+        if (it.key() <= current) continue;
+        it.value()();
+    }
+    if (programSchemaVersion() > current) {
+        execute("DELETE FROM schemaversion");
+        execute("INSERT INTO schemaversion (version) VALUES (?)", {programSchemaVersion()});
     }
     // Row scripts are written to add only what is missing, so they run at every start.
     for (const char *sub : kSubsystems) {

@@ -90,6 +90,16 @@ void bootstrapSchema();
 // Registers a step run after the row scripts at every start (rows whose
 // values are computed, such as today's date). Returns true for static use.
 bool addBootstrapStep(std::function<void()> step);
+// Ordered change steps of landed tables. The database records the newest step
+// it ran (table schemaversion); at every start the steps above it run once, in
+// order, inside the bootstrap transaction: after the tables of schema.sql exist
+// and before the row scripts. A new database runs every step too, so a new and
+// an upgraded database end up the same. A schema.sql never changes a table it
+// has landed: it only gains new tables; a new column or index of a landed table
+// is a step. Numbers are unique across the program; returns true for static use.
+bool addSchemaStep(int version, std::function<void()> step);
+// The newest step this program knows.
+int programSchemaVersion();
 // Runs a script of ";"-separated statements (comments with "--").
 void runScript(const QString &script);
 
