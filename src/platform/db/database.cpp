@@ -1,17 +1,20 @@
 #include "platform/db/database.h"
 
+#include "platform/db/casefold.h"
+#include "platform/db/datalink.h"
+#include "platform/db/dialect.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QTextStream>
 #include <cmath>
 #include <cstdio>
-#include <QHash>
-#include <QMap>
 #include <cstdlib>
 #include <limits>
 
@@ -20,23 +23,13 @@ namespace db {
 namespace {
 QString g_programFolder;
 QString g_openConString;
+ConnectionInfo g_info;
+bool g_reconnect = false;
 int g_txDepth = 0;
 bool g_txFailed = false;
 const char *kConnName = "norvpos";
-
-QString dataSourceOf(const QString &conString, QString *provider)
-{
-    QString source;
-    for (const QString &part : conString.split(';', Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf('=');
-        if (eq < 0) continue;
-        const QString key = part.left(eq).trimmed();
-        const QString value = part.mid(eq + 1).trimmed();
-        if (key.compare("Provider", Qt::CaseInsensitive) == 0) *provider = value;
-        else if (key.compare("Data Source", Qt::CaseInsensitive) == 0) source = value;
-    }
-    return source;
-}
+// The one lock every write unit takes on the server.
+const qint64 kWriteLockKey = 7146602001;
 
 // Statements kept prepared for the open connection: a save runs the same few
 // statements row after row, and preparing them is most of their cost.
@@ -67,6 +60,17 @@ QHash<QString, CachedStatement> &statementCache()
     return *cache;
 }
 
+// A failed statement: the cause in words for the user, the statement for the
+// developer. A lost server connection is dropped so the next operation
+// connects afresh.
+[[noreturn]] void fail(const QSqlError &error, const QString &sql)
+{
+    const QString friendly = describeError(error, g_info);
+    if (connectionLost(error, g_info)) g_reconnect = true;
+    if (!friendly.isEmpty()) throw Error(friendly);
+    throw Error(withoutPassword(error.text(), g_info.password) + "\n" + sql);
+}
+
 // Runs a statement whose rows the caller reads at once; the caller finishes it.
 QSqlQuery &runCached(const QString &sql, const QVariantList &params)
 {
@@ -76,8 +80,8 @@ QSqlQuery &runCached(const QString &sql, const QVariantList &params)
     if (it == cache.end()) {
         QSqlQuery q(conn);
         q.setForwardOnly(true);
-        if (!q.prepare(sql)) throw Error(q.lastError().text() + "\n" + sql);
-        it = cache.insert(sql, {q, countMarks(sql)});
+        if (!q.prepare(forEngine(sql, g_info.engine))) fail(q.lastError(), sql);
+        it = cache.insert(sql, {std::move(q), countMarks(sql)});
     }
     QSqlQuery &q = it->query;
     // A reused statement keeps its last values: every mark must get a new one.
@@ -86,9 +90,9 @@ QSqlQuery &runCached(const QString &sql, const QVariantList &params)
                     sql);
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
     if (!q.exec()) {
-        const QString error = q.lastError().text();
+        const QSqlError error = q.lastError();
         q.finish();
-        throw Error(error + "\n" + sql);
+        fail(error, sql);
     }
     return q;
 }
@@ -103,12 +107,96 @@ QSqlQuery prepare(const QString &sql, const QVariantList &params, bool forwardOn
 {
     QSqlQuery q(connection());
     q.setForwardOnly(forwardOnly);
-    if (!q.prepare(sql))
-        throw Error(q.lastError().text() + "\n" + sql);
+    if (!q.prepare(forEngine(sql, g_info.engine))) fail(q.lastError(), sql);
     for (const QVariant &p : params) q.addBindValue(p);
-    if (!q.exec())
-        throw Error(q.lastError().text() + "\n" + sql);
+    if (!q.exec()) fail(q.lastError(), sql);
     return q;
+}
+
+// Statements the server can't prepare (table definitions) run as they are.
+bool isDefinition(const QString &sql)
+{
+    static const QRegularExpression head(QStringLiteral("^\\s*(create|drop|alter|reindex)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return head.match(sql).hasMatch();
+}
+
+void runDefinition(const QString &sql)
+{
+    QSqlQuery q(connection());
+    if (!q.exec(forEngine(sql, g_info.engine))) fail(q.lastError(), sql);
+}
+
+// Begins and ends a unit of work on the connection it began on: no file is
+// read and nothing is thrown, so it is safe while unwinding. SQLite keeps
+// these prepared; the server takes them as they are.
+bool runControl(const QString &statement, QSqlError *error = nullptr)
+{
+    QSqlDatabase conn = QSqlDatabase::database(kConnName, false);
+    if (!conn.isOpen()) return false;
+    if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
+        QSqlQuery q(conn);
+        if (q.exec(statement)) return true;
+        if (error) *error = q.lastError();
+        return false;
+    }
+    auto it = statementCache().find(statement);
+    if (it == statementCache().end()) {
+        QSqlQuery q(conn);
+        if (!q.prepare(statement)) {
+            if (error) *error = q.lastError();
+            return false;
+        }
+        it = statementCache().insert(statement, {std::move(q), 0});
+    }
+    const bool ok = it->query.exec();
+    if (!ok && error) *error = it->query.lastError();
+    it->query.finish();
+    return ok;
+}
+
+QSqlDatabase open(const QString &conString)
+{
+    const ConnectionInfo info = parseConString(conString);
+    QSqlDatabase db;
+    if (info.engine == ConnectionInfo::Engine::SQLite) {
+        db = QSqlDatabase::addDatabase("QSQLITE", kConnName);
+        db.setDatabaseName(info.dataSource);
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+    } else {
+        if (!QSqlDatabase::isDriverAvailable("QPSQL")) {
+            QSqlDatabase::removeDatabase(kConnName);
+            throw Error(QStringLiteral("Driver PostgreSQL untuk Qt (paket libqt6sql6-psql) belum terpasang."));
+        }
+        db = QSqlDatabase::addDatabase("QPSQL", kConnName);
+        db.setHostName(info.dataSource);
+        if (info.port > 0) db.setPort(info.port);
+        db.setDatabaseName(info.catalog);
+        db.setUserName(info.user);
+        if (!info.password.isEmpty()) db.setPassword(info.password);
+        db.setConnectOptions("connect_timeout=10");
+        // Sums and averages come back as numbers, not as text.
+        db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    }
+    g_info = info;
+    if (!db.open()) {
+        const QSqlError err = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kConnName);
+        const QString friendly = describeError(err, info);
+        throw Error(!friendly.isEmpty() ? friendly
+                                        : QStringLiteral("Database tidak bisa dibuka: ") +
+                                              withoutPassword(err.text(), info.password));
+    }
+    try {
+        prepareConnection(db, info);
+    } catch (...) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kConnName);
+        throw;
+    }
+    return db;
 }
 }  // namespace
 
@@ -130,79 +218,34 @@ QString programPath(const QString &fileName)
     return QDir(programFolder()).filePath(fileName);
 }
 
-QString defaultConString()
-{
-    return QStringLiteral("Provider=SQLite;Data Source=dbRIROREV.sqlite");
-}
-
-QString getConString()
-{
-    QFile f(programPath("conString.udl"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Tidak bisa membaca conString.udl: ") + f.errorString());
-    const QByteArray bytes = f.readAll();
-    QString text;
-    // The data-link editor writes UTF-16 with a byte-order mark; plain files are 8-bit.
-    if (bytes.startsWith("\xFF\xFE"))
-        text = QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    else
-        text = QString::fromLocal8Bit(bytes);
-    // Each line read replaces the one before; a final line end adds no line.
-    QString last;
-    QTextStream in(&text);
-    while (!in.atEnd()) last = in.readLine();
-    return last;
-}
-
-void ensureDataLink()
-{
-    const QString path = programPath("conString.udl");
-    if (QFileInfo::exists(path)) return;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw Error(QStringLiteral("Tidak bisa menulis conString.udl: ") + f.errorString());
-    f.write("[oledb]\n; Everything after this line is an OLE DB initstring\n");
-    f.write(defaultConString().toUtf8());
-    f.write("\n");
-}
-
 QSqlDatabase connection()
 {
     // One transaction is one operation: its statements share the connection it began on.
     if (g_txDepth > 0 && QSqlDatabase::contains(kConnName)) return QSqlDatabase::database(kConnName, false);
     const QString conString = getConString();
-    if (QSqlDatabase::contains(kConnName)) {
+    if (QSqlDatabase::contains(kConnName) && !g_reconnect) {
         QSqlDatabase db = QSqlDatabase::database(kConnName, false);
         if (conString == g_openConString && db.isOpen()) return db;
     }
     if (g_txDepth > 0)
         throw Error(QStringLiteral("Koneksi berubah di tengah transaksi"));
     closeConnection();
-    QString provider;
-    QString source = dataSourceOf(conString, &provider);
-    if (provider.compare("SQLite", Qt::CaseInsensitive) != 0 || source.isEmpty())
-        throw Error(QStringLiteral("Connection string tidak dikenal: ") + conString);
-    if (QDir::isRelativePath(source)) source = programPath(source);
-    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kConnName);
-    db.setDatabaseName(source);
-    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
-    if (!db.open()) {
-        const QString err = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(kConnName);
-        throw Error(QStringLiteral("Database tidak bisa dibuka: ") + err);
-    }
+    QSqlDatabase db = open(conString);
     g_openConString = conString;
-    QSqlQuery q(db);
-    q.exec("PRAGMA journal_mode=WAL");
-    q.exec("PRAGMA foreign_keys=OFF");
     return db;
+}
+
+Engine engine()
+{
+    connection();
+    return g_info.engine == ConnectionInfo::Engine::PostgreSQL ? Engine::PostgreSQL : Engine::SQLite;
 }
 
 void closeConnection()
 {
     statementCache().clear();
     g_openConString.clear();
+    g_reconnect = false;
     g_txDepth = 0;
     g_txFailed = false;
     if (QSqlDatabase::contains(kConnName)) {
@@ -227,6 +270,10 @@ QVariant scalar(const QString &sql, const QVariantList &params)
 
 int execute(const QString &sql, const QVariantList &params)
 {
+    if (params.isEmpty() && isDefinition(sql)) {
+        runDefinition(sql);
+        return 0;
+    }
     QSqlQuery &q = runCached(sql, params);
     Finish done{q};
     return q.numRowsAffected();
@@ -255,17 +302,18 @@ bool exists(const QString &sql, const QVariantList &params)
     return q.next();
 }
 
-bool tableExists(const QString &table)
-{
-    return exists("select name from sqlite_master where type='table' and name = ? collate nocase", {table});
-}
-
 Transaction::Transaction()
 {
     if (g_txDepth == 0) {
-        QSqlQuery q(connection());
-        if (!q.exec("BEGIN IMMEDIATE"))
-            throw Error(q.lastError().text());
+        connection();
+        // A write unit takes the one write lock as it begins, on either engine,
+        // so two workstations never interleave a "check, then write".
+        QSqlError error;
+        if (!runControl(beginStatement(g_info.engine), &error)) fail(error, beginStatement(g_info.engine));
+        if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
+            QSqlQuery &q = runCached(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriteLockKey});
+            q.finish();
+        }
         g_txFailed = false;
     }
     ++g_txDepth;
@@ -277,9 +325,7 @@ Transaction::~Transaction()
     // Unwinding or an early return: nothing of the unit may stay.
     --g_txDepth;
     if (g_txDepth == 0) {
-        // The unit's own connection: a destructor must not read files or throw.
-        QSqlQuery q(QSqlDatabase::database(kConnName, false));
-        q.exec("ROLLBACK");
+        runControl(QStringLiteral("ROLLBACK"));
         g_txFailed = false;
     } else {
         g_txFailed = true;
@@ -292,18 +338,15 @@ void Transaction::commit()
     m_done = true;
     --g_txDepth;
     if (g_txDepth > 0) return;
-    // Ends the unit on the connection it began on.
-    QSqlDatabase conn = QSqlDatabase::database(kConnName, false);
-    QSqlQuery q(conn);
     if (g_txFailed) {
-        q.exec("ROLLBACK");
+        runControl(QStringLiteral("ROLLBACK"));
         g_txFailed = false;
         throw Error(QStringLiteral("Transaksi dibatalkan"));
     }
-    if (!q.exec("COMMIT")) {
-        const QString err = q.lastError().text();
-        QSqlQuery(conn).exec("ROLLBACK");
-        throw Error(err);
+    QSqlError error;
+    if (!runControl(QStringLiteral("COMMIT"), &error)) {
+        runControl(QStringLiteral("ROLLBACK"));
+        fail(error, QStringLiteral("COMMIT"));
     }
 }
 
@@ -348,127 +391,5 @@ double roundHalfEven(double value, int decimals)
 }
 
 double money(double amount) { return roundHalfEven(amount, 2); }
-
-QString workTable(const QString &base, const QString &slot)
-{
-    bool ok = false;
-    const int n = slot.trimmed().toInt(&ok);
-    if (!ok || n < 0) throw Error(QStringLiteral("Login slot tidak valid: ") + slot);
-    const QString name = base + QString::number(n);
-    if (tableExists(name)) return name;
-    const QVariant sql = scalar("select sql from sqlite_master where type='table' and name = ? collate nocase", {base});
-    if (!sql.isValid()) throw Error(QStringLiteral("Tabel tidak ada: ") + base);
-    // The template's own statement, renamed: same columns, types and collations.
-    QString create = sql.toString();
-    static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?[\"`\\[]?\\w+[\"`\\]]?"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    create.replace(head, QStringLiteral("CREATE TABLE IF NOT EXISTS ") + name);
-    execute(create);
-    return name;
-}
-
-void runScript(const QString &script)
-{
-    // Strip "--" comments, then split on ";" outside quotes.
-    QString statement;
-    bool inQuote = false;
-    auto flush = [&] {
-        const QString s = statement.trimmed();
-        if (!s.isEmpty()) execute(s);
-        statement.clear();
-    };
-    for (int i = 0; i < script.size(); ++i) {
-        const QChar c = script[i];
-        if (!inQuote && c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
-            while (i < script.size() && script[i] != '\n') ++i;
-            statement += '\n';
-            continue;
-        }
-        if (c == '\'') inQuote = !inQuote;
-        if (c == ';' && !inQuote) { flush(); continue; }
-        statement += c;
-    }
-    flush();
-}
-
-}  // namespace db
-
-namespace db {
-
-namespace {
-// Tables are created subsystem by subsystem, in the order they build on each other.
-const char *const kSubsystems[] = {"core", "mainwindow", "ledger", "items", "stock", "pickers", "pos",
-                                   "printing", "salesrecords", "receivables", "purchasing", "cashbank",
-                                   "journal", "hr", "reports", "admin"};
-
-QString resourceText(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    return QString::fromUtf8(f.readAll());
-}
-
-QList<std::function<void()>> &afterRowsHooks()
-{
-    static QList<std::function<void()>> hooks;
-    return hooks;
-}
-}  // namespace
-
-QMap<int, std::function<void()>> &schemaSteps()
-{
-    static QMap<int, std::function<void()>> steps;
-    return steps;
-}
-
-bool addSchemaStep(int version, std::function<void()> step)
-{
-    if (version <= 0 || schemaSteps().contains(version)) {
-        std::fprintf(stderr, "schema step %d is registered twice or is not above 0\n", version);
-        std::abort();
-    }
-    schemaSteps().insert(version, std::move(step));
-    return true;
-}
-
-int programSchemaVersion() { return schemaSteps().isEmpty() ? 0 : schemaSteps().lastKey(); }
-
-bool addBootstrapStep(std::function<void()> step)
-{
-    afterRowsHooks().append(std::move(step));
-    return true;
-}
-
-void bootstrapSchema()
-{
-    Transaction tx;
-    for (const char *sub : kSubsystems) {
-        const QString schema = resourceText(QStringLiteral(":/sql/%1/schema.sql").arg(sub));
-        if (!schema.isEmpty()) runScript(schema);
-    }
-    execute("CREATE TABLE IF NOT EXISTS schemaversion (version INTEGER NOT NULL)");
-    const QVariant stored = scalar("select max(version) from schemaversion");
-    const int current = stored.isNull() ? 0 : stored.toInt();
-    if (current > programSchemaVersion())
-        throw Error(QStringLiteral("Database ini dibuat oleh versi program yang lebih baru (versi skema %1, program ini "
-                                   "mengenal sampai versi %2). Pakailah program yang terbaru.")
-                        .arg(current)
-                        .arg(programSchemaVersion()));
-    for (auto it = schemaSteps().constBegin(); it != schemaSteps().constEnd(); ++it) {
-        if (it.key() <= current) continue;
-        it.value()();
-    }
-    if (programSchemaVersion() > current) {
-        execute("DELETE FROM schemaversion");
-        execute("INSERT INTO schemaversion (version) VALUES (?)", {programSchemaVersion()});
-    }
-    // Row scripts are written to add only what is missing, so they run at every start.
-    for (const char *sub : kSubsystems) {
-        const QString rowsSql = resourceText(QStringLiteral(":/sql/%1/rows.sql").arg(sub));
-        if (!rowsSql.isEmpty()) runScript(rowsSql);
-    }
-    for (const auto &step : afterRowsHooks()) step();
-    tx.commit();
-}
 
 }  // namespace db

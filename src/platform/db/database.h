@@ -11,6 +11,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/db/datalink.h"
+
 namespace db {
 
 // A database failure. It ends the operation; the UI guard shows it once.
@@ -25,17 +27,15 @@ QString programFolder();
 void setProgramFolder(const QString &folder);
 QString programPath(const QString &fileName);
 
-// Last line of "conString.udl" in the program folder, read afresh on every call.
-QString getConString();
-// Writes the data-link file with the default SQLite string when it is missing.
-void ensureDataLink();
-QString defaultConString();
 
 // The open connection for the current connection string; reopened when the
 // string changes. Throws Error when it can't be opened.
 QSqlDatabase connection();
 // Drops the cached connection (tests switch program folders).
 void closeConnection();
+// The engine of the open connection (opening it when needed).
+enum class Engine { SQLite, PostgreSQL };
+Engine engine();
 
 // Runs a statement with its values bound in order to its "?" marks.
 QSqlQuery exec(const QString &sql, const QVariantList &params = {});

@@ -1,0 +1,153 @@
+#include "platform/db/database.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <cstdio>
+#include <cstdlib>
+
+namespace db {
+
+bool tableExists(const QString &table)
+{
+    if (engine() == Engine::PostgreSQL)
+        return exists("select 1 from information_schema.tables where table_schema = current_schema() and "
+                      "lower(table_name) = lower(?)",
+                      {table});
+    return exists("select name from sqlite_master where type='table' and name = ? collate nocase", {table});
+}
+
+QString workTable(const QString &base, const QString &slot)
+{
+    bool ok = false;
+    const int n = slot.trimmed().toInt(&ok);
+    if (!ok || n < 0) throw Error(QStringLiteral("Login slot tidak valid: ") + slot);
+    // Only the program's own table names reach the statement text.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(base).hasMatch()) throw Error(QStringLiteral("Nama tabel tidak valid: ") + base);
+    const QString name = base + QString::number(n);
+    if (tableExists(name)) return name;
+    if (!tableExists(base)) throw Error(QStringLiteral("Tabel tidak ada: ") + base);
+    if (engine() == Engine::PostgreSQL) {
+        execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (LIKE %2 INCLUDING DEFAULTS INCLUDING CONSTRAINTS "
+                               "INCLUDING INDEXES)")
+                    .arg(name, base));
+        return name;
+    }
+    const QVariant sql = scalar("select sql from sqlite_master where type='table' and name = ? collate nocase", {base});
+    // The template's own statement, renamed: same columns, types and collations.
+    QString create = sql.toString();
+    static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?[\"`\\[]?\\w+[\"`\\]]?"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    create.replace(head, QStringLiteral("CREATE TABLE IF NOT EXISTS ") + name);
+    execute(create);
+    return name;
+}
+
+void runScript(const QString &script)
+{
+    // Strip "--" comments, then split on ";" outside quotes.
+    QString statement;
+    bool inQuote = false;
+    auto flush = [&] {
+        const QString s = statement.trimmed();
+        if (!s.isEmpty()) execute(s);
+        statement.clear();
+    };
+    for (int i = 0; i < script.size(); ++i) {
+        const QChar c = script[i];
+        if (!inQuote && c == '-' && i + 1 < script.size() && script[i + 1] == '-') {
+            while (i < script.size() && script[i] != '\n') ++i;
+            statement += '\n';
+            continue;
+        }
+        if (c == '\'') inQuote = !inQuote;
+        if (c == ';' && !inQuote) { flush(); continue; }
+        statement += c;
+    }
+    flush();
+}
+
+}  // namespace db
+
+namespace db {
+
+namespace {
+// Tables are created subsystem by subsystem, in the order they build on each other.
+const char *const kSubsystems[] = {"core", "mainwindow", "ledger", "items", "stock", "pickers", "pos",
+                                   "printing", "salesrecords", "receivables", "purchasing", "cashbank",
+                                   "journal", "hr", "reports", "admin"};
+
+QString resourceText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+QList<std::function<void()>> &afterRowsHooks()
+{
+    static QList<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+QMap<int, std::function<void()>> &schemaSteps()
+{
+    static QMap<int, std::function<void()>> steps;
+    return steps;
+}
+
+bool addSchemaStep(int version, std::function<void()> step)
+{
+    if (version <= 0 || schemaSteps().contains(version)) {
+        std::fprintf(stderr, "schema step %d is registered twice or is not above 0\n", version);
+        std::abort();
+    }
+    schemaSteps().insert(version, std::move(step));
+    return true;
+}
+
+int programSchemaVersion() { return schemaSteps().isEmpty() ? 0 : schemaSteps().lastKey(); }
+
+bool addBootstrapStep(std::function<void()> step)
+{
+    afterRowsHooks().append(std::move(step));
+    return true;
+}
+
+void bootstrapSchema()
+{
+    Transaction tx;
+    // Case-insensitive text on the server; a trusted extension the database owner may add.
+    if (engine() == Engine::PostgreSQL) execute("CREATE EXTENSION IF NOT EXISTS citext");
+    for (const char *sub : kSubsystems) {
+        const QString schema = resourceText(QStringLiteral(":/sql/%1/schema.sql").arg(sub));
+        if (!schema.isEmpty()) runScript(schema);
+    }
+    execute("CREATE TABLE IF NOT EXISTS schemaversion (version INTEGER NOT NULL)");
+    const QVariant stored = scalar("select max(version) from schemaversion");
+    const int current = stored.isNull() ? 0 : stored.toInt();
+    if (current > programSchemaVersion())
+        throw Error(QStringLiteral("Database ini dibuat oleh versi program yang lebih baru (versi skema %1, program ini "
+                                   "mengenal sampai versi %2). Pakailah program yang terbaru.")
+                        .arg(current)
+                        .arg(programSchemaVersion()));
+    for (auto it = schemaSteps().constBegin(); it != schemaSteps().constEnd(); ++it) {
+        if (it.key() <= current) continue;
+        it.value()();
+    }
+    if (programSchemaVersion() > current) {
+        execute("DELETE FROM schemaversion");
+        execute("INSERT INTO schemaversion (version) VALUES (?)", {programSchemaVersion()});
+    }
+    // Row scripts are written to add only what is missing, so they run at every start.
+    for (const char *sub : kSubsystems) {
+        const QString rowsSql = resourceText(QStringLiteral(":/sql/%1/rows.sql").arg(sub));
+        if (!rowsSql.isEmpty()) runScript(rowsSql);
+    }
+    for (const auto &step : afterRowsHooks()) step();
+    tx.commit();
+}
+
+}  // namespace db
