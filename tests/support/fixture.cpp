@@ -9,13 +9,81 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace testsupport {
 
-TempProgram::TempProgram()
+namespace {
+QString env(const char *name, const char *fallback)
+{
+    const QByteArray v = qgetenv(name);
+    return QString::fromLocal8Bit(v.isEmpty() ? QByteArray(fallback) : v);
+}
+
+// Creating and dropping databases runs on a connection of its own.
+QSqlDatabase serverAdmin()
+{
+    const QString name = QStringLiteral("norvtest-admin");
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen()) return db;
+        db.open();
+        return db;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
+    db.setHostName(env("NORV_TEST_PGHOST", "127.0.0.1"));
+    db.setPort(env("NORV_TEST_PGPORT", "5432").toInt());
+    db.setUserName(env("NORV_TEST_PGUSER", "postgres"));
+    db.setDatabaseName(QStringLiteral("postgres"));
+    if (!db.open()) qFatal("test server not reachable: %s", qPrintable(db.lastError().text()));
+    return db;
+}
+
+void adminExec(const QString &sql)
+{
+    QSqlQuery q(serverAdmin());
+    if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+}  // namespace
+
+bool onServer() { return env("NORV_TEST_ENGINE", "sqlite").compare("postgresql", Qt::CaseInsensitive) == 0; }
+
+QString newServerDatabase(QString *name)
+{
+    static int counter = 0;
+    // Names come from the process id and a counter only.
+    *name = QStringLiteral("norvtest_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(*name));
+    adminExec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(*name));
+    return QStringLiteral("Provider=PostgreSQL;Data Source=%1:%2;Initial Catalog=%3;User ID=%4")
+        .arg(env("NORV_TEST_PGHOST", "127.0.0.1"), env("NORV_TEST_PGPORT", "5432"), *name,
+             env("NORV_TEST_PGUSER", "postgres"));
+}
+
+void dropServerDatabase(const QString &name)
+{
+    adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+}
+
+TempProgram::TempProgram(int schemaVersion)
 {
     db::setProgramFolder(m_dir.path());
+    if (onServer()) {
+        QFile link(db::programPath("conString.udl"));
+        if (!link.open(QIODevice::WriteOnly)) qFatal("cannot write the data link");
+        link.write("[oledb]\n");
+        link.write(newServerDatabase(&m_serverDatabase).toUtf8());
+        link.write("\n");
+    }
+    if (schemaVersion >= 0) {
+        db::ensureDataLink();
+        db::bootstrapSchema(schemaVersion);
+        return;
+    }
     core::startDatabase();
     // The built-in user gets a known password so tests can log in.
     core::setEmployeePassword(1, "admin");
@@ -27,6 +95,7 @@ TempProgram::~TempProgram()
     processEvents();
     db::closeConnection();
     db::setProgramFolder(QString());
+    if (!m_serverDatabase.isEmpty()) dropServerDatabase(m_serverDatabase);
 }
 
 void loginAs(int employeeId, int slot)

@@ -23,15 +23,28 @@ namespace testsupport {
 
 // Sets up a temporary program folder with a new database. Used by the test
 // fixture and by the benchmarks.
+// The engine is SQLite unless NORV_TEST_ENGINE=postgresql, where every
+// program gets a database of its own on the test server (NORV_TEST_PGHOST,
+// NORV_TEST_PGPORT, NORV_TEST_PGUSER), dropped again at the end.
 class TempProgram {
 public:
-    TempProgram();
+    // A new database as this build makes it, with the built-in user's
+    // password "admin"; or, given a schema version, the tables of that
+    // version only, as an earlier build left them.
+    explicit TempProgram(int schemaVersion = -1);
     ~TempProgram();
     QString folder() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
+    QString m_serverDatabase;
 };
+
+// True when the tests run on the database server.
+bool onServer();
+// The data-link line of a new, empty database on the test server.
+QString newServerDatabase(QString *name);
+void dropServerDatabase(const QString &name);
 
 // Logs an employee in as the login would: slot, id and name in the login values.
 void loginAs(int employeeId = 1, int slot = 2);

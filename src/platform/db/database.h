@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <climits>
 #include <functional>
 #include <stdexcept>
 
@@ -85,8 +86,10 @@ double money(double amount);
 // Work tables: base name + login slot, created from the template table.
 QString workTable(const QString &base, const QString &slot);
 
-// Creates every table and the configuration rows that are missing.
-void bootstrapSchema();
+// Creates every table and the configuration rows that are missing, and runs
+// the schema steps the database has not run yet. Tests stop at an earlier
+// version to make a database as an earlier build left it (tables only).
+void bootstrapSchema(int upToVersion = INT_MAX);
 // Registers a step run after the row scripts at every start (rows whose
 // values are computed, such as today's date). Returns true for static use.
 bool addBootstrapStep(std::function<void()> step);

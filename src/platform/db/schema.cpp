@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <cstdio>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace db {
@@ -116,7 +118,15 @@ bool addBootstrapStep(std::function<void()> step)
     return true;
 }
 
-void bootstrapSchema()
+namespace {
+// The engine's own NOCASE is replaced by one that folds every letter:
+// indexes made under the old one are rebuilt once.
+const bool reindexStep = addSchemaStep(1, [] {
+    if (engine() == Engine::SQLite) execute("REINDEX nocase");
+});
+}  // namespace
+
+void bootstrapSchema(int upToVersion)
 {
     Transaction tx;
     // Case-insensitive text on the server; a trusted extension the database owner may add.
@@ -133,13 +143,19 @@ void bootstrapSchema()
                                    "mengenal sampai versi %2). Pakailah program yang terbaru.")
                         .arg(current)
                         .arg(programSchemaVersion()));
+    const int target = std::min(upToVersion, programSchemaVersion());
     for (auto it = schemaSteps().constBegin(); it != schemaSteps().constEnd(); ++it) {
-        if (it.key() <= current) continue;
+        if (it.key() <= current || it.key() > target) continue;
         it.value()();
     }
-    if (programSchemaVersion() > current) {
+    if (target > current) {
         execute("DELETE FROM schemaversion");
-        execute("INSERT INTO schemaversion (version) VALUES (?)", {programSchemaVersion()});
+        execute("INSERT INTO schemaversion (version) VALUES (?)", {target});
+    }
+    // A database left at an earlier version (tests) gets no rows of this build.
+    if (target < programSchemaVersion()) {
+        tx.commit();
+        return;
     }
     // Row scripts are written to add only what is missing, so they run at every start.
     for (const char *sub : kSubsystems) {

@@ -1,0 +1,65 @@
+// A second program on the same database, for tests of several workstations:
+//   norvworker <program folder> start
+//   norvworker <program folder> items <prefix> <count>
+//   norvworker <program folder> numbers <count>
+// Exits 0 when every operation succeeded; prints the first failure otherwise.
+#include "core/moneytext.h"
+#include "core/numbering.h"
+#include "core/passwords.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "items/itemstore.h"
+#include "ledger/ledger.h"
+#include "platform/db/database.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) return 2;
+    db::setProgramFolder(args.at(1));
+    core::setLightHashing(true);
+    const QString action = args.at(2);
+    try {
+        core::startDatabase();
+        core::LoginValues &login = core::loginValues();
+        login.logintableid = QStringLiteral("2");
+        login.loginid = QStringLiteral("1");
+        if (action == "items") {
+            const QString prefix = args.value(3);
+            const int count = args.value(4).toInt();
+            for (int i = 0; i < count; ++i) {
+                items::ItemValues v;
+                v.itemname = QStringLiteral("%1%2").arg(prefix).arg(i, 4, 10, QChar('0'));
+                v.itemdesc = v.itemname;
+                v.category = QStringLiteral("BARANG");
+                v.unit = QStringLiteral("PCS");
+                v.qty = 10;
+                v.cost = 1000;
+                v.retail = 1500;
+                items::insertItem(v, QStringLiteral("WORKER"));
+            }
+        } else if (action == "numbers") {
+            const int count = args.value(3).toInt();
+            const QDate today = QDate::currentDate();
+            for (int i = 0; i < count; ++i) {
+                db::Transaction tx;
+                const QString number = core::createNomorDokumen(QStringLiteral("mutasiakun"), core::dateValueText(today));
+                ledger::insertMutasiAkun(QStringLiteral("WORKER"), 1, QStringLiteral("d"), number,
+                                         QStringLiteral("100.001"), QStringLiteral("Akun"), today);
+                tx.commit();
+            }
+        } else if (action != "start") {
+            return 2;
+        }
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.text().toUtf8().constData());
+        return 1;
+    }
+    db::closeConnection();
+    return 0;
+}
