@@ -45,16 +45,18 @@ void insertPostingRow(qint64 itemId, const QDate &today, double q, bool receipt,
 // Posts to the goods item's row of today's month in one statement; false when
 // it changed nothing (no such row, or not a goods item). The row is matched by
 // its month alone: whatever its day, it lies before the next month's first day.
+// The kind is compared in its exact letter case: a concatenation carries no
+// case-insensitive collation on either engine.
 bool postToMonthRow(qint64 itemId, const QDate &today, double q, bool receipt)
 {
     static const QString debit = QStringLiteral(
         "update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? "
         "where itemid = ? and transdate >= ? and transdate < ? and exists "
-        "(select 1 from inventory where inventory.id = saldoitem.itemid and inventory.category = ? collate binary)");
+        "(select 1 from inventory where inventory.id = saldoitem.itemid and inventory.category || '' = ?)");
     static const QString credit = QStringLiteral(
         "update saldoitem set mutasicredit = mutasicredit + ?, saldoakhir = saldoakhir - ? "
         "where itemid = ? and transdate >= ? and transdate < ? and exists "
-        "(select 1 from inventory where inventory.id = saldoitem.itemid and inventory.category = ? collate binary)");
+        "(select 1 from inventory where inventory.id = saldoitem.itemid and inventory.category || '' = ?)");
     return db::execute(receipt ? debit : credit,
                        {q, q, itemId, db::date(firstOfMonth(today)),
                         db::date(core::getAwalBulanBerikut(today)), QStringLiteral("BARANG")}) > 0;
@@ -120,7 +122,7 @@ void postOpeningStock(qint64 itemId, double quantity, const QDate &today)
     const int opened = db::execute(
         "insert into saldoitem (itemid, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir) "
         "select ?, ?, ?, 0, 0, ? where exists "
-        "(select 1 from inventory where inventory.id = ? and inventory.category = ? collate binary) "
+        "(select 1 from inventory where inventory.id = ? and inventory.category || '' = ?) "
         "and not exists (select 1 from saldoitem where itemid = ? and transdate >= ? and transdate < ?)",
         {itemId, db::date(endOfMonth(today)), quantity, quantity, itemId, QStringLiteral("BARANG"), itemId,
          db::date(firstOfMonth(today)), db::date(core::getAwalBulanBerikut(today))});

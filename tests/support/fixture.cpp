@@ -40,6 +40,7 @@ QSqlDatabase serverAdmin()
     db.setUserName(env("NORV_TEST_PGUSER", "postgres"));
     db.setDatabaseName(QStringLiteral("postgres"));
     if (!db.open()) qFatal("test server not reachable: %s", qPrintable(db.lastError().text()));
+    QSqlQuery(db).exec("SET client_min_messages = warning");
     return db;
 }
 
@@ -49,6 +50,22 @@ void adminExec(const QString &sql)
     if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
 }
 }  // namespace
+
+void refuseUpdates(const QString &table, const QString &message)
+{
+    // Table and message are the test's own words, never outside input.
+    if (db::engine() == db::Engine::PostgreSQL) {
+        db::execute(QStringLiteral("create function refuse_%1() returns trigger as $$ begin raise exception '%2'; "
+                                   "end $$ language plpgsql")
+                        .arg(table, message));
+        db::execute(QStringLiteral("create trigger refuse_%1 before update on %1 for each row execute function "
+                                   "refuse_%1()")
+                        .arg(table));
+        return;
+    }
+    db::execute(QStringLiteral("create trigger refuse_%1 before update on %1 begin select raise(abort, '%2'); end")
+                    .arg(table, message));
+}
 
 bool onServer() { return env("NORV_TEST_ENGINE", "sqlite").compare("postgresql", Qt::CaseInsensitive) == 0; }
 

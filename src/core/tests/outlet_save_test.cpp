@@ -162,8 +162,7 @@ TEST_F(OutletTest, TheActiveMarkMovesWithTheBoxAndFallsBackToTheLowestId)
 TEST_F(OutletTest, AFailedSaveLeavesEveryRowAsItWas)
 {
     const int b = addOutlet("Cabang B", "CB");
-    db::execute("create trigger refuse_setting before update on dbproperties "
-                "begin select raise(abort, 'setting terkunci'); end");
+    testsupport::refuseUpdates("dbproperties", "setting terkunci");
     masteroutlet *w = open();
     w->saveid->setText(QString::number(b));
     w->mastername->setText("Cabang Ganti");

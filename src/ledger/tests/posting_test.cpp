@@ -140,7 +140,7 @@ TEST_F(PostingTest, MonthOpeningCarriesEveryAccountForward)
     EXPECT_EQ(monthRow("100.001", 2024, 2).count, 0);
     const int accounts = count("select count(*) from (select type from assetlist union select type from liabilitylist "
                                "union select type from modallist union select type from pendapatanlist union "
-                               "select type from expenselist)");
+                               "select type from expenselist) accounts");
     EXPECT_EQ(count("select count(*) from kasakun where transdate = '2024-03-01'"), accounts);
 }
 
@@ -175,7 +175,7 @@ TEST_F(PostingTest, OneRowPerAccountAndMonth)
     ledger::updateKasAkun(5, "600.001", "d", "Akun");
     ledger::updateKasAkun(5, "100.001", "d", "Kas Besar");
     EXPECT_EQ(count("select count(*) from (select codeacct, substr(transdate, 1, 7) m from kasakun group by 1, 2 "
-                    "having count(*) > 1)"),
+                    "having count(*) > 1) doubled"),
               0);
     EXPECT_DOUBLE_EQ(monthRow("100.001", 2024, 5).saldoakhir, 15);
     // The table itself refuses a second row for an account and month.

@@ -34,7 +34,7 @@ QString forEngine(const QString &sql, ConnectionInfo::Engine engine)
     static const QRegularExpression definition(QStringLiteral("^\\s*(create|alter)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
     if (!definition.match(sql).hasMatch()) return sql;
-    static const QRegularExpression identity(QStringLiteral("\\bINTEGER\\s+PRIMARY\\s+KEY\\s+AUTOINCREMENT\\b"),
+    static const QRegularExpression identity(QStringLiteral("\\bINTEGER\\s+PRIMARY\\s+KEY(\\s+AUTOINCREMENT)?\\b"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression nocaseText(QStringLiteral("\\bTEXT\\s+COLLATE\\s+NOCASE\\b"),
                                                QRegularExpression::CaseInsensitiveOption);

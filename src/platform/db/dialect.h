@@ -11,7 +11,7 @@
 namespace db {
 
 // The statement as the engine takes it. Table definitions are written once,
-// in SQLite's spelling; the server reads "INTEGER PRIMARY KEY AUTOINCREMENT"
+// in SQLite's spelling; the server reads "INTEGER PRIMARY KEY [AUTOINCREMENT]"
 // as an identity, "TEXT COLLATE NOCASE" as case-insensitive text (citext) and
 // "REAL" as a double. Other statements are the same text on both engines.
 QString forEngine(const QString &sql, ConnectionInfo::Engine engine);

@@ -130,7 +130,12 @@ void bootstrapSchema(int upToVersion)
 {
     Transaction tx;
     // Case-insensitive text on the server; a trusted extension the database owner may add.
-    if (engine() == Engine::PostgreSQL) execute("CREATE EXTENSION IF NOT EXISTS citext");
+    if (engine() == Engine::PostgreSQL) {
+        execute("CREATE EXTENSION IF NOT EXISTS citext");
+        // round(x, digits) on a double, as SQLite has it (half away from zero).
+        execute("CREATE OR REPLACE FUNCTION round(double precision, integer) RETURNS double precision AS "
+                "'SELECT round($1::numeric, $2)::double precision' LANGUAGE sql IMMUTABLE");
+    }
     for (const char *sub : kSubsystems) {
         const QString schema = resourceText(QStringLiteral(":/sql/%1/schema.sql").arg(sub));
         if (!schema.isEmpty()) runScript(schema);
@@ -163,6 +168,18 @@ void bootstrapSchema(int upToVersion)
         if (!rowsSql.isEmpty()) runScript(rowsSql);
     }
     for (const auto &step : afterRowsHooks()) step();
+    // Rows written with their own ids leave the server's counters behind.
+    if (engine() == Engine::PostgreSQL) {
+        for (const auto &r : rows("select table_name from information_schema.columns where table_schema = "
+                                  "current_schema() and column_name = 'id' and column_default like 'nextval%'")) {
+            const QString table = r.value(0).toString();
+            static const QRegularExpression plainName(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+            if (!plainName.match(table).hasMatch()) continue;
+            scalar(QStringLiteral("select setval(pg_get_serial_sequence('%1', 'id'), coalesce(max(id), 0) + 1, false) "
+                                  "from %1")
+                       .arg(table));
+        }
+    }
     tx.commit();
 }
 

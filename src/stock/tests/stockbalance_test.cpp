@@ -70,7 +70,9 @@ TEST_F(StockBalanceTest, PostsToTheMonthRowByTheSide)
     const qint64 timed = addItem("BARANG", 10);
     addRow(timed, "2024-04-30T00:00:00", 10, 0, 0, 10);
     stock::updateSaldoItem(3, timed, "k");
-    EXPECT_EQ(rowsOf(timed), (QList<Row>{{"2024-04-30T00:00:00", 10, 0, 3, 7}}));
+    // (A server's date column keeps the day only.)
+    const QString stored = testsupport::onServer() ? "2024-04-30" : "2024-04-30T00:00:00";
+    EXPECT_EQ(rowsOf(timed), (QList<Row>{{stored, 10, 0, 3, 7}}));
 }
 
 TEST_F(StockBalanceTest, OpensGapMonthsAtTheStockFoundSinceTheLatestRow)

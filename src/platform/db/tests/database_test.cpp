@@ -73,7 +73,7 @@ TEST_F(DatabaseTest, StartingAgainAddsNothingTwice)
     EXPECT_EQ(db::scalar("select count(*) from themes where status <> 0").toInt(), 1);
     EXPECT_EQ(db::scalar("select count(*) from ACcTproperties").toInt(), 7);
     EXPECT_EQ(db::scalar("select properties from dbproperties where field = 'Setting'").toString(), "0");
-    EXPECT_TRUE(QFile::exists(db::programPath("dbRIROREV.sqlite")));
+    if (!testsupport::onServer()) EXPECT_TRUE(QFile::exists(db::programPath("dbRIROREV.sqlite")));
 }
 
 TEST_F(DatabaseTest, FirstStartAsksForTheBuiltInUsersPassword)
@@ -96,6 +96,16 @@ namespace {
 
 TEST_F(DatabaseTest, AUnitEndsOnItsConnectionEvenWhenTheDataLinkFileIsGone)
 {
+    const QString link = db::programPath("conString.udl");
+    QFile f(link);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    f.close();
+    auto restore = [&] {
+        QFile back(link);
+        ASSERT_TRUE(back.open(QIODevice::WriteOnly));
+        back.write(content);
+    };
     {
         db::Transaction tx;
         db::execute("insert into Log (notes) values ('x')");
@@ -103,7 +113,7 @@ TEST_F(DatabaseTest, AUnitEndsOnItsConnectionEvenWhenTheDataLinkFileIsGone)
         // Unwinding must roll back without reading the file (and without throwing).
     }
     EXPECT_FALSE(db::Transaction::active());
-    db::ensureDataLink();
+    restore();
     EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 0);
     {
         db::Transaction tx;
@@ -111,7 +121,7 @@ TEST_F(DatabaseTest, AUnitEndsOnItsConnectionEvenWhenTheDataLinkFileIsGone)
         QFile::remove(db::programPath("conString.udl"));
         tx.commit();
     }
-    db::ensureDataLink();
+    restore();
     EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 1);
 }
 

@@ -97,6 +97,7 @@ TEST_F(DataLinkTest, ProgramsStartingTogetherOnAnEmptyFolderAllStart)
 
 TEST_F(DataLinkTest, StartUpFailuresSayTheCauseInWords)
 {
+    if (testsupport::onServer()) GTEST_SKIP() << "failures of a database file";
     const QString file = db::programPath("dbRIROREV.sqlite");
     db::closeConnection();
     // Not a database at all.

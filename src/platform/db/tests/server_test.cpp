@@ -1,0 +1,112 @@
+// Failures a workstation meets on the database server.
+#include "core/startup.h"
+#include "fixture.h"
+#include "items/itemstore.h"
+#include "platform/db/database.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace {
+
+class ServerTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        if (!testsupport::onServer()) GTEST_SKIP() << "needs the database server";
+        AppFixture::SetUp();
+    }
+    QString link()
+    {
+        QFile f(db::programPath("conString.udl"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll()).trimmed().split('\n').last();
+    }
+    void writeLink(const QString &line)
+    {
+        QFile f(db::programPath("conString.udl"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(("[oledb]\n" + line + "\n").toUtf8());
+    }
+    QString startError()
+    {
+        db::closeConnection();
+        try {
+            core::startDatabase();
+        } catch (const db::Error &e) {
+            return e.text();
+        }
+        return QString();
+    }
+};
+
+TEST_F(ServerTest, ConnectionFailuresAreExplainedWithoutThePassword)
+{
+    const QString good = link();
+    QString host = good;
+    host.replace(QRegularExpression("Data Source=[^;]*"), "Data Source=127.0.0.1:1");
+    QString catalog = good;
+    catalog.replace(QRegularExpression("Initial Catalog=[^;]*"), "Initial Catalog=nosuchshop");
+    const struct {
+        QString line;
+        QString expectedPart;
+    } cases[] = {
+        {good + ";Password=Salah#Sekali", "user atau password salah"},
+        {host + ";Password=Salah#Sekali", "tidak bisa dihubungi"},
+        {catalog, "Buat dahulu database kosong"},
+    };
+    for (const auto &c : cases) {
+        writeLink(c.line);
+        const QString error = startError();
+        EXPECT_TRUE(error.contains(c.expectedPart)) << error.toStdString();
+        EXPECT_FALSE(error.contains("Salah#Sekali")) << error.toStdString();
+    }
+    writeLink(good);
+    EXPECT_EQ(startError(), QString());
+}
+
+TEST_F(ServerTest, AConnectionLostInASaveLeavesNothingAndTheNextOperationReconnects)
+{
+    const qint64 backend = db::scalar("select pg_backend_pid()").toLongLong();
+    items::ItemValues v;
+    v.itemname = "PUTUS";
+    v.category = "BARANG";
+    v.unit = "PCS";
+    v.qty = 5;
+    v.cost = 1000;
+    QString error;
+    try {
+        db::Transaction tx;
+        db::execute("insert into Log (notes) values ('sebelum putus')");
+        // The server ends this workstation's connection in the middle of the save.
+        QSqlDatabase admin = QSqlDatabase::database("norvtest-admin");
+        QSqlQuery kill(admin);
+        kill.prepare("select pg_terminate_backend(?)");
+        kill.addBindValue(backend);
+        ASSERT_TRUE(kill.exec());
+        items::insertItem(v, "ADMIN");
+        tx.commit();
+    } catch (const db::Error &e) {
+        error = e.text();
+    }
+    EXPECT_TRUE(error.contains("terputus")) << error.toStdString();
+    EXPECT_FALSE(db::Transaction::active());
+    EXPECT_EQ(db::scalar("select count(*) from Log where notes = 'sebelum putus'").toInt(), 0);
+    EXPECT_EQ(db::scalar("select count(*) from inventory where itemname = 'PUTUS'").toInt(), 0);
+    EXPECT_NE(db::scalar("select pg_backend_pid()").toLongLong(), backend);
+    // The same save goes through on the new connection.
+    EXPECT_GT(items::insertItem(v, "ADMIN"), 0);
+}
+
+TEST_F(ServerTest, AmountsKeepTheirCentsExactly)
+{
+    const double amounts[] = {0.01, 0.1, 1.015, 123456789.99, 9999999999999.99, -0.07, 1e15};
+    for (double a : amounts) {
+        const qint64 id = db::insert("insert into kasakun (codeacct, saldoakhir) values ('X', ?)", {a});
+        EXPECT_EQ(db::scalar("select saldoakhir from kasakun where id = ?", {id}).toDouble(), a);
+    }
+}
+
+}  // namespace
