@@ -2,7 +2,9 @@
 
 #include "platform/db/database.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace core {
 
@@ -14,16 +16,21 @@ const QLocale &usLocale()
 
 QString plainAmount(double value)
 {
+    // No money text for a value that is no amount: it would read as one.
+    if (!std::isfinite(value)) throw std::domain_error("Jumlah uang tidak valid");
     const double rounded = db::roundHalfEven(value, 2);
-    const long long cents = std::llround(std::fabs(rounded) * 100.0);
-    const long long whole = cents / 100;
-    const int frac = int(cents % 100);
-    QString out = (rounded < 0 && cents != 0) ? QStringLiteral("-") : QString();
-    if (whole != 0 || frac == 0) out += QString::number(whole);
-    if (frac != 0) {
-        out += '.';
-        out += frac % 10 == 0 ? QString::number(frac / 10) : QString::asprintf("%02d", frac);
-    }
+    // Every digit of the rounded amount, however large: no conversion to a
+    // whole-number type that a large amount would overflow.
+    QString digits = QString::number(std::fabs(rounded), 'f', 2);
+    const qsizetype dot = digits.indexOf('.');
+    QString whole = digits.left(dot);
+    QString frac = digits.mid(dot + 1);
+    if (frac.endsWith('0')) frac.chop(1);
+    if (frac == QLatin1String("0")) frac.clear();
+    const bool zero = whole == QLatin1String("0") && frac.isEmpty();
+    QString out = (rounded < 0 && !zero) ? QStringLiteral("-") : QString();
+    if (whole != QLatin1String("0") || frac.isEmpty()) out += whole;
+    if (!frac.isEmpty()) out += '.' + frac;
     return out;
 }
 
@@ -52,7 +59,8 @@ QString formatRupiah(const QString &amountText)
     t.remove(',');
     bool ok = false;
     const double v = t.toDouble(&ok);
-    return formatRupiah(ok ? v : 0.0);
+    // "nan", "inf" and overflowing texts are no amount, like any unreadable text.
+    return formatRupiah(ok && std::isfinite(v) ? v : 0.0);
 }
 
 QString unformatRupiah(const QString &moneyText)
@@ -68,12 +76,23 @@ QString unformatRupiah(const QString &moneyText)
     if (negative) integerText = integerText.mid(1).trimmed();
     const double integer = integerText.isEmpty() ? 0.0 : integerText.toDouble();
     double fraction = 0.0;
+    QString fractionDigits;
     const int lastComma = t.lastIndexOf(',');
     if (lastComma >= 0) {
         const QString digits = t.mid(lastComma + 1, 2).trimmed();
         if (!digits.isEmpty()) fraction = digits.toDouble() / std::pow(10.0, digits.size());
+        fractionDigits = digits;
     }
-    const double value = integer + fraction;
+    // Digits as written are read as one number, so a large amount keeps its
+    // cents (a sum of the two parts would round twice).
+    const auto allDigits = [](const QString &s) {
+        return std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    double value = integer + fraction;
+    if (allDigits(integerText) && allDigits(fractionDigits))
+        value = QString((integerText.isEmpty() ? QStringLiteral("0") : integerText) + '.' +
+                        (fractionDigits.isEmpty() ? QStringLiteral("0") : fractionDigits))
+                    .toDouble();
     return plainAmount(negative ? -value : value);
 }
 

@@ -188,6 +188,8 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
         w->qtyMin->setText(plain(r.value("qtymin")));
         w->qtyMax->setText(plain(r.value("qtymax")));
         w->comment->setText(plain(r.value("comment")));
+        for (const QLineEdit *box : {w->cost, w->retail, w->costx, w->retailx, w->qty, w->qtyMin, w->qtyMax})
+            w->m_openedWith.insert(box, box->text());
         w->setBaseUnitText(plain(r.value("unit")));
         w->Checktitipan->setChecked(db::isYes(r.value("flagtitipan")));
         w->Checktitipan_Click();
@@ -508,28 +510,34 @@ void addeditinv::saveUnitConversion(const QString &itemId)
 bool addeditinv::readNumbers(ItemNumbers &n)
 {
     const bool service = kelompok->currentText().trimmed() == QLatin1String("JASA");
-    struct Box { QLineEdit *box; QString name; double *out; bool used; };
+    struct Box { QLineEdit *box; QString name; double *out; bool used; bool keyFiltered; };
     auto caption = [](const QLabel *l) { return l->text().remove(':').trimmed(); };
     const Box boxes[] = {
-        {qty, caption(Label11), &n.qty, !service},
-        {qtyMin, caption(Label4), &n.qtymin, !service},
-        {qtyMax, caption(Label5), &n.qtymax, !service},
-        {cost, caption(LabelHargaBeli), &n.cost, true},
-        {retail, caption(Label2), &n.retail, true},
-        {costx, caption(costxLabel), &n.costx, true},
-        {retailx, caption(retailxLabel), &n.retailx, true},
-        {Textpersensup, QStringLiteral("Persen Pembagian Supplier"), &n.persensup, true},
-        {Labelbagihasilsup, QStringLiteral("Bagi Hasil Supplier"), &n.hargasup, true},
-        {Textpersenour, QStringLiteral("Persen Pembagian Sendiri"), &n.persenour, true},
-        {Labelbagihasilour, QStringLiteral("Bagi Hasil Sendiri"), &n.hargaour, true},
+        {qty, caption(Label11), &n.qty, !service, true},
+        {qtyMin, caption(Label4), &n.qtymin, !service, true},
+        {qtyMax, caption(Label5), &n.qtymax, !service, true},
+        {cost, caption(LabelHargaBeli), &n.cost, true, true},
+        {retail, caption(Label2), &n.retail, true, true},
+        {costx, caption(costxLabel), &n.costx, true, true},
+        {retailx, caption(retailxLabel), &n.retailx, true, true},
+        {Textpersensup, QStringLiteral("Persen Pembagian Supplier"), &n.persensup, true, false},
+        {Labelbagihasilsup, QStringLiteral("Bagi Hasil Supplier"), &n.hargasup, true, false},
+        {Textpersenour, QStringLiteral("Persen Pembagian Sendiri"), &n.persenour, true, false},
+        {Labelbagihasilour, QStringLiteral("Bagi Hasil Sendiri"), &n.hargaour, true, false},
     };
+    // What the key filter of a number box lets through: digits and at most
+    // one point. A paste passes no key filter, so its text is checked here:
+    // a minus sign would store a negative price or stock.
+    static const QRegularExpression typeable(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
     for (const Box &b : boxes) {
         const QString t = b.box->text().trimmed();
         *b.out = 0;
-        if (t.isEmpty()) continue;
+        const bool refused = b.keyFiltered && b.box->text() != m_openedWith.value(b.box) &&
+                             !typeable.match(b.box->text()).hasMatch();
+        if (t.isEmpty() && !refused) continue;
         bool ok = false;
         const double v = t.toDouble(&ok);
-        if (!ok || !std::isfinite(v)) {
+        if (refused || !ok || !std::isfinite(v)) {
             if (!b.used) continue;
             ui::msgbox(b.name + " harus berupa angka!");
             if (b.box->isVisible()) b.box->setFocus();

@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 #include "ui_addeditinv.h"
 
+#include <QHash>
 #include <functional>
 
 class addeditinv : public Form, public Ui::addeditinv {
@@ -52,4 +53,9 @@ private:
     void showShares(bool visible);
     QString businessName() const;
     bool readNumbers(struct ItemNumbers &out);
+
+    // The texts the edit opener put into the number boxes: the stored values,
+    // taken as they are even where typing could not give them (a stock gone
+    // below zero).
+    QHash<const QLineEdit *, QString> m_openedWith;
 };

@@ -14,6 +14,7 @@
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
 
 NORV_REGISTER_WINDOW(inventory)
@@ -21,6 +22,8 @@ NORV_REGISTER_WINDOW(inventory)
 namespace {
 
 const int kWidths[10] = {915, 2310, 3660, 1500, 960, 435, 465, 1005, 915, 1230};
+// A search over a long list waits for a pause in the typing.
+const int kSearchPauseMs = 300;
 
 struct GuardSpec {
     const char *right;
@@ -92,6 +95,9 @@ inventory::inventory(QWidget *parent) : Form(parent)
     onDo(kelompok, &QComboBox::activated, [this] { kelompok_Click(); });
     onDo(ComboUrut, &QComboBox::activated, [this] { ComboUrut_Click(); });
     on(SearchText, &QLineEdit::textChanged, &inventory::SearchText_Change);
+    m_searchTimer = ui::addTimer(this, "searchTimer", kSearchPauseMs);
+    m_searchTimer->setSingleShot(true);
+    on(m_searchTimer, &QTimer::timeout, &inventory::searchTimer_Timer);
     on(addbtn, &QPushButton::clicked, &inventory::addbtn_Click);
     on(closebtn, &QPushButton::clicked, &inventory::closebtn_Click);
     on(modifybtn, &QPushButton::clicked, &inventory::modifybtn_Click);
@@ -113,18 +119,19 @@ void inventory::Form_Load()
 {
     Category->setCurrentIndex(0);
     const QString bj = core::getDBProperty("BarangJasa");
+    // The kind's captions are set here and the list is read once, at the end.
     if (bj == QLatin1String("barang")) {
         kelompok->setCurrentIndex(0);
-        kelompok_Click();
+        applyKind();
         kelompok->setEnabled(false);
         m_captions[1] = settingNumber("Barcode System") != 0 ? "Barcode / Kode Barang" : "Kode Barang";
     } else if (bj == QLatin1String("jasa")) {
         kelompok->setCurrentIndex(1);
-        kelompok_Click();
+        applyKind();
         kelompok->setEnabled(false);
     } else if (bj == QLatin1String("barangdanjasa")) {
         kelompok->setCurrentIndex(0);
-        kelompok_Click();
+        applyKind();
         kelompok->setEnabled(true);
     } else {
         kelompok->setCurrentIndex(-1);
@@ -155,19 +162,35 @@ void inventory::Form_Load()
 
 void inventory::kelompok_Click()
 {
+    applyKind();
+    reloadList();
+}
+
+void inventory::applyKind()
+{
     const bool goods = chosen(kelompok) == 0;
     m_captions[1] = goods ? "Kode Barang" : "Kode Jasa";
     m_captions[2] = goods ? "Nama Barang" : "Nama Jasa";
     m_captions[8] = goods ? "Harga Jual" : "Harga Jasa";
     m_hidden[5] = m_hidden[6] = !goods;
-    reloadList();
 }
 
 void inventory::ComboUrut_Click() { reloadList(); }
-void inventory::SearchText_Change() { reloadList(); }
+void inventory::SearchText_Change() { m_searchTimer->start(); }
+void inventory::searchTimer_Timer() { reloadList(); }
+
+bool inventory::runPendingSearch()
+{
+    if (!m_searchTimer->isActive()) return false;
+    m_searchTimer->stop();
+    ui::guard([this] { reloadList(); });
+    return true;
+}
 
 void inventory::reloadList()
 {
+    // Every reload reads the search text as it stands: a waiting search is done.
+    m_searchTimer->stop();
     const QString kind = chosen(kelompok) == 0 ? QStringLiteral("BARANG") : QStringLiteral("JASA");
     const bool normal = settingNumber("Setting") == 1;
     const QString select =
@@ -177,13 +200,14 @@ void inventory::reloadList()
                                 "retailx as retail, (qty * costx) as nilai");
     static const char *const orders[] = {"itemname", "itemdesc", "type", "jenis"};
     const int sort = chosen(ComboUrut);
-    const QString order = QLatin1String(sort < 0 ? "itemname" : orders[sort]);
+    // The id settles ties, so the list reads the same page by page.
+    const QString order = QLatin1String(sort < 0 ? "itemname" : orders[sort]) + QStringLiteral(", inventory.id");
     static const char *const fields[] = {"itemname", "itemdesc", "inventory.type", "inventory.jenis"};
     const int field = chosen(Category);
     const QString pattern = '%' + SearchText->text() + '%';
     if (field < 0) {
         DisplayNilaiInventory("from inventory", {});
-        DisplayGridInventory(select + " from inventory where category = ? order by itemname", {kind});
+        DisplayGridInventory(select + " from inventory where category = ? order by itemname, inventory.id", {kind});
         return;
     }
     const QString where = QLatin1String(fields[field]) + " like ?";
@@ -208,7 +232,8 @@ void inventory::DisplayNilaiInventory(const QString &fromPart, const QVariantLis
 
 void inventory::DisplayGridInventory(const QString &sql, const QVariantList &params)
 {
-    ui::bindGrid(DataGrid1, sql, params);
+    // A long list is read a page at a time as the grid scrolls.
+    ui::bindPagedGrid(DataGrid1, sql, params);
     applyColumns();
 }
 

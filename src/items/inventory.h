@@ -12,7 +12,11 @@ public:
     void Form_Load() override;
     void kelompok_Click();
     void ComboUrut_Click();
+    // Typing restarts a short wait; the search runs when the typing pauses.
     void SearchText_Change();
+    void searchTimer_Timer();
+    // Runs a search still waiting for the pause at once; false when none waits.
+    bool runPendingSearch();
     void addbtn_Click();
     void closebtn_Click();
     void modifybtn_Click();
@@ -35,6 +39,9 @@ private:
     void showGuarded(GuardKind kind, bool shown);
     bool stillAllowed(GuardKind kind);
     void applyColumns();
+    void applyKind();
+
+    QTimer *m_searchTimer = nullptr;
 
     int m_verified[3] = {0, 0, 0};
     bool m_inGuard = false;

@@ -104,6 +104,68 @@ TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
     }
 }
 
+// A paste passes no key filter: text the filter of a number box would drop
+// (a minus sign, letters, blanks, a second point) is refused at the save,
+// naming the box, and nothing is written. Text typing can give still saves.
+TEST_F(EditorTest, PastedTextTheKeyFilterDropsIsRefused)
+{
+    core::setDBProperty("Setting", "0");  // the alternative price boxes are in use
+    const struct { QLineEdit *addeditinv::*box; const char *caption; } boxes[] = {
+        {&addeditinv::qty, "Jumlah Barang"},     {&addeditinv::qtyMin, "Qty Minimal"},
+        {&addeditinv::qtyMax, "Qty Maximal"},    {&addeditinv::cost, "Harga Beli"},
+        {&addeditinv::retail, "Harga Jual"},     {&addeditinv::costx, "Harga Beli X"},
+        {&addeditinv::retailx, "Harga Jual X"},
+    };
+    for (const auto &b : boxes) {
+        for (const char *pasted : {"-5", "-0", "+5", "1e3", "12a", "1,000", " 5", "1.2.3", "\u0661"}) {
+            addeditinv *w = newItem("X1", "Nama", "PCS", "1", "100", "150");
+            (w->*b.box)->setText(QString::fromUtf8(pasted));
+            messages->clear();
+            w->add->click();
+            EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.caption) + " harus berupa angka!"})
+                << b.caption << " " << pasted;
+            EXPECT_FALSE(w->isHidden());
+            EXPECT_EQ(count("inventory"), 0);
+            EXPECT_EQ(count("mutasiakun"), 0);
+            EXPECT_EQ(count("Log"), 0);
+        }
+    }
+    // What typing can give: digits with at most one point, anywhere.
+    addeditinv *w = newItem("X1", "Nama", "PCS", "12.", ".5", "150");
+    w->qtyMin->setText("0");
+    w->add->click();
+    const auto r = db::rows("select qty, cost from inventory").first();
+    EXPECT_EQ(r.value("qty").toDouble(), 12);
+    EXPECT_EQ(r.value("cost").toDouble(), 0.5);
+}
+
+// Values the edit opener puts into the boxes are the stored ones: a stock gone
+// below zero by sales saves as it is, while a pasted minus is still refused.
+TEST_F(EditorTest, AnEditKeepsStoredValuesTypingCouldNotGive)
+{
+    addeditinv *w = newItem("K1", "Kopi", "PCS", "10", "1000", "1500");
+    w->add->click();
+    const qint64 id = db::scalar("select id from inventory").toLongLong();
+    db::execute("update inventory set qty = -3, qtymin = -1 where id = ?", {id});
+
+    w = addeditinv::openForEdit(id);
+    EXPECT_EQ(w->qty->text(), "-3");
+    w->retail->setText("-1600");
+    messages->clear();
+    w->add->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Harga Jual harus berupa angka!"});
+    EXPECT_EQ(db::scalar("select retail from inventory where id = ?", {id}).toDouble(), 1500);
+
+    w->retail->setText("1600");
+    messages->clear();
+    w->add->click();
+    EXPECT_EQ(messages->texts(), (QStringList{"Yakin Simpan ?", "Data Persediaan Barang telah dirubah"}));
+    const auto r = db::rows("select qty, qtymin, retail from inventory where id = ?", {id}).first();
+    EXPECT_EQ(r.value("qty").toDouble(), -3);
+    EXPECT_EQ(r.value("qtymin").toDouble(), -1);
+    EXPECT_EQ(r.value("retail").toDouble(), 1600);
+}
+
 TEST_F(EditorTest, ProfitPercentageAndItsLossMark)
 {
     addeditinv *w = addeditinv::openForNewItem();

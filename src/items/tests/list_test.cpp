@@ -4,7 +4,8 @@
 #include "itemtest.h"
 #include "platform/ui/registry.h"
 
-#include <QSqlQueryModel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStyle>
 #include <QSqlRecord>
 
@@ -30,11 +31,17 @@ protected:
         return id;
     }
     inventory *open() { return dynamic_cast<inventory *>(ui::openWindow("inventory")); }
+    // Types the text and runs the search without waiting for the pause.
+    static void search(inventory *w, const QString &text)
+    {
+        w->SearchText->setText(text);
+        EXPECT_TRUE(w->runPendingSearch());
+    }
     static QStringList codes(inventory *w)
     {
         QStringList out;
-        auto *m = qobject_cast<QSqlQueryModel *>(w->DataGrid1->model());
-        for (int r = 0; r < m->rowCount(); ++r) out << m->record(r).value("itemname").toString();
+        for (int r = 0; r < w->DataGrid1->model()->rowCount(); ++r)
+            out << ui::rowValue(w->DataGrid1, r, "itemname").toString();
         return out;
     }
 };
@@ -48,9 +55,9 @@ TEST_F(ListTest, ListsOneKindSearchedSortedAndValued)
     EXPECT_TRUE(w->DataGrid1->isColumnHidden(7));
     EXPECT_TRUE(w->DataGrid1->isColumnHidden(9));
 
-    w->SearchText->setText("0'1");  // an apostrophe is just text
+    search(w, "0'1");  // an apostrophe is just text
     EXPECT_TRUE(codes(w).isEmpty());
-    w->SearchText->setText("B0_");  // pattern characters act as wildcards
+    search(w, "B0_");  // pattern characters act as wildcards
     EXPECT_EQ(codes(w), (QStringList{"B01", "B02"}));
     EXPECT_EQ(w->nilaipersediaan->text(), "Rp.30.000,00");
 
@@ -64,7 +71,7 @@ TEST_F(ListTest, ListsOneKindSearchedSortedAndValued)
     emit w->Category->activated(2);
     EXPECT_EQ(w->nilaipersediaan->text(), "Rp.31.500,00");
     // Type searches value only items whose supplier exists: none here.
-    w->SearchText->setText("o");
+    search(w, "o");
     EXPECT_EQ(codes(w), QStringList{"B01"});  // type Pokok
     EXPECT_EQ(w->nilaipersediaan->text(), "Rp.0,00");
     w->SearchText->clear();
@@ -84,8 +91,7 @@ TEST_F(ListTest, AlternativePricesAndServicesOnly)
     EXPECT_EQ(codes(w), QStringList{"J01"});
     EXPECT_FALSE(w->kelompok->isEnabled());
     EXPECT_TRUE(w->historysaldoitembtn->isHidden());
-    auto *m = qobject_cast<QSqlQueryModel *>(w->DataGrid1->model());
-    EXPECT_EQ(m->record(0).value("retail").toDouble(), 2);
+    EXPECT_EQ(ui::rowValue(w->DataGrid1, 0, "retail").toDouble(), 2);
     EXPECT_EQ(w->nilaipersediaan->text(), "Rp.15,00");  // qty x costx of every item
 }
 
@@ -244,3 +250,67 @@ TEST_F(ListTest, AGuardThatFailedOnADatabaseErrorWorksAgainAfterwards)
 }
 
 }  // namespace
+
+TEST_F(ListTest, SearchWaitsForThePauseInTyping)
+{
+    inventory *w = open();
+    EXPECT_FALSE(w->runPendingSearch());
+    // Keystrokes leave the list and value as they were until the pause.
+    for (const char *typed : {"B", "B0", "B02"}) w->SearchText->setText(QString::fromLatin1(typed));
+    EXPECT_EQ(codes(w), (QStringList{"B01", "B02"}));
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.31.500,00");
+    EXPECT_TRUE(w->runPendingSearch());
+    EXPECT_EQ(codes(w), QStringList{"B02"});
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.10.000,00");
+    EXPECT_FALSE(w->runPendingSearch());
+    // A sort change reads the text as it stands; no search is left waiting.
+    w->SearchText->setText("B01");
+    w->ComboUrut_Click();
+    EXPECT_EQ(codes(w), QStringList{"B01"});
+    EXPECT_FALSE(w->runPendingSearch());
+}
+
+// A long list is read a page at a time as the grid scrolls, each page its own
+// finished statement: rows come in order, once each, and a save still goes
+// through after another program wrote to the database meanwhile.
+TEST_F(ListTest, LongListReadsPagesAndKeepsNoStatementOpen)
+{
+    {
+        db::Transaction t;
+        for (int i = 0; i < 700; ++i)
+            add(QStringLiteral("C%1").arg(i % 350, 3, 10, QChar('0')), "Sama", "BARANG", "T", 1, 1, 1);
+        t.commit();
+    }
+    inventory *w = open();
+    QAbstractItemModel *m = w->DataGrid1->model();
+    EXPECT_LT(m->rowCount(), 702);
+    EXPECT_TRUE(m->canFetchMore({}));
+
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherprogram");
+        other.setDatabaseName(db::connection().databaseName());
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        EXPECT_TRUE(q.exec("insert into unitinv (unit) values ('LAIN')"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("otherprogram");
+    {
+        db::Transaction t;
+        db::execute("insert into unitinv (unit) values ('KITA')");
+        t.commit();
+    }
+    EXPECT_EQ(db::scalar("select count(*) from unitinv where unit in ('LAIN', 'KITA')").toInt(), 2);
+
+    while (m->canFetchMore({})) m->fetchMore({});
+    const QStringList got = codes(w);
+    ASSERT_EQ(got.size(), 702);
+    QList<qint64> ids;
+    for (int r = 0; r < got.size(); ++r) ids << ui::rowValue(w->DataGrid1, r, "id").toLongLong();
+    // Two items share each code: the order is by code, then by id.
+    for (int r = 1; r < got.size(); ++r) {
+        const int byCode = QString::compare(got[r - 1], got[r], Qt::CaseInsensitive);
+        EXPECT_TRUE(byCode < 0 || (byCode == 0 && ids[r - 1] < ids[r])) << r;
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}

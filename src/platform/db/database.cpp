@@ -376,18 +376,36 @@ QDate toDate(const QVariant &v)
 
 double roundHalfEven(double value, int decimals)
 {
-    const double factor = std::pow(10.0, decimals);
-    const double scaled = value * factor;
-    const double floorPart = std::floor(scaled);
-    const double diff = scaled - floorPart;
-    // A tie within a few units of binary noise goes to the even neighbour.
-    const double eps = std::fabs(scaled) * 8 * std::numeric_limits<double>::epsilon() + 1e-12;
-    double r;
-    if (std::fabs(diff - 0.5) <= eps)
-        r = std::fmod(floorPart, 2.0) == 0.0 ? floorPart : floorPart + 1.0;
-    else
-        r = std::round(scaled);
-    return r / factor;
+    if (!std::isfinite(value) || value == 0.0) return value;
+    if (decimals < 0 || decimals > 15) {
+        const double factor = std::pow(10.0, decimals);
+        return std::nearbyint(value * factor) / factor;
+    }
+    // An amount is rounded as it is written, not as its nearest binary value
+    // (1.015 is 1.01499999... in binary and still a tie): its first 15
+    // significant digits, which every double carries exactly, are rounded in
+    // decimal, a tie going to the even digit.
+    const QString text = QString::number(std::fabs(value), 'e', 14);  // d.dddddddddddddde+XX
+    const int exponent = text.mid(17).toInt();
+    const int keep = exponent + 1 + decimals;  // digits up to the last place kept
+    if (keep > 15) {
+        // The last place lies beyond 15 digits: round the stored value itself.
+        const double whole = std::trunc(value);
+        const double factor = std::pow(10.0, decimals);
+        return whole + std::nearbyint((value - whole) * factor) / factor;
+    }
+    const QString digits = text.left(1) + text.mid(2, 14);
+    long long kept = 0;
+    for (int i = 0; i < keep; ++i) kept = kept * 10 + (digits.at(i).unicode() - u'0');
+    if (keep >= 0 && keep < 15) {
+        const QChar next = digits.at(keep);
+        bool beyond = false;
+        for (int i = keep + 1; i < 15; ++i) beyond = beyond || digits.at(i) != u'0';
+        if (next > u'5' || (next == u'5' && (beyond || kept % 2 != 0))) ++kept;
+    }
+    if (kept == 0) return 0.0;
+    const double rounded = double(kept) / std::pow(10.0, decimals);
+    return value < 0 ? -rounded : rounded;
 }
 
 double money(double amount) { return roundHalfEven(amount, 2); }

@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 
 #include "platform/db/database.h"
+#include "platform/ui/form.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -11,35 +12,23 @@
 
 namespace ui {
 
-void fitColumn(QTableView *grid, int column, int widthTwips)
-{
-    // The designed width, widened where the caption or a value would be cut.
-    const auto *view = static_cast<const QAbstractItemView *>(grid);
-    grid->setColumnWidth(column, std::max({widthTwips / 15, view->sizeHintForColumn(column),
-                                           grid->horizontalHeader()->sectionSizeHint(column)}));
-}
+namespace {
 
-QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantList &params,
-                         const QList<GridColumn> &columns)
+const int kFirstPage = 256;
+// Later pages grow with the rows read so far, so scrolling to the end of a
+// long list runs a few statements, not one per screenful.
+const int kLargestPage = 8192;
+
+void prepareGrid(QTableView *grid)
 {
-    auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
-    if (!model) {
-        model = new QSqlQueryModel(grid);
-        grid->setModel(model);
-    }
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A grid model moves back and forth: it needs a scrollable query.
-    model->setQuery(db::execScrollable(sql, params));
-    // Read every row now so no statement stays open on the connection.
-    while (model->canFetchMore()) model->fetchMore();
-    if (model->lastError().isValid()) throw db::Error(model->lastError().text());
-    for (int c = 0; c < columns.size() && c < model->columnCount(); ++c) {
-        model->setHeaderData(c, Qt::Horizontal, columns[c].caption);
-        grid->setColumnHidden(c, !columns[c].shown);
-        fitColumn(grid, c, columns[c].widthTwips);
-    }
+}
+
+void selectFirstRow(QTableView *grid)
+{
+    QAbstractItemModel *model = grid->model();
     if (model->rowCount() > 0 && !grid->currentIndex().isValid()) {
         int firstShown = 0;
         while (firstShown + 1 < model->columnCount() && grid->isColumnHidden(firstShown)) ++firstShown;
@@ -50,6 +39,157 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     grid->viewport()->update();
+}
+
+}  // namespace
+
+void PagedQueryModel::setQuery(const QString &sql, const QVariantList &params)
+{
+    const QString paged = sql + QStringLiteral(" limit ? offset ?");
+    // Read before the reset: a failing statement leaves the list as it was.
+    QSqlRecord fields;
+    Page first = readPage(paged, params, 0, kFirstPage, &fields);
+    beginResetModel();
+    m_sql = paged;
+    m_params = params;
+    m_fields = fields;
+    m_values = std::move(first.values);
+    m_rows = first.rows;
+    m_more = first.more;
+    endResetModel();
+}
+
+PagedQueryModel::Page PagedQueryModel::readPage(const QString &sql, const QVariantList &params, int offset, int count,
+                                                QSqlRecord *fields)
+{
+    QVariantList bound = params;
+    // One row more than wanted tells whether another page follows.
+    bound << count + 1 << offset;
+    QSqlQuery q = db::exec(sql, bound);
+    const QSqlRecord rec = q.record();
+    if (fields) *fields = rec;
+    const int columns = rec.count();
+    Page page;
+    while (page.rows < count && q.next()) {
+        for (int c = 0; c < columns; ++c) page.values.append(q.value(c));
+        ++page.rows;
+    }
+    page.more = page.rows == count && q.next();
+    q.finish();
+    return page;
+}
+
+bool PagedQueryModel::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && m_more; }
+
+void PagedQueryModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || !m_more) return;
+    Page page;
+    // The view asks for rows while it paints or scrolls: an error is shown
+    // once and ends the list where it is, instead of leaving the view's event.
+    if (!ui::guard([&] { page = readPage(m_sql, m_params, m_rows, std::clamp(m_rows, kFirstPage, kLargestPage)); })) {
+        m_more = false;
+        return;
+    }
+    m_more = page.more;
+    if (page.rows == 0) return;
+    beginInsertRows(QModelIndex(), m_rows, m_rows + page.rows - 1);
+    m_values += page.values;
+    m_rows += page.rows;
+    endInsertRows();
+}
+
+QSqlRecord PagedQueryModel::record(int row) const
+{
+    QSqlRecord rec = m_fields;
+    if (row < 0 || row >= m_rows) return rec;
+    const qsizetype base = qsizetype(row) * rec.count();
+    for (int c = 0; c < rec.count(); ++c) rec.setValue(c, m_values.at(base + c));
+    return rec;
+}
+
+int PagedQueryModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
+
+int PagedQueryModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_fields.count();
+}
+
+QVariant PagedQueryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows || index.column() >= m_fields.count()) return QVariant();
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
+    return m_values.at(qsizetype(index.row()) * m_fields.count() + index.column());
+}
+
+QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const auto it = m_captions.constFind(section);
+        if (it != m_captions.cend()) return *it;
+        if (section >= 0 && section < m_fields.count()) return m_fields.fieldName(section);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool PagedQueryModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    m_captions[section] = value;
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+void fitColumn(QTableView *grid, int column, int widthTwips)
+{
+    // The designed width, widened where the caption or a value on screen would
+    // be cut. Only the rows a screen holds are measured: a long list is read a
+    // page at a time and measuring every row would read it all.
+    int widest = grid->horizontalHeader()->sectionSizeHint(column);
+    if (QAbstractItemModel *model = grid->model()) {
+        const int rowHeight = std::max(1, grid->verticalHeader()->defaultSectionSize());
+        const int top = std::max(0, grid->rowAt(0));
+        const int onScreen = grid->viewport()->height() / rowHeight + 1;
+        const int end = std::min(model->rowCount(), top + onScreen);
+        for (int r = top; r < end; ++r) widest = std::max(widest, grid->sizeHintForIndex(model->index(r, column)).width());
+    }
+    grid->setColumnWidth(column, std::max(widthTwips / 15, widest));
+}
+
+QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantList &params,
+                         const QList<GridColumn> &columns)
+{
+    auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
+    if (!model) {
+        model = new QSqlQueryModel(grid);
+        grid->setModel(model);
+    }
+    prepareGrid(grid);
+    // A grid model moves back and forth: it needs a scrollable query.
+    model->setQuery(db::execScrollable(sql, params));
+    // Read every row now so no statement stays open on the connection.
+    while (model->canFetchMore()) model->fetchMore();
+    if (model->lastError().isValid()) throw db::Error(model->lastError().text());
+    for (int c = 0; c < columns.size() && c < model->columnCount(); ++c) {
+        model->setHeaderData(c, Qt::Horizontal, columns[c].caption);
+        grid->setColumnHidden(c, !columns[c].shown);
+        fitColumn(grid, c, columns[c].widthTwips);
+    }
+    selectFirstRow(grid);
+    return model;
+}
+
+PagedQueryModel *bindPagedGrid(QTableView *grid, const QString &sql, const QVariantList &params)
+{
+    auto *model = qobject_cast<PagedQueryModel *>(grid->model());
+    if (!model) {
+        model = new PagedQueryModel(grid);
+        grid->setModel(model);
+    }
+    prepareGrid(grid);
+    model->setQuery(sql, params);
+    selectFirstRow(grid);
     return model;
 }
 
@@ -63,9 +203,14 @@ int currentRow(const QTableView *grid)
 QVariant currentValue(const QTableView *grid, const QString &field)
 {
     const int row = currentRow(grid);
-    auto *model = qobject_cast<const QSqlQueryModel *>(grid->model());
-    if (row < 0 || !model) return QVariant();
-    return model->record(row).value(field);
+    return row < 0 ? QVariant() : rowValue(grid, row, field);
+}
+
+QVariant rowValue(const QTableView *grid, int row, const QString &field)
+{
+    if (auto *model = qobject_cast<const QSqlQueryModel *>(grid->model())) return model->record(row).value(field);
+    if (auto *model = qobject_cast<const PagedQueryModel *>(grid->model())) return model->record(row).value(field);
+    return QVariant();
 }
 
 QString MoneyDelegate::displayText(const QVariant &value, const QLocale &) const

@@ -1,7 +1,10 @@
 #pragma once
 // Grids bound to the rows of a statement, as read-only lists with a current
 // row, and the column captions, widths (twips) and visibility a window gives.
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVariantList>
@@ -19,13 +22,60 @@ struct GridColumn {
 // grid has none, without notifying row-change handlers (it is not a pick). Columns given are laid out, the rest keep their defaults.
 QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantList &params = {},
                          const QList<GridColumn> &columns = {});
+// Rows of a statement read a page at a time as the grid scrolls. Every page is
+// its own statement, run to its end: an open statement would pin this
+// connection to an old snapshot, so a save after another program's write
+// would fail, however long it waited. The statement must order its rows
+// completely (a unique last sort column), and take "limit ? offset ?" at its end.
+class PagedQueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    // Runs the statement for its first page; throws db::Error.
+    void setQuery(const QString &sql, const QVariantList &params);
+    // The row's fields by name (the field list alone for a row out of range).
+    QSqlRecord record(int row) const;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    bool canFetchMore(const QModelIndex &parent = {}) const override;
+    // Reads the next page; an error is shown once and ends the list there.
+    void fetchMore(const QModelIndex &parent = {}) override;
+
+private:
+    struct Page {
+        QVector<QVariant> values;  // row after row
+        int rows = 0;
+        bool more = false;  // rows follow this page
+    };
+    static Page readPage(const QString &sql, const QVariantList &params, int offset, int count,
+                         QSqlRecord *fields = nullptr);
+
+    QString m_sql;
+    QVariantList m_params;
+    QSqlRecord m_fields;
+    QVector<QVariant> m_values;  // row after row
+    int m_rows = 0;
+    bool m_more = false;
+    QHash<int, QVariant> m_captions;
+};
+
+// Binds a grid to a paged query (see PagedQueryModel), the first page read
+// now; otherwise as bindGrid.
+PagedQueryModel *bindPagedGrid(QTableView *grid, const QString &sql, const QVariantList &params = {});
+
 // Sets a column to its designed width, widened where its caption or a value
-// would be cut.
+// in the rows on screen would be cut (rows further down are not read for it).
 void fitColumn(QTableView *grid, int column, int widthTwips);
 // The current row of the grid, or -1.
 int currentRow(const QTableView *grid);
 // A field of the grid's current row by name; invalid without a current row.
 QVariant currentValue(const QTableView *grid, const QString &field);
+// A field of a row of a grid bound by bindGrid or bindPagedGrid.
+QVariant rowValue(const QTableView *grid, int row, const QString &field);
 
 // Money cells in "#,###,###,##0.00".
 class MoneyDelegate : public QStyledItemDelegate {
