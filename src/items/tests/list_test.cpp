@@ -287,8 +287,7 @@ TEST_F(ListTest, LongListReadsPagesAndKeepsNoStatementOpen)
     EXPECT_TRUE(m->canFetchMore({}));
 
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherprogram");
-        other.setDatabaseName(db::connection().databaseName());
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db::connection(), "otherprogram");
         ASSERT_TRUE(other.open());
         QSqlQuery q(other);
         EXPECT_TRUE(q.exec("insert into unitinv (unit) values ('LAIN')"));
