@@ -2,6 +2,7 @@
 //   norvworker <program folder> start
 //   norvworker <program folder> items <prefix> <count>
 //   norvworker <program folder> numbers <count>
+//   norvworker <program folder> shop <prefix> <count>   (an item, then a number, count times)
 // Exits 0 when every operation succeeded; prints the first failure otherwise.
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -29,29 +30,34 @@ int main(int argc, char **argv)
         core::LoginValues &login = core::loginValues();
         login.logintableid = QStringLiteral("2");
         login.loginid = QStringLiteral("1");
+        const auto saveItem = [](const QString &code) {
+            items::ItemValues v;
+            v.itemname = code;
+            v.itemdesc = code;
+            v.category = QStringLiteral("BARANG");
+            v.unit = QStringLiteral("PCS");
+            v.qty = 10;
+            v.cost = 1000;
+            v.retail = 1500;
+            items::insertItem(v, QStringLiteral("WORKER"));
+        };
+        const auto drawNumber = [] {
+            const QDate today = ledger::today();
+            db::Transaction tx;
+            const QString number = core::createNomorDokumen(QStringLiteral("mutasiakun"), core::dateValueText(today));
+            ledger::insertMutasiAkun(QStringLiteral("WORKER"), 1, QStringLiteral("d"), number,
+                                     QStringLiteral("100.001"), QStringLiteral("Akun"), today);
+            tx.commit();
+        };
+        const auto code = [&](int i) { return QStringLiteral("%1%2").arg(args.value(3)).arg(i, 4, 10, QChar('0')); };
         if (action == "items") {
-            const QString prefix = args.value(3);
-            const int count = args.value(4).toInt();
-            for (int i = 0; i < count; ++i) {
-                items::ItemValues v;
-                v.itemname = QStringLiteral("%1%2").arg(prefix).arg(i, 4, 10, QChar('0'));
-                v.itemdesc = v.itemname;
-                v.category = QStringLiteral("BARANG");
-                v.unit = QStringLiteral("PCS");
-                v.qty = 10;
-                v.cost = 1000;
-                v.retail = 1500;
-                items::insertItem(v, QStringLiteral("WORKER"));
-            }
+            for (int i = 0; i < args.value(4).toInt(); ++i) saveItem(code(i));
         } else if (action == "numbers") {
-            const int count = args.value(3).toInt();
-            const QDate today = QDate::currentDate();
-            for (int i = 0; i < count; ++i) {
-                db::Transaction tx;
-                const QString number = core::createNomorDokumen(QStringLiteral("mutasiakun"), core::dateValueText(today));
-                ledger::insertMutasiAkun(QStringLiteral("WORKER"), 1, QStringLiteral("d"), number,
-                                         QStringLiteral("100.001"), QStringLiteral("Akun"), today);
-                tx.commit();
+            for (int i = 0; i < args.value(3).toInt(); ++i) drawNumber();
+        } else if (action == "shop") {
+            for (int i = 0; i < args.value(4).toInt(); ++i) {
+                saveItem(code(i));
+                drawNumber();
             }
         } else if (action != "start") {
             return 2;
