@@ -84,6 +84,10 @@ TEST_F(CoreDataTest, PasswordsAreHashedAndVerifiedExactly)
     EXPECT_EQ(core::findEmployeeByLogin("O'BUDI", " Rahasia "), id);
     EXPECT_EQ(core::findEmployeeByLogin("o'budi", "Rahasia"), 0);
     EXPECT_EQ(core::findEmployeeByLogin("o'budi", " rahasia "), 0);
+    // Letter case is ignored for every letter of a user name, not only A to Z.
+    const int andre = testsupport::addEmployee("André", "andré", "x");
+    EXPECT_EQ(core::findEmployeeByLogin("ANDRÉ", "x"), andre);
+    EXPECT_EQ(core::findEmployeeByLogin("ANDRE", "x"), 0);
     EXPECT_TRUE(core::checkEmployeePassword(1, "admin"));
     EXPECT_FALSE(core::builtInNeedsPassword());
 }

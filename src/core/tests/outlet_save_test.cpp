@@ -17,6 +17,7 @@ const QString kRepairMessage =
 TEST_F(OutletTest, SaveRefusesInOrderAndWritesNothing)
 {
     const int b = addOutlet("Cabang B", "CB");
+    addOutlet("Toko Kué", "TK");
     struct Case {
         const char *label;
         int editing;  // 0: a new outlet
@@ -37,6 +38,8 @@ TEST_F(OutletTest, SaveRefusesInOrderAndWritesNothing)
         {"name taken, new", 0, " nama usaha ", "XY", false, false, false,
          "Outlet sudah ada, masukan Jenis Outlet yang lain"},
         {"name taken, edit", b, "NAMA USAHA", "CB", false, false, false,
+         "Outlet sudah ada, masukan Jenis Outlet yang lain"},
+        {"name taken, accented letter in another case", 0, "TOKO KUÉ", "XY", false, false, false,
          "Outlet sudah ada, masukan Jenis Outlet yang lain"},
         {"symbol taken, new", 0, "Baru", " nv", false, false, false, "Symbol Nota sudah dipakai Outlet lain"},
         {"symbol taken, edit", b, "Cabang B", "NV", false, false, false, "Symbol Nota sudah dipakai Outlet lain"},

@@ -72,6 +72,7 @@ TEST_F(EditorTest, AServiceIsStoredInPcsWithoutStock)
 TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
 {
     db::execute("insert into inventory (itemname, itemdesc, category) values ('ABC', 'Ada', 'BARANG')");
+    db::execute("insert into inventory (itemname, itemdesc, category) values (?, 'Kue', 'BARANG')", {"KUÉ-01"});
     const struct {
         QString code, name, unit, cost, retail;
         QList<bool> answers;
@@ -80,6 +81,7 @@ TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
         {"   ", "", "", "", "", {}, {"Kode Barang tidak boleh kosong!"}},
         {"X1", "", "", "", "", {}, {"Nama Barang tidak boleh kosong!"}},
         {"abc", "Nama", "", "", "", {}, {"Kode Barang terdapat di dalam Database, Silahkan pilih Kode Barang yg lain "}},
+        {"kué-01", "Nama", "", "", "", {}, {"Kode Barang terdapat di dalam Database, Silahkan pilih Kode Barang yg lain "}},
         {"X1", "Nama", "", "", "", {}, {"Satuan tidak boleh kosong!"}},
         {"X1", "Nama", "PCS", ".", "", {}, {"Harga Beli harus berupa angka!"}},
         {"X1", "Nama", "PCS", "100", "99", {false}, {"Perbandingan Harga Beli dan Harga Jual = RUGI!\nLanjutkan?"}},
@@ -99,7 +101,7 @@ TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
         w->add->click();
         EXPECT_EQ(messages->texts(), c.expected) << c.code.toStdString();
         EXPECT_FALSE(w->isHidden());
-        EXPECT_EQ(count("inventory"), 1);
+        EXPECT_EQ(count("inventory"), 2);
         EXPECT_EQ(count("Log"), 0);
     }
 }
