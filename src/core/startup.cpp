@@ -1,9 +1,9 @@
 #include "core/startup.h"
 
+#include "core/firstadmindialog.h"
 #include "core/moneytext.h"
 #include "core/passwords.h"
 #include "platform/db/database.h"
-#include "platform/ui/messages.h"
 
 #include <QDate>
 
@@ -26,32 +26,13 @@ void startDatabase()
 
 bool setUpBuiltInUser()
 {
-    while (builtInNeedsPassword()) {
-        bool ok = false;
-        const QString user =
-            ui::prompt(QStringLiteral("Pertama kali dijalankan. Username administrator:"), false, &ok).trimmed();
-        if (!ok) return false;
-        if (user.isEmpty()) {
-            ui::msgbox(QStringLiteral("Username tidak boleh kosong"));
-            continue;
-        }
-        const QString pass1 = ui::prompt(QStringLiteral("Password:"), true, &ok);
-        if (!ok) return false;
-        const QString pass2 = ui::prompt(QStringLiteral("Ulangi Password:"), true, &ok);
-        if (!ok) return false;
-        if (pass1.isEmpty()) {
-            ui::msgbox(QStringLiteral("Password tidak boleh kosong"));
-            continue;
-        }
-        if (pass1 != pass2) {
-            ui::msgbox(QStringLiteral("Password tidak sama"));
-            continue;
-        }
-        db::Transaction tx;
-        db::execute("update employee set username = ? where id = 1", {user});
-        setEmployeePassword(1, pass1);
-        tx.commit();
-    }
+    if (!builtInNeedsPassword()) return true;
+    FirstAdminDialog dialog;
+    if (!dialog.run()) return false;
+    db::Transaction tx;
+    db::execute("update employee set username = ? where id = 1", {dialog.username()});
+    setEmployeePassword(1, dialog.password());
+    tx.commit();
     return true;
 }
 

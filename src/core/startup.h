@@ -8,8 +8,8 @@ namespace core {
 // Writes the default data-link file when missing, creates the database file
 // and every missing table and configuration row.
 void startDatabase();
-// First start: asks for the built-in user's name and password (typed twice)
-// and stores the hash. Returns false when the user gives up.
+// First start: asks for the built-in user's name and password (typed twice) in
+// one dialog and stores the hash. Returns false when the user gives up.
 bool setUpBuiltInUser();
 
 }  // namespace core

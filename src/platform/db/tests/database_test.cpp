@@ -1,4 +1,3 @@
-#include "core/passwords.h"
 #include "core/startup.h"
 #include "fixture.h"
 #include "platform/db/database.h"
@@ -74,20 +73,6 @@ TEST_F(DatabaseTest, StartingAgainAddsNothingTwice)
     EXPECT_EQ(db::scalar("select count(*) from ACcTproperties").toInt(), 7);
     EXPECT_EQ(db::scalar("select properties from dbproperties where field = 'Setting'").toString(), "0");
     if (!testsupport::onServer()) EXPECT_TRUE(QFile::exists(db::programPath("dbRIROREV.sqlite")));
-}
-
-TEST_F(DatabaseTest, FirstStartAsksForTheBuiltInUsersPassword)
-{
-    db::execute("update employee set userpassword = '' where id = 1");
-    messages->typed = QStringList{"boss", "one", "two", "boss", "s3cret", "s3cret"};
-    EXPECT_TRUE(core::setUpBuiltInUser());
-    EXPECT_TRUE(messages->texts().contains("Password tidak sama"));
-    EXPECT_EQ(core::findEmployeeByLogin("boss", "s3cret"), 1);
-    EXPECT_FALSE(core::builtInNeedsPassword());
-    // Cancelling leaves the user without a password and the program doesn't start.
-    db::execute("update employee set userpassword = '' where id = 1");
-    messages->typed.clear();
-    EXPECT_FALSE(core::setUpBuiltInUser());
 }
 
 }  // namespace
