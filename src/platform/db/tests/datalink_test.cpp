@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "fixture.h"
 #include "platform/db/database.h"
+#include "startsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,33 +10,15 @@
 
 namespace {
 
-class DataLinkTest : public AppFixture {
-protected:
-    void writeLink(const QByteArray &content)
-    {
-        QFile f(db::programPath("conString.udl"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(content);
-    }
-    QString startError()
-    {
-        db::closeConnection();
-        try {
-            core::startDatabase();
-        } catch (const db::Error &e) {
-            return e.text();
-        }
-        return QString();
-    }
-};
+class DataLinkTest : public AppFixture {};
 
 TEST_F(DataLinkTest, AChangedFileIsReadAgainAnUnchangedOneIsNot)
 {
     const QString first = db::getConString();
-    writeLink("[oledb]\nProvider=SQLite;Data Source=other.sqlite\n");
+    writeDataLink("[oledb]\nProvider=SQLite;Data Source=other.sqlite\n");
     EXPECT_EQ(db::getConString(), "Provider=SQLite;Data Source=other.sqlite");
     // Same size, new content: still seen.
-    writeLink("[oledb]\nProvider=SQLite;Data Source=ather.sqlite\n");
+    writeDataLink("[oledb]\nProvider=SQLite;Data Source=ather.sqlite\n");
     EXPECT_EQ(db::getConString(), "Provider=SQLite;Data Source=ather.sqlite");
     EXPECT_NE(first, db::getConString());
 }
@@ -55,7 +38,7 @@ TEST_F(DataLinkTest, BrokenDataLinksAreExplainedWithoutPasswordsOrGarbage)
         {"Provider=PostgreSQL;Data Source=db.local:99999;Initial Catalog=toko;Password=Rahasia99", "port"},
     };
     for (const auto &c : cases) {
-        writeLink(c.content);
+        writeDataLink(c.content);
         const QString error = startError();
         EXPECT_TRUE(error.contains(c.expectedPart)) << error.toStdString();
         EXPECT_FALSE(error.contains("Rahasia99")) << error.toStdString();
@@ -113,7 +96,7 @@ TEST_F(DataLinkTest, StartUpFailuresSayTheCauseInWords)
     EXPECT_TRUE(error.contains("bukan file database")) << error.toStdString();
     EXPECT_FALSE(error.contains("PRAGMA"));
     // A folder that is not there.
-    writeLink("[oledb]\nProvider=SQLite;Data Source=/nonexistent-folder/x/db.sqlite\n");
+    writeDataLink("[oledb]\nProvider=SQLite;Data Source=/nonexistent-folder/x/db.sqlite\n");
     error = startError();
     EXPECT_TRUE(error.contains("tidak bisa dibuka atau dibuat")) << error.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "items/itemstore.h"
 #include "platform/db/database.h"
+#include "startsupport.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -24,22 +25,7 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return QString::fromUtf8(f.readAll()).trimmed().split('\n').last();
     }
-    void writeLink(const QString &line)
-    {
-        QFile f(db::programPath("conString.udl"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(("[oledb]\n" + line + "\n").toUtf8());
-    }
-    QString startError()
-    {
-        db::closeConnection();
-        try {
-            core::startDatabase();
-        } catch (const db::Error &e) {
-            return e.text();
-        }
-        return QString();
-    }
+    static void writeLink(const QString &line) { writeDataLink(("[oledb]\n" + line + "\n").toUtf8()); }
 };
 
 TEST_F(ServerTest, ConnectionFailuresAreExplainedWithoutThePassword)
