@@ -132,7 +132,12 @@ inline QString dateText(const QDate &d)
     return QString::fromLatin1(text);
 }
 
+// The busy year lies before the day of the postings: a shop in its second
+// year numbers the new year's documents while last year's fill its books.
 const int kYear = 2024;
+inline const QDate kPostingDay(kYear + 1, 1, 15);
+inline QString monthFrom() { return dateText(QDate(kPostingDay.year(), kPostingDay.month(), 1)); }
+inline QString monthTo() { return dateText(QDate(kPostingDay.year(), kPostingDay.month(), kPostingDay.daysInMonth())); }
 
 // The ledger books, their symbols and their share of a busy year's lines.
 struct BookShare {

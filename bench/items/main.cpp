@@ -13,7 +13,7 @@
 
 namespace {
 
-const QDate kDay(bench::kYear, 12, 15);
+const QDate kDay = bench::kPostingDay;
 
 struct NewItem {
     QString code, desc;
@@ -96,12 +96,12 @@ struct PlainItems {
         r.next();
         const QString capital = r.value(0).toString().trimmed(), stockAccount = r.value(1).toString().trimmed();
         r.finish();
-        const QString from = bench::dateText(QDate(bench::kYear, 12, 1)), to = bench::dateText(QDate(bench::kYear, 12, 31));
+        const QString from = bench::monthFrom(), to = bench::monthTo();
         balance.changed({0.0, value, value, capital, from, to});
         balance.changed({value, 0.0, value, stockAccount, from, to});
-        const QVariant max = year ? counter.scalar({"Akun", bench::kYear})
-                                  : counter.scalar({bench::dateText(QDate(bench::kYear, 1, 1)),
-                                                    bench::dateText(QDate(bench::kYear, 12, 31)), "Akun"});
+        const QVariant max = year ? counter.scalar({"Akun", kDay.year()})
+                                  : counter.scalar({bench::dateText(QDate(kDay.year(), 1, 1)),
+                                                    bench::dateText(QDate(kDay.year(), 12, 31)), "Akun"});
         const int ticket = max.isNull() ? 1 : max.toInt() + 1;
         const QVariant s = symbol.scalar({"mutasiakun"});
         const QString head = (s.isNull() ? QStringLiteral("XX") : s.toString()) + kDay.toString("yyMMdd");
@@ -111,12 +111,12 @@ struct PlainItems {
         for (const auto &p : pair) {
             QVariantList one{p.ticket, bench::dateText(kDay), head + QString::number(p.ticket).rightJustified(5, '0'),
                              "INPUT INVENTORY BARU", p.account, p.side, value, "Akun"};
-            if (year) one.insert(2, bench::kYear);
+            if (year) one.insert(2, kDay.year());
             values += one;
         }
         lines.changed(values);
-        stock.changed({id, bench::dateText(kDay.addDays(16)), n.qty, n.qty, id, "BARANG", id, from,
-                       bench::dateText(QDate(bench::kYear + 1, 1, 1))});
+        stock.changed({id, bench::dateText(QDate(kDay.year(), kDay.month(), kDay.daysInMonth())), n.qty, n.qty, id, "BARANG", id, from,
+                       bench::dateText(QDate(kDay.year(), kDay.month(), 1).addMonths(1))});
         QVariantList rows;
         const struct { const char *unit; double factor; } units[] = {{"PCS", 1}, {"PACK", 6}, {"BOX", 24}};
         int nomor = 0;

@@ -12,8 +12,8 @@
 
 namespace {
 
-const QDate kDay(bench::kYear, 12, 15);
-const QString kDayText = QStringLiteral("12/15/2024");
+const QDate kDay = bench::kPostingDay;
+const QString kDayText = QStringLiteral("%1/%2/%3").arg(kDay.month()).arg(kDay.day()).arg(kDay.year());
 
 double amountOf(int i) { return 1000.0 + (i < 0 ? -i : i) % 97 + 0.125; }
 const bench::BookShare &bookOf(int i) { return bench::kBookShares[(i < 0 ? -i : i) % 5]; }
@@ -52,9 +52,9 @@ struct PlainLedger {
 
     void postLine(const char *kind, const char *book, const QString &account, bool debit, double amount)
     {
-        const QVariant max = year ? counter.scalar({QString::fromLatin1(book), bench::kYear})
-                                  : counter.scalar({bench::dateText(QDate(bench::kYear, 1, 1)),
-                                                    bench::dateText(QDate(bench::kYear, 12, 31)), QString::fromLatin1(book)});
+        const QVariant max = year ? counter.scalar({QString::fromLatin1(book), kDay.year()})
+                                  : counter.scalar({bench::dateText(QDate(kDay.year(), 1, 1)),
+                                                    bench::dateText(QDate(kDay.year(), 12, 31)), QString::fromLatin1(book)});
         const int ticket = max.isNull() ? 1 : max.toInt() + 1;
         const QVariant s = symbol.scalar({QString::fromLatin1(kind)});
         const QString number = (s.isNull() ? QStringLiteral("XX") : s.toString()) + kDay.toString("yyMMdd") +
@@ -62,10 +62,10 @@ struct PlainLedger {
         const double value = bench::cents(amount);
         const int effect = debit ? 1 : (account.startsWith('1') ? -1 : 1);
         balance.changed({debit ? value : 0.0, debit ? 0.0 : value, effect * value, account,
-                         bench::dateText(QDate(bench::kYear, 12, 1)), bench::dateText(QDate(bench::kYear, 12, 31))});
+                         bench::monthFrom(), bench::monthTo()});
         QVariantList values{ticket, bench::dateText(kDay), number, QStringLiteral("PENJUALAN TUNAI"), account,
                             QString::fromLatin1(debit ? "d" : "k"), value, QString::fromLatin1(book)};
-        if (year) values.insert(2, bench::kYear);
+        if (year) values.insert(2, kDay.year());
         line.changed(values);
     }
     void document(int i)
