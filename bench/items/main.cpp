@@ -1,37 +1,152 @@
-// Item saves and stock movements: 2,000 new goods items with two conversion
-// units each, then 20,000 stock movements spread over them and over three
-// months of postings.
-#include "core/settings.h"
-#include "fixture.h"
+// Item saves one at a time, each committed as the editor commits it: a new
+// goods item with two conversion units and opening stock (its row, the
+// ledger pair of its stock value, its first stock month, its search rows and
+// the log line). The engine saves through items::insertItem; the plain side
+// runs the statements that save amounts to, prepared once. Both run on an
+// empty database and on a year of a busy shop, on disk and on memory.
+#include "../benchsupport.h"
 #include "items/itemstore.h"
-#include "items/unitconversion.h"
 #include "ledger/ledger.h"
-#include "pickers/finditems.h"
-#include "platform/db/database.h"
-#include "stock/stockbalance.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <cstdio>
+#include <QDateTime>
 
 namespace {
 
-const int kItems = 2000;
-const int kMovements = 20000;
+const QDate kDay = bench::kPostingDay;
 
-// One line of goods received or issued: balance first, then the stock, the
-// group and the search rows, all in one unit of work.
-void postMovement(qint64 itemId, const QString &conversion, double qty, const QString &unit, bool in)
+struct NewItem {
+    QString code, desc;
+    double qty, cost, retail;
+};
+
+NewItem itemAt(int i)
 {
-    db::Transaction tx;
-    const double base = items::baseQuantity(conversion, qty, unit);
-    stock::updateSaldoItem(base, itemId, in ? QStringLiteral("d") : QStringLiteral("k"));
-    db::execute(in ? QStringLiteral("update inventory set qty = qty + ? where id = ?")
-                   : QStringLiteral("update inventory set qty = qty - ? where id = ?"),
-                {base, itemId});
-    items::moveGroupQty(itemId, base, in);
-    pickers::updateFindFormItem(itemId);
-    tx.commit();
+    const QString code = i < 0 ? QStringLiteral("W%1").arg(-i, 6, 10, QChar('0')) : QStringLiteral("N%1").arg(i, 6, 10, QChar('0'));
+    const int k = i < 0 ? -i : i;
+    return {code, QStringLiteral("Barang baru %1").arg(k), double(100 + k % 50), 1000.0 + k % 900, 1500.0 + k % 900};
+}
+
+// A plain code per side: both sides save the same items under their own codes.
+void engineSave(int i)
+{
+    const NewItem n = itemAt(i);
+    items::ItemValues v;
+    v.itemname = QStringLiteral("E") + n.code;
+    v.itemdesc = n.desc;
+    v.category = QStringLiteral("BARANG");
+    v.unit = QStringLiteral("PCS");
+    v.qty = n.qty;
+    v.cost = n.cost;
+    v.retail = n.retail;
+    v.unitconversion = QStringLiteral("PACK:6,BOX:24");
+    items::insertItem(v, QStringLiteral("ADMINISTRATOR"));
+}
+
+struct PlainItems {
+    bool year = bench::yearColumn();
+    bench::PlainTransaction tx;
+    bench::Plain exists{QStringLiteral("select id from inventory where itemname = ?")};
+    bench::Plain item{QStringLiteral(
+        "insert into inventory (itemname, unit, itemdesc, category, jenis, cost, qty, qtymin, qtymax, comment, type, "
+        "retail, flagtitipan, vendorid, costx, retailx, bagipersensup, bagihargasup, bagipersenour, bagihargaour, "
+        "picture, unitconversion) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)")};
+    bench::Plain roles{QStringLiteral(
+        "select (select properties from ACcTproperties where field = ? order by id limit 1), "
+        "(select properties from ACcTproperties where field = ? order by id limit 1)")};
+    bench::Plain balance{QStringLiteral(
+        "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
+        "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
+    bench::Plain counter{year ? QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")
+                              : QStringLiteral("select max(ticketnumber) from mutasiakun where transdate >= ? and "
+                                               "transdate <= ? and jenis = ?")};
+    bench::Plain symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
+    bench::Plain lines{year ? QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, "
+                                             "keterangan, codeacct, dk, amount, dk2, jenis, flag) values "
+                                             "(?, ?, ?, ?, ?, ?, ?, ?, '', ?, ''), (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')")
+                            : QStringLiteral("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, "
+                                             "codeacct, dk, amount, dk2, jenis, flag) values "
+                                             "(?, ?, ?, ?, ?, ?, ?, '', ?, ''), (?, ?, ?, ?, ?, ?, ?, '', ?, '')")};
+    bench::Plain stock{QStringLiteral(
+        "insert into saldoitem (itemid, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir) "
+        "select ?, ?, ?, 0, 0, ? where exists "
+        "(select 1 from inventory where inventory.id = ? and inventory.category = ? collate binary) "
+        "and not exists (select 1 from saldoitem where itemid = ? and transdate >= ? and transdate < ?)")};
+    bench::Plain find{QStringLiteral(
+        "insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
+        "costx, retailx, nomor) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), "
+        "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
+    bench::Plain log{QStringLiteral("INSERT INTO Log (empcode, transdate, timez, notes) VALUES "
+                                    "(coalesce((select empname from employee where empname = ? limit 1), ''), ?, ?, ?)")};
+
+    void save(int i)
+    {
+        const NewItem n = itemAt(i);
+        const QString code = QStringLiteral("P") + n.code;
+        const QString empty = QStringLiteral("");
+        tx.begin.changed({});
+        if (exists.scalar({code}).isValid()) bench::Program::fail("duplicate code");
+        const double cost = bench::cents(n.cost), retail = bench::cents(n.retail);
+        const qint64 id = item.run({code, "PCS", n.desc, "BARANG", empty, cost, n.qty, 0.0, 0.0, empty, empty, retail,
+                                    0.0, 0.0, 0.0, 0.0, 0.0, 0.0, empty, "PACK:6,BOX:24"})
+                              .lastInsertId()
+                              .toLongLong();
+        const double value = bench::cents(n.qty * n.cost);
+        QSqlQuery &r = roles.run({"Modal", "Persediaan Barang"});
+        r.next();
+        const QString capital = r.value(0).toString().trimmed(), stockAccount = r.value(1).toString().trimmed();
+        r.finish();
+        const QString from = bench::monthFrom(), to = bench::monthTo();
+        balance.changed({0.0, value, value, capital, from, to});
+        balance.changed({value, 0.0, value, stockAccount, from, to});
+        const QVariant max = year ? counter.scalar({"Akun", kDay.year()})
+                                  : counter.scalar({bench::dateText(QDate(kDay.year(), 1, 1)),
+                                                    bench::dateText(QDate(kDay.year(), 12, 31)), "Akun"});
+        const int ticket = max.isNull() ? 1 : max.toInt() + 1;
+        const QVariant s = symbol.scalar({"mutasiakun"});
+        const QString head = (s.isNull() ? QStringLiteral("XX") : s.toString()) + kDay.toString("yyMMdd");
+        QVariantList values;
+        const struct { const char *side; const QString &account; int ticket; } pair[] = {
+            {"k", capital, ticket}, {"d", stockAccount, ticket + 1}};
+        for (const auto &p : pair) {
+            QVariantList one{p.ticket, bench::dateText(kDay), head + QString::number(p.ticket).rightJustified(5, '0'),
+                             "INPUT INVENTORY BARU", p.account, p.side, value, "Akun"};
+            if (year) one.insert(2, kDay.year());
+            values += one;
+        }
+        lines.changed(values);
+        stock.changed({id, bench::dateText(QDate(kDay.year(), kDay.month(), kDay.daysInMonth())), n.qty, n.qty, id, "BARANG", id, from,
+                       bench::dateText(QDate(kDay.year(), kDay.month(), 1).addMonths(1))});
+        QVariantList rows;
+        const struct { const char *unit; double factor; } units[] = {{"PCS", 1}, {"PACK", 6}, {"BOX", 24}};
+        int nomor = 0;
+        for (const auto &u : units)
+            rows += QVariantList{id, code, n.desc, empty, empty, "BARANG", std::floor(n.qty / u.factor), u.unit,
+                                 bench::cents(cost * u.factor), bench::cents(retail * u.factor), 0.0, 0.0, ++nomor};
+        find.changed(rows);
+        const QDateTime now = QDateTime::currentDateTime();
+        log.changed({"ADMINISTRATOR", bench::dateText(now.date()), now.time().toString("h:mm:ss AP"),
+                     QStringLiteral("Input Inventory, Kode = ") + code});
+        tx.commit.changed({});
+    }
+};
+
+bench::Pair run(const QString &parent, bool busy, int saves)
+{
+    bench::Program program(parent, busy ? "busy" : "empty");
+    ledger::setToday(kDay);
+    if (busy) {
+        const double s = bench::fillBusyYear(bench::busyItems(), bench::busyLines());
+        std::printf("  busy year written in %.1f s (%d items, %d ledger lines)\n", s, bench::busyItems(),
+                    bench::busyLines());
+    }
+    bench::Pair p;
+    {
+        PlainItems plain;
+        p = bench::alternate(saves, 10, engineSave, [&](int i) { plain.save(i); });
+    }
+    ledger::setToday(QDate());
+    return p;
 }
 
 }  // namespace
@@ -40,45 +155,20 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    testsupport::TempProgram program;
-    testsupport::loginAs(1);
-    core::setDBProperty("DBStart", "1/1/2024");
-    ledger::setToday(QDate(2024, 3, 15));
-    const qint64 group = db::insert("insert into inventoryGroupName (itemnamegroup, qty) values ('BENCH', 0)");
-
-    QList<qint64> ids;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kItems; ++i) {
-        items::ItemValues v;
-        v.itemname = QStringLiteral("BRG%1").arg(i, 5, 10, QChar('0'));
-        v.itemdesc = QStringLiteral("Barang %1").arg(i);
-        v.category = QStringLiteral("BARANG");
-        v.unit = QStringLiteral("PCS");
-        v.qty = 100 + i % 50;
-        v.cost = 1000 + i;
-        v.retail = 1500 + i;
-        v.unitconversion = QStringLiteral("PACK:6,BOX:24");
-        ids << items::insertItem(v, QStringLiteral("ADMINISTRATOR"));
-        if (i % 10 == 0)
-            db::execute("insert into inventoryGroupitem (inventorygroupnameid, itemid) values (?, ?)", {group, ids.last()});
+    const int saves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    std::printf("items: %d new goods items with two conversion units, one transaction each; busy = %d items, %d lines\n",
+                saves, bench::busyItems(), bench::busyLines());
+    try {
+        for (const auto &[label, folder] : {std::pair{"disk", bench::diskFolder()}, std::pair{"memory", bench::memoryFolder()}}) {
+            std::printf("\n[%s: %s]\n", label, qPrintable(folder));
+            const bench::Pair empty = run(folder, false, saves);
+            const bench::Pair busy = run(folder, true, saves);
+            bench::report(qPrintable(QStringLiteral("one item save per transaction, %1").arg(label)), empty, busy);
+        }
+        bench::targets();
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
     }
-    const double itemSeconds = t.nsecsElapsed() / 1e9;
-
-    const char *units[] = {"PCS", "PACK", "BOX"};
-    const QDate days[] = {QDate(2024, 3, 20), QDate(2024, 4, 10), QDate(2024, 5, 5)};
-    t.restart();
-    for (int i = 0; i < kMovements; ++i) {
-        if (i % (kMovements / 3 + 1) == 0) ledger::setToday(days[i / (kMovements / 3 + 1)]);
-        postMovement(ids[(i * 7) % kItems], QStringLiteral("PACK:6,BOX:24"), 1 + i % 3, QString::fromLatin1(units[i % 3]),
-                     i % 2 == 0);
-    }
-    const double moveSeconds = t.nsecsElapsed() / 1e9;
-
-    std::printf("items saved: %d in %.2f s, %.0f items/s\n", kItems, itemSeconds, kItems / itemSeconds);
-    std::printf("stock movements: %d in %.2f s, %.0f movements/s\n", kMovements, moveSeconds, kMovements / moveSeconds);
-    std::printf("balance rows: %d, search rows: %d\n", db::scalar("select count(*) from saldoitem").toInt(),
-                db::scalar("select count(*) from dummyfindform").toInt());
-    ledger::setToday(QDate());
     return 0;
 }

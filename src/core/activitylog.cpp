@@ -21,9 +21,11 @@ void insertToLog(const QString &employeeName, const QString &note)
     const QDateTime now = QDateTime::currentDateTime();
     QString cleaned = note;
     cleaned.replace('\'', ' ');
-    db::execute("INSERT INTO Log (empcode, transdate, timez, notes) VALUES (?, ?, ?, ?)",
-                {storedEmployeeName(employeeName, QString()), db::date(now.date()), longTimeText(now.time()),
-                 cleaned.trimmed()});
+    // The name as stored is found in the insert itself. It equals the trimmed
+    // name but for letter case, so it has no blanks around it to trim.
+    db::execute("INSERT INTO Log (empcode, transdate, timez, notes) VALUES "
+                "(coalesce((select empname from employee where empname = ? limit 1), ''), ?, ?, ?)",
+                {employeeName.trimmed(), db::date(now.date()), longTimeText(now.time()), cleaned.trimmed()});
 }
 
 void insertToHistoryDatabaseMaintenance(const QString &employeeName)

@@ -8,7 +8,6 @@
 namespace core {
 
 namespace {
-const int kMaxCounter = 99999;
 
 QString bookOf(const QString &kind)
 {
@@ -27,14 +26,11 @@ QDate documentDate(const QString &dateText)
     return d.isValid() ? d : QDate::currentDate();
 }
 
-QVariantList yearRange(const QDate &d)
-{
-    return {db::date(QDate(d.year(), 1, 1)), db::date(QDate(d.year(), 12, 31))};
-}
-
 QString datePart(const QDate &d) { return d.toString("yyMMdd"); }
 
 QString counterText(int counter) { return QString::number(counter).rightJustified(5, '0'); }
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 QString symbolOrXX(const QVariant &v) { return v.isValid() && !v.isNull() ? v.toString() : QStringLiteral("XX"); }
 }  // namespace
@@ -43,39 +39,38 @@ int nextTicketNumber(const QString &kind, const QDate &date, int outletId)
 {
     QVariant max;
     const QString book = bookOf(kind);
-    const QVariantList range = yearRange(date);
+    const int year = date.year();
     if (kind == "salesinfo") {
         if (db::tableExists("salesinfo"))
-            max = db::scalar("select max(ticketnumber) from salesinfo where outletid = ? and transdate >= ? "
-                             "and transdate <= ?",
-                             {outletId, range[0], range[1]});
+            max = db::scalar("select max(ticketnumber) from salesinfo where outletid = ? and tahun = ?",
+                             {outletId, year});
     } else if (!book.isEmpty()) {
-        max = db::scalar("select max(ticketnumber) from mutasiakun where transdate >= ? and transdate <= ? "
-                         "and jenis = ?",
-                         {range[0], range[1], book});
+        max = db::scalar("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?", {book, year});
     } else {
         // The kind names the counted table; only a plain name may reach the SQL text.
         static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (!plainName.match(kind).hasMatch()) throw db::Error(QStringLiteral("Jenis dokumen tidak valid: ") + kind);
         if (db::tableExists(kind))
-            max = db::scalar(QStringLiteral("select max(ticketnumber) from %1 where transdate >= ? and transdate <= ?")
-                                 .arg(kind),
-                             range);
+            max = db::scalar(QStringLiteral("select max(ticketnumber) from %1 where tahun = ?").arg(kind), {year});
     }
-    const int counter = (max.isValid() && !max.isNull()) ? max.toInt() + 1 : 1;
-    if (counter > kMaxCounter)
-        throw db::Error(QStringLiteral("Nomor dokumen %1 tahun %2 sudah habis (lebih dari 99999)")
-                            .arg(kind)
-                            .arg(date.year()));
-    return counter;
+    return (max.isValid() && !max.isNull()) ? max.toInt() + 1 : 1;
+}
+
+QString documentSymbol(const QString &kind)
+{
+    return symbolOrXX(db::scalar("select symbol from tblsymbol where tableid = ? order by id", {kind}));
+}
+
+QString nomorDokumenText(const QString &symbol, const QDate &date, int counter)
+{
+    return symbol + datePart(date) + counterText(counter);
 }
 
 QString createNomorDokumen(const QString &kind, const QString &dateText)
 {
     const QDate date = documentDate(dateText);
     const int counter = nextTicketNumber(kind, date);
-    const QString symbol = symbolOrXX(db::scalar("select symbol from tblsymbol where tableid = ? order by id", {kind}));
-    return symbol + datePart(date) + counterText(counter);
+    return nomorDokumenText(documentSymbol(kind), date, counter);
 }
 
 QString createNomorFaktur(int outletId, const QString &dateText)
@@ -85,14 +80,27 @@ QString createNomorFaktur(int outletId, const QString &dateText)
     const QString symbol = symbolOrXX(db::scalar("select symbol from masteroutlet where id = ?", {outletId}));
     const auto active = db::rows("select pilih1 from masteroutlet where defaultaktif = -1 order by id");
     if (active.isEmpty()) return QString();
-    if (db::isYes(active.first().value("pilih1"))) return symbol + datePart(date) + counterText(counter);
-    return counterText(counter) + "/" + symbol + "/" + QString::number(date.year());
+    return nomorFakturText(symbol, date, counter, db::isYes(active.first().value("pilih1")));
 }
 
 QString nomorFakturText(const QString &symbol, const QDate &date, int counter, bool style1)
 {
     if (style1) return symbol + datePart(date) + counterText(counter);
     return counterText(counter) + "/" + symbol + "/" + QString::number(date.year());
+}
+
+int counterOfNumber(const QString &number, const QString &symbol)
+{
+    // Date and counter make a final run of at least 11 digits.
+    const int kDateAndCounter = 11;
+    int run = 0;
+    while (run < number.size() && isAsciiDigit(number.at(number.size() - 1 - run))) ++run;
+    if (run < kDateAndCounter) return number.right(5).toInt();
+    if (!symbol.isEmpty() && number.startsWith(symbol, Qt::CaseInsensitive)) {
+        const QString rest = number.mid(symbol.size());
+        if (rest.size() >= kDateAndCounter && rest.size() <= run) return rest.mid(6).toInt();
+    }
+    return number.right(run).mid(6).toInt();
 }
 
 }  // namespace core

@@ -2,28 +2,12 @@
 
 #include "core/activitylog.h"
 #include "core/moneytext.h"
-#include "core/numbering.h"
 #include "ledger/ledger.h"
 #include "pickers/finditems.h"
 #include "platform/db/database.h"
 #include "stock/stockbalance.h"
 
 namespace items {
-
-namespace {
-
-// One ledger line of the opening stock value.
-void postOpeningValue(const QString &role, const QString &side, double amount)
-{
-    const QString account = ledger::getAcctProperty(role);
-    ledger::updateKasAkun(amount, account, side, QStringLiteral("Akun"));
-    const QDate today = ledger::today();
-    const QString number = core::createNomorDokumen(QStringLiteral("mutasiakun"), core::dateValueText(today));
-    ledger::insertMutasiAkun(QStringLiteral("INPUT INVENTORY BARU"), amount, side, number, account,
-                             QStringLiteral("Akun"), today);
-}
-
-}  // namespace
 
 qint64 insertItem(const ItemValues &v, const QString &author)
 {
@@ -32,21 +16,36 @@ qint64 insertItem(const ItemValues &v, const QString &author)
     if (db::exists("select id from inventory where itemname = ?", {code})) throw db::Error(kDuplicateCode);
     const bool service = v.category.trimmed() == QLatin1String("JASA");
     const double qty = service ? 0.0 : v.qty;
+    pickers::FindFormItem stored;
+    stored.itemname = code;
+    stored.itemdesc = v.itemdesc.trimmed();
+    stored.type = v.type.trimmed();
+    stored.jenis = v.jenis;
+    stored.category = v.category.trimmed();
+    stored.unit = v.unit.trimmed();
+    stored.unitconversion = v.unitconversion;
+    stored.qty = qty;
+    stored.cost = db::money(v.cost);
+    stored.retail = db::money(v.retail);
+    stored.costx = db::money(v.costx);
+    stored.retailx = db::money(v.retailx);
     const qint64 id = db::insert(
         "insert into inventory (itemname, unit, itemdesc, category, jenis, cost, qty, qtymin, qtymax, comment, type, "
         "retail, flagtitipan, vendorid, costx, retailx, bagipersensup, bagihargasup, bagipersenour, bagihargaour, "
-        "picture) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?)",
-        {code, v.unit.trimmed(), v.itemdesc.trimmed(), v.category.trimmed(), v.jenis, db::money(v.cost), qty,
-         v.qtymin, v.qtymax, v.comment.trimmed(), v.type.trimmed(), db::money(v.retail), db::money(v.costx),
-         db::money(v.retailx), v.bagipersensup, db::money(v.bagihargasup), v.bagipersenour,
-         db::money(v.bagihargaour), v.picture.trimmed()});
+        "picture, unitconversion) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {stored.itemname, stored.unit, stored.itemdesc, stored.category, stored.jenis, stored.cost, qty, v.qtymin,
+         v.qtymax, v.comment.trimmed(), stored.type, stored.retail, stored.costx, stored.retailx, v.bagipersensup,
+         db::money(v.bagihargasup), v.bagipersenour, db::money(v.bagihargaour), v.picture.trimmed(),
+         stored.unitconversion});
     // The opening stock value: capital credited first, then the stock account.
     const double value = db::money(qty * v.cost);
-    postOpeningValue(QStringLiteral("Modal"), QStringLiteral("k"), value);
-    postOpeningValue(QStringLiteral("Persediaan Barang"), QStringLiteral("d"), value);
-    writeUnitConversion(id, v.unitconversion);
+    const QStringList accounts =
+        ledger::getAcctProperties({QStringLiteral("Modal"), QStringLiteral("Persediaan Barang")});
+    ledger::postLines(QStringLiteral("INPUT INVENTORY BARU"),
+                      {{accounts[0], QStringLiteral("k"), value}, {accounts[1], QStringLiteral("d"), value}},
+                      QStringLiteral("Akun"), ledger::today());
     stock::postOpeningStock(id, qty);
-    pickers::insertFindFormItem(QString::number(id));
+    pickers::insertFindFormRows(id, stored);
     core::insertToLog(author, QStringLiteral("Input Inventory, Kode = ") + v.itemname);
     tx.commit();
     return id;
@@ -58,15 +57,14 @@ void updateItem(qint64 id, const ItemValues &v, const QString &author)
     const int changed = db::execute("update inventory set itemname = ?, category = ?, jenis = ?, unit = ?, itemdesc = ?, cost = ?, "
                 "comment = ?, qtymin = ?, qtymax = ?, type = ?, retail = ?, flagtitipan = 0, vendorid = 0, "
                 "costx = ?, retailx = ?, bagipersensup = ?, bagihargasup = ?, bagipersenour = ?, bagihargaour = ?, "
-                "picture = ? where id = ?",
+                "picture = ?, unitconversion = ? where id = ?",
                 {v.itemname.trimmed(), v.category.trimmed(), v.jenis, v.unit.trimmed(), v.itemdesc.trimmed(),
                  db::money(v.cost), v.comment.trimmed(), v.qtymin, v.qtymax, v.type.trimmed(), db::money(v.retail),
                  db::money(v.costx), db::money(v.retailx), v.bagipersensup, db::money(v.bagihargasup),
-                 v.bagipersenour, db::money(v.bagihargaour), v.picture.trimmed(), id});
+                 v.bagipersenour, db::money(v.bagihargaour), v.picture.trimmed(), v.unitconversion, id});
     // Another workstation may have deleted the item meanwhile: no success to report.
     if (changed == 0) throw db::Error(QStringLiteral("Data Persediaan Barang tidak ditemukan, mungkin sudah dihapus"));
-    writeUnitConversion(id, v.unitconversion);
-    pickers::updateFindFormItem(id);
+    // The search rows are rebuilt whole from the stored item.
     pickers::insertFindFormItem(QString::number(id));
     core::insertToLog(author, QStringLiteral("Rubah Inventory, Kode = ") + v.itemname);
     tx.commit();

@@ -1,6 +1,7 @@
 #include "ledger/ledger.h"
 
 #include "core/moneytext.h"
+#include "core/numbering.h"
 #include "core/session.h"
 #include "platform/db/database.h"
 
@@ -240,6 +241,32 @@ QString statementTable()
     return table;
 }
 
+const int kDateAndCounterDigits = 11;
+
+// Length of the run of digits that ends the text.
+int finalDigits(const QString &text)
+{
+    int run = 0;
+    while (run < text.size() && text.at(text.size() - 1 - run) >= u'0' && text.at(text.size() - 1 - run) <= u'9')
+        ++run;
+    return run;
+}
+
+const char *const kMovementColumns =
+    "ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, amount, dk2, jenis, flag";
+const char *const kMovementMarks = "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The values of one movement line, in the order of kMovementColumns.
+QVariantList movementValues(const QString &keterangan, const QString &side, const QString &account, double value,
+                            const QString &bookKind, const QDate &date, const QString &number, int ticket)
+{
+    const QString note = keterangan.toUpper();
+    const QString flag = note.left(11) == QLatin1String("TRANSFER KE") ? QStringLiteral("TRANSFER KE NON BIAYA")
+                                                                       : QString(QLatin1String(""));
+    return {ticket, db::date(date), date.year(), number, note, account, side, value, QString(QLatin1String("")),
+            bookKind, flag};
+}
+
 }  // namespace
 
 QDate today() { return g_today.isValid() ? g_today : QDate::currentDate(); }
@@ -290,15 +317,15 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
     if (value == 0) return;
     if (!date.isValid()) refuse(QStringLiteral("Tanggal mutasi tidak valid"));
     // A number whose counter part is not a number counts as 0: it never
-    // raises the book's sequence.
-    const int ticket = nomutasi.right(5).toInt();
-    const QString note = keterangan.toUpper();
-    const QString flag = note.left(11) == QLatin1String("TRANSFER KE") ? QStringLiteral("TRANSFER KE NON BIAYA")
-                                                                       : QString(QLatin1String(""));
-    db::execute("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, dk2, "
-              "jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-              {ticket, db::date(date), nomutasi, note, account, side, value, QString(QLatin1String("")), bookKind,
-               flag});
+    // raises the book's sequence. The symbol is read only when the number's
+    // digits alone can't tell the counter (a long counter, or a symbol that
+    // ends in a digit).
+    const QString symbol = finalDigits(nomutasi) > kDateAndCounterDigits
+                               ? core::documentSymbol(numberKindOf(bookKind))
+                               : QString();
+    const int ticket = core::counterOfNumber(nomutasi, symbol);
+    db::execute(QStringLiteral("insert into mutasiakun (") + kMovementColumns + ") values " + kMovementMarks,
+                movementValues(keterangan, side, account, value, bookKind, date, nomutasi, ticket));
 }
 
 void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
@@ -307,16 +334,80 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
     insertMutasiAkun(keterangan, amount, side, nomutasi, codeacct, bookKind, core::parseDateValue(dateText));
 }
 
-QString getAcctProperty(const QString &role)
+void postLines(const QString &keterangan, const QList<PostingLine> &lines, const QString &bookKind,
+               const QDate &date)
 {
-    const QString field = role.trimmed();
-    const QString account =
-        db::scalar("select properties from ACcTproperties where field = ? order by id limit 1", {field})
-            .toString()
-            .trimmed();
+    db::Transaction tx;
+    // Balances first: they touch kasakun alone, so the movement lines written
+    // after them number exactly as when each line is posted in turn.
+    for (const PostingLine &l : lines) updateKasAkun(l.amount, l.account, l.side, bookKind);
+    QList<const PostingLine *> written;
+    for (const PostingLine &l : lines)
+        if (db::money(l.amount) != 0) written.append(&l);
+    if (!written.isEmpty()) {
+        if (!date.isValid()) refuse(QStringLiteral("Tanggal mutasi tidak valid"));
+        const QString kind = numberKindOf(bookKind);
+        if (kind.isEmpty()) refuse(QStringLiteral("Buku besar tidak dikenal: ") + bookKind);
+        int ticket = core::nextTicketNumber(kind, date);
+        const QString symbol = core::documentSymbol(kind);
+        QString sql = QStringLiteral("insert into mutasiakun (") + kMovementColumns + ") values ";
+        QVariantList values;
+        for (const PostingLine *l : written) {
+            if (!values.isEmpty()) sql += QLatin1Char(',');
+            sql += QLatin1String(kMovementMarks);
+            values += movementValues(keterangan, l->side, l->account.trimmed(), db::money(l->amount), bookKind, date,
+                                     core::nomorDokumenText(symbol, date, ticket), ticket);
+            ++ticket;
+        }
+        db::execute(sql, values);
+    }
+    tx.commit();
+}
+
+QString numberKindOf(const QString &bookKind)
+{
+    if (bookKind == QLatin1String("Kas Besar")) return QStringLiteral("mutasibesar");
+    if (bookKind == QLatin1String("Kas Kecil")) return QStringLiteral("mutasikecil");
+    if (bookKind == QLatin1String("Kas Sementara")) return QStringLiteral("mutasisementara");
+    if (bookKind == QLatin1String("Bank")) return QStringLiteral("mutasibank");
+    if (bookKind == QLatin1String("Akun")) return QStringLiteral("mutasiakun");
+    return QString();
+}
+
+namespace {
+// Keeps the list of unset roles as a lookup of the role found its account.
+QString noteRole(const QString &field, const QVariant &properties)
+{
+    const QString account = properties.toString().trimmed();
     g_missingRoles.removeIf([&](const QString &r) { return r.compare(field, Qt::CaseInsensitive) == 0; });
     if (account.isEmpty()) g_missingRoles.append(field);
     return account;
+}
+
+const char *const kRoleAccount = "(select properties from ACcTproperties where field = ? order by id limit 1)";
+}  // namespace
+
+QString getAcctProperty(const QString &role)
+{
+    const QString field = role.trimmed();
+    return noteRole(field, db::scalar(QStringLiteral("select ") + kRoleAccount, {field}));
+}
+
+QStringList getAcctProperties(const QStringList &roles)
+{
+    if (roles.isEmpty()) return {};
+    QString sql = QStringLiteral("select ");
+    QVariantList fields;
+    for (const QString &role : roles) {
+        if (!fields.isEmpty()) sql += QLatin1String(", ");
+        sql += QLatin1String(kRoleAccount);
+        fields << role.trimmed();
+    }
+    const auto found = db::rows(sql, fields);
+    QStringList accounts;
+    for (int i = 0; i < fields.size(); ++i)
+        accounts << noteRole(fields[i].toString(), found.isEmpty() ? QVariant() : found.first().value(i));
+    return accounts;
 }
 
 double getSaldoAkhirAkun(const QString &codeacct)

@@ -6,7 +6,9 @@
 // Every writer runs in a db::Transaction, so it joins the caller's save and
 // a failure rolls the whole document back. Arguments are never changed.
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ledger {
 
@@ -20,15 +22,37 @@ void updateKasAkun(double amount, const QString &codeacct, const QString &side, 
 
 // Writes the movement line of a posting. The movement number comes from
 // core::createNomorDokumen with the book's kind ("mutasibesar", ...), drawn
-// inside the caller's transaction. dateText is the document's date
-// ("m/d/yyyy"). An amount of 0 writes nothing.
+// inside the caller's transaction; its ticketnumber is the number's counter,
+// all its digits (core::counterOfNumber). dateText is the document's date
+// ("m/d/yyyy"). The line's tahun is the year of its date. An amount of 0
+// writes nothing.
 void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
                       const QString &codeacct, const QString &bookKind, const QString &dateText);
 void insertMutasiAkun(const QString &keterangan, double amount, const QString &side, const QString &nomutasi,
                       const QString &codeacct, const QString &bookKind, const QDate &date);
 
+// One line of a document's posting: side "d" is debit, anything else credit.
+struct PostingLine {
+    QString account;
+    QString side;
+    double amount = 0;
+};
+// Posts a document's lines to one book (bookKind as for updateKasAkun), in
+// order, with the same result as updateKasAkun followed by a movement line
+// numbered in the book's kind (createNomorDokumen, then insertMutasiAkun)
+// for each line in turn: the book's symbol and highest counter are read once
+// and the lines written in one statement.
+void postLines(const QString &keterangan, const QList<PostingLine> &lines, const QString &bookKind,
+               const QDate &date);
+// The number kind of a ledger book ("Kas Besar" gives "mutasibesar"); empty
+// for a text that is no book.
+QString numberKindOf(const QString &bookKind);
+
 // The account number of a posting role; empty when the role is not set.
 QString getAcctProperty(const QString &role);
+// The accounts of several roles read at once, in the order asked, as
+// getAcctProperty gives each.
+QStringList getAcctProperties(const QStringList &roles);
 // Current balance: closing balance of the account's row with the latest date.
 double getSaldoAkhirAkun(const QString &codeacct);
 // Closing balance of the account's row in the date's month; 0 without one.

@@ -21,7 +21,26 @@ QString text(const QSqlRecord &r, const char *field)
     return v.isNull() ? QString() : v.toString();
 }
 
-bool isGoods(const QSqlRecord &r) { return text(r, "category") == QLatin1String("BARANG"); }
+// The item's fields the rows are built from.
+FindFormItem itemOf(const QSqlRecord &r)
+{
+    FindFormItem it;
+    it.itemname = text(r, "itemname");
+    it.itemdesc = text(r, "itemdesc");
+    it.type = text(r, "type");
+    it.jenis = text(r, "jenis");
+    it.category = text(r, "category");
+    it.unit = text(r, "unit");
+    it.unitconversion = text(r, "unitconversion");
+    it.qty = r.value("qty").toDouble();
+    it.cost = r.value("cost").toDouble();
+    it.retail = r.value("retail").toDouble();
+    it.costx = r.value("costx").toDouble();
+    it.retailx = r.value("retailx").toDouble();
+    return it;
+}
+
+bool isGoods(const FindFormItem &it) { return it.category == QLatin1String("BARANG"); }
 
 // Stock in a conversion unit: whole units, rounded towards the lower number.
 double unitQty(double stock, double factor) { return std::floor(stock / factor); }
@@ -35,13 +54,13 @@ struct UnitRow {
 // The base-unit row, then one row per valid entry of the conversion list in
 // its order. A conversion row offers one such unit: its prices are the base
 // prices times the unit's factor.
-QList<UnitRow> unitRows(const QSqlRecord &r)
+QList<UnitRow> unitRows(const FindFormItem &it)
 {
-    const double qty = r.value("qty").toDouble();
-    const double cost = r.value("cost").toDouble(), retail = r.value("retail").toDouble();
-    const double costx = r.value("costx").toDouble(), retailx = r.value("retailx").toDouble();
-    QList<UnitRow> out{{text(r, "unit"), qty, cost, retail, costx, retailx}};
-    for (const items::UnitFactor &e : items::parseUnitConversion(text(r, "unitconversion"))) {
+    const double qty = it.qty;
+    const double cost = it.cost, retail = it.retail;
+    const double costx = it.costx, retailx = it.retailx;
+    QList<UnitRow> out{{it.unit, qty, cost, retail, costx, retailx}};
+    for (const items::UnitFactor &e : items::parseUnitConversion(it.unitconversion)) {
         if (!e.valid) continue;
         out.append({e.unit, unitQty(qty, e.factor), db::money(cost * e.factor), db::money(retail * e.factor),
                     db::money(costx * e.factor), db::money(retailx * e.factor)});
@@ -59,34 +78,35 @@ void insertFindFormItem(const QString &itemId)
     db::Transaction tx;
     db::execute("delete from dummyfindform where itemid = ?", {id});
     const auto found = db::rows(QString::fromLatin1(kItemColumns), {id});
-    if (found.isEmpty() || !isGoods(found.first())) {
-        tx.commit();
-        return;
-    }
-    const QSqlRecord &r = found.first();
-    const QVariantList head{id, text(r, "itemname"), text(r, "itemdesc"), text(r, "type"), text(r, "jenis"),
-                            text(r, "category")};
+    if (!found.isEmpty()) insertFindFormRows(id, itemOf(found.first()));
+    tx.commit();
+}
+
+void insertFindFormRows(qint64 id, const FindFormItem &item)
+{
+    if (!isGoods(item)) return;
+    const QVariantList head{id, item.itemname, item.itemdesc, item.type, item.jenis, item.category};
     // All rows of the item in one statement, numbered in writing order.
     QString sql = QStringLiteral(
         "insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
         "costx, retailx, nomor) values ");
     QVariantList values;
     int nomor = 0;
-    for (const UnitRow &u : unitRows(r)) {
+    for (const UnitRow &u : unitRows(item)) {
         if (nomor > 0) sql += QLatin1Char(',');
         sql += QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         values += head;
         values += QVariantList{u.qty, u.unit, u.cost, u.retail, u.costx, u.retailx, ++nomor};
     }
     db::execute(sql, values);
-    tx.commit();
 }
 
 void updateFindFormItem(qint64 itemId)
 {
     db::Transaction tx;
     const auto found = db::rows(QString::fromLatin1(kItemColumns), {itemId});
-    if (found.isEmpty() || !isGoods(found.first())) {
+    const FindFormItem item = found.isEmpty() ? FindFormItem() : itemOf(found.first());
+    if (!isGoods(item)) {
         tx.commit();
         return;
     }
@@ -94,7 +114,7 @@ void updateFindFormItem(qint64 itemId)
     // one's figures. A unit without a row gets none.
     static const QString sql = QStringLiteral(
         "update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? and unit = ?");
-    for (const UnitRow &u : unitRows(found.first()))
+    for (const UnitRow &u : unitRows(item))
         db::execute(sql, {u.qty, u.cost, u.retail, u.costx, u.retailx, itemId, u.unit});
     tx.commit();
 }

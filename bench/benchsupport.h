@@ -1,0 +1,276 @@
+#pragma once
+// Shared by the benchmarks: the program folder and its data link, the size of
+// a busy shop and its rows, the plain-statement helpers and the report lines.
+//
+// The database is reached through the program's data link only. The one line
+// written there comes from NORV_BENCH_CONSTRING when set (a "%1" in it is
+// replaced by "empty" or "busy", so a server engine gets two databases), else
+// from the default SQLite string below.
+#include "core/startup.h"
+#include "platform/db/database.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace bench {
+
+inline QString conStringFor(const QString &label)
+{
+    const QByteArray custom = qgetenv("NORV_BENCH_CONSTRING");
+    const QString pattern = custom.isEmpty() ? QStringLiteral("Provider=SQLite;Data Source=bench-%1.sqlite")
+                                             : QString::fromLocal8Bit(custom);
+    return pattern.contains(QLatin1String("%1")) ? pattern.arg(label) : pattern;
+}
+
+inline int envNumber(const char *name, int fallback)
+{
+    bool ok = false;
+    const int v = qEnvironmentVariable(name).toInt(&ok);
+    return ok && v >= 0 ? v : fallback;
+}
+
+// The size of a year of a busy shop; NORV_BENCH_ITEMS and NORV_BENCH_LINES
+// make it smaller for a quick run.
+inline int busyItems() { return envNumber("NORV_BENCH_ITEMS", 100000); }
+inline int busyLines() { return envNumber("NORV_BENCH_LINES", 1000000); }
+
+// A program folder under parent with its data link and a new database.
+class Program {
+public:
+    Program(const QString &parent, const QString &label) : m_dir(QDir(parent).filePath("norvbench-XXXXXX"))
+    {
+        if (!m_dir.isValid()) fail("cannot make a program folder under " + parent);
+        QFile link(QDir(m_dir.path()).filePath("conString.udl"));
+        if (!link.open(QIODevice::WriteOnly)) fail("cannot write the data link");
+        link.write("[oledb]\n; Everything after this line is an OLE DB initstring\n");
+        link.write(conStringFor(label).toUtf8() + "\n");
+        link.close();
+        db::setProgramFolder(m_dir.path());
+        core::startDatabase();
+    }
+    ~Program()
+    {
+        db::closeConnection();
+        db::setProgramFolder(QString());
+    }
+    QString folder() const { return m_dir.path(); }
+    [[noreturn]] static void fail(const QString &why)
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        std::exit(1);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A statement prepared once on the program's connection.
+class Plain {
+public:
+    explicit Plain(const QString &sql) : m_q(db::connection()), m_sql(sql)
+    {
+        m_q.setForwardOnly(true);
+        if (!m_q.prepare(sql)) Program::fail(m_q.lastError().text() + "\n" + sql);
+    }
+    QSqlQuery &run(const QVariantList &values)
+    {
+        for (int i = 0; i < values.size(); ++i) m_q.bindValue(i, values.at(i));
+        if (!m_q.exec()) Program::fail(m_q.lastError().text() + "\n" + m_sql);
+        return m_q;
+    }
+    QVariant scalar(const QVariantList &values)
+    {
+        QSqlQuery &q = run(values);
+        const QVariant v = q.next() ? q.value(0) : QVariant();
+        q.finish();
+        return v;
+    }
+    int changed(const QVariantList &values)
+    {
+        const int n = run(values).numRowsAffected();
+        m_q.finish();
+        return n;
+    }
+
+private:
+    QSqlQuery m_q;
+    QString m_sql;
+};
+
+// BEGIN and COMMIT as the program issues them, prepared once.
+struct PlainTransaction {
+    Plain begin{db::connection().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
+                                                                           : QStringLiteral("BEGIN")};
+    Plain commit{QStringLiteral("COMMIT")};
+};
+
+// Whether the ledger lines carry their year (the plain side then counts by it,
+// as the engine does; an older engine counts by a date range).
+inline bool yearColumn()
+{
+    QSqlQuery q(db::connection());
+    return q.exec("select tahun from mutasiakun where id = 0");
+}
+
+// Money to the cent, as every amount is written (the plain side's own rounding).
+inline double cents(double v) { return std::round(v * 100.0) / 100.0; }
+
+inline QString dateText(const QDate &d)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return QString::fromLatin1(text);
+}
+
+// The busy year lies before the day of the postings: a shop in its second
+// year numbers the new year's documents while last year's fill its books.
+const int kYear = 2024;
+inline const QDate kPostingDay(kYear + 1, 1, 15);
+inline QString monthFrom() { return dateText(QDate(kPostingDay.year(), kPostingDay.month(), 1)); }
+inline QString monthTo() { return dateText(QDate(kPostingDay.year(), kPostingDay.month(), kPostingDay.daysInMonth())); }
+
+// The ledger books, their symbols and their share of a busy year's lines.
+struct BookShare {
+    const char *book, *kind, *account;
+    int percent;
+};
+inline const BookShare kBookShares[] = {
+    {"Akun", "mutasiakun", "103.001", 60},       {"Kas Besar", "mutasibesar", "100.001", 20},
+    {"Bank", "mutasibank", "101.001", 10},       {"Kas Kecil", "mutasikecil", "100.002", 5},
+    {"Kas Sementara", "mutasisementara", "100.003", 5},
+};
+
+// A year of a busy shop, written with plain prepared inserts in one
+// transaction: items with their search rows and twelve stock months, ledger
+// lines spread over the year's days and the books with their counters, the
+// month rows of every account and a log line per item.
+inline double fillBusyYear(int items, int lines)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery(db::connection()).exec("BEGIN");
+    Plain item("insert into inventory (itemname, itemdesc, category, jenis, type, unit, unitconversion, qty, cost, "
+               "retail) values (?, ?, 'BARANG', '', '', 'PCS', 'PACK:6,BOX:24', ?, ?, ?)");
+    Plain find("insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, "
+               "retail, costx, retailx, nomor) values (?, ?, ?, '', '', 'BARANG', ?, ?, ?, ?, 0, 0, ?)");
+    Plain month("insert into saldoitem (itemid, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir) "
+                "values (?, ?, ?, 0, 0, ?)");
+    Plain log("insert into Log (empcode, transdate, timez, notes) values ('ADMINISTRATOR', ?, '9:00:00 AM', ?)");
+    for (int i = 0; i < items; ++i) {
+        const QString code = QStringLiteral("B%1").arg(i, 6, 10, QChar('0'));
+        const double qty = 100 + i % 50, cost = 1000 + i % 900, retail = cost * 1.5;
+        const qint64 id = item.run({code, QStringLiteral("Barang %1").arg(i), qty, cost, retail}).lastInsertId().toLongLong();
+        const struct { const char *unit; double factor; } units[] = {{"PCS", 1}, {"PACK", 6}, {"BOX", 24}};
+        int nomor = 0;
+        for (const auto &u : units)
+            find.run({id, code, QStringLiteral("Barang %1").arg(i), std::floor(qty / u.factor), QString::fromLatin1(u.unit),
+                      cents(cost * u.factor), cents(retail * u.factor), ++nomor});
+        for (int m = 1; m <= 12; ++m) {
+            const QDate first(kYear, m, 1);
+            month.run({id, dateText(QDate(kYear, m, first.daysInMonth())), qty, qty});
+        }
+        log.run({dateText(QDate(kYear, 1 + i % 12, 1 + i % 28)), QStringLiteral("Input Inventory, Kode = ") + code});
+    }
+    // Ledger lines: day by day, each book numbering its own.
+    const bool year = yearColumn();
+    Plain line(QStringLiteral("insert into mutasiakun (ticketnumber, transdate, %1 nomutasi, keterangan, codeacct, "
+                              "dk, amount, dk2, jenis, flag) values (?, ?, %2 ?, 'BUSY', ?, ?, ?, '', ?, '')")
+                   .arg(year ? "tahun," : "", year ? "?," : ""));
+    int counters[5] = {0, 0, 0, 0, 0};
+    const int days = QDate(kYear, 1, 1).daysInYear();
+    for (int i = 0; i < lines; ++i) {
+        const QDate day = QDate(kYear, 1, 1).addDays(qint64(i) * days / qMax(lines, 1));
+        int pick = (i * 37) % 100, b = 0;
+        while (pick >= kBookShares[b].percent) pick -= kBookShares[b++].percent;
+        const BookShare &s = kBookShares[b];
+        const int counter = ++counters[b];
+        const QString number = QStringLiteral("XX") + day.toString("yyMMdd") + QString::number(counter).rightJustified(5, '0');
+        QVariantList values{counter, dateText(day), number, QString::fromLatin1(s.account),
+                            QString::fromLatin1(i % 2 ? "k" : "d"), 1000.0 + i % 97, QString::fromLatin1(s.book)};
+        if (year) values.insert(2, kYear);
+        line.run(values);
+    }
+    // Every account of the chart has its month rows for the year.
+    Plain accountMonth("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, "
+                       "jenis) values (?, ?, 0, 0, 0, 0, ?)");
+    for (const char *table : {"assetlist", "liabilitylist", "modallist", "pendapatanlist", "expenselist"}) {
+        QSqlQuery accounts(db::connection());
+        accounts.exec(QStringLiteral("select type, code from %1").arg(table));
+        QList<QPair<QString, int>> chart;
+        while (accounts.next()) chart.append({accounts.value(0).toString().trimmed(), accounts.value(1).toInt()});
+        for (const auto &a : chart) {
+            QString book = QStringLiteral("Akun");
+            for (const BookShare &s : kBookShares)
+                if (a.first == QLatin1String(s.account) && QLatin1String(s.book) != QLatin1String("Akun")) book = s.book;
+            if (QLatin1String(table) == QLatin1String("assetlist") && a.second == 101) book = QStringLiteral("Bank");
+            for (int m = 1; m <= 11; ++m) accountMonth.run({a.first, dateText(QDate(kYear, m, 1)), book});
+        }
+    }
+    QSqlQuery(db::connection()).exec("COMMIT");
+    return t.nsecsElapsed() / 1e9;
+}
+
+// Runs the engine and the plain side in alternating rounds, so neither gets
+// the warmer or the fuller database: returns milliseconds per operation.
+struct Pair {
+    double engine = 0, plain = 0;
+};
+inline Pair alternate(int operations, int rounds, const std::function<void(int)> &engine,
+                      const std::function<void(int)> &plain)
+{
+    // Warm-up: statements prepared, pages read, month rows opened.
+    const int warm = qMax(1, operations / 10);
+    for (int i = 0; i < warm; ++i) engine(-1 - i);
+    for (int i = 0; i < warm; ++i) plain(-1 - i);
+    qint64 e = 0, p = 0;
+    const int per = qMax(1, operations / rounds);
+    QElapsedTimer t;
+    int next = 0;
+    for (int r = 0; r < rounds; ++r) {
+        t.start();
+        for (int i = 0; i < per; ++i) engine(next + i);
+        e += t.nsecsElapsed();
+        t.start();
+        for (int i = 0; i < per; ++i) plain(next + i);
+        p += t.nsecsElapsed();
+        next += per;
+    }
+    const double n = double(per) * rounds;
+    return {e / 1e6 / n, p / 1e6 / n};
+}
+
+// The figures of one mode, empty beside busy.
+inline void report(const char *mode, const Pair &empty, const Pair &busy)
+{
+    std::printf("\n%s\n", mode);
+    std::printf("  %-22s %12s %12s %12s\n", "ms per operation", "empty", "busy", "busy/empty");
+    std::printf("  %-22s %12.3f %12.3f %12.2f\n", "engine", empty.engine, busy.engine, busy.engine / empty.engine);
+    std::printf("  %-22s %12.3f %12.3f %12.2f\n", "plain statements", empty.plain, busy.plain, busy.plain / empty.plain);
+    std::printf("  %-22s %12.2f %12.2f\n", "engine / plain", empty.engine / empty.plain, busy.engine / busy.plain);
+}
+
+inline void targets()
+{
+    std::printf("\ntargets: engine / plain within 2.00; busy / empty about 1.00 (flat with the size of the books)\n");
+}
+
+// Folders of the two storage modes: disk (NORV_BENCH_DIR, else the temporary
+// folder) and memory-backed (/dev/shm), where no flush hides overhead.
+inline QString diskFolder()
+{
+    const QString dir = qEnvironmentVariable("NORV_BENCH_DIR");
+    return dir.isEmpty() ? QDir::tempPath() : dir;
+}
+inline QString memoryFolder() { return QStringLiteral("/dev/shm"); }
+
+}  // namespace bench
