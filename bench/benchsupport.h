@@ -7,7 +7,9 @@
 // replaced by "empty" or "busy", so a server engine gets two databases), else
 // from the default SQLite string below.
 #include "core/startup.h"
+#include "fixture.h"
 #include "platform/db/database.h"
+#include "platform/db/dialect.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,16 +46,36 @@ inline int envNumber(const char *name, int fallback)
 inline int busyItems() { return envNumber("NORV_BENCH_ITEMS", 100000); }
 inline int busyLines() { return envNumber("NORV_BENCH_LINES", 1000000); }
 
-// A program folder under parent with its data link and a new database.
+// Where a benchmark's database lies: an SQLite file on disk (NORV_BENCH_DIR,
+// else the temporary folder) or in memory-backed storage (/dev/shm), where no
+// flush hides overhead; and a database of its own on the test server when the
+// benchmark runs under scripts/with-test-server.
+struct Place {
+    QString label;
+    QString folder;
+    bool server = false;
+};
+
+inline QList<Place> places()
+{
+    const QString dir = qEnvironmentVariable("NORV_BENCH_DIR");
+    QList<Place> out{{QStringLiteral("SQLite, disk"), dir.isEmpty() ? QDir::tempPath() : dir},
+                     {QStringLiteral("SQLite, memory"), QStringLiteral("/dev/shm")}};
+    if (testsupport::onServer()) out.append({QStringLiteral("PostgreSQL"), QDir::tempPath(), true});
+    return out;
+}
+
+// A program folder with its data link and a new database.
 class Program {
 public:
-    Program(const QString &parent, const QString &label) : m_dir(QDir(parent).filePath("norvbench-XXXXXX"))
+    Program(const Place &place, const QString &label) : m_dir(QDir(place.folder).filePath("norvbench-XXXXXX"))
     {
-        if (!m_dir.isValid()) fail("cannot make a program folder under " + parent);
+        if (!m_dir.isValid()) fail("cannot make a program folder under " + place.folder);
         QFile link(QDir(m_dir.path()).filePath("conString.udl"));
         if (!link.open(QIODevice::WriteOnly)) fail("cannot write the data link");
         link.write("[oledb]\n; Everything after this line is an OLE DB initstring\n");
-        link.write(conStringFor(label).toUtf8() + "\n");
+        link.write((place.server ? testsupport::newServerDatabase(&m_serverDatabase) : conStringFor(label)).toUtf8() +
+                   "\n");
         link.close();
         db::setProgramFolder(m_dir.path());
         core::startDatabase();
@@ -62,6 +84,7 @@ public:
     {
         db::closeConnection();
         db::setProgramFolder(QString());
+        if (!m_serverDatabase.isEmpty()) testsupport::dropServerDatabase(m_serverDatabase);
     }
     QString folder() const { return m_dir.path(); }
     [[noreturn]] static void fail(const QString &why)
@@ -72,6 +95,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_serverDatabase;
 };
 
 // A statement prepared once on the program's connection.
@@ -107,11 +131,36 @@ private:
     QString m_sql;
 };
 
-// BEGIN and COMMIT as the program issues them, prepared once.
+// BEGIN and COMMIT as the program issues them: prepared once on SQLite; on
+// the server as they are, the write lock taken after BEGIN.
+class PlainControl {
+public:
+    explicit PlainControl(const QString &sql, bool takesLock = false)
+        : m_server(db::connection().driverName() != QLatin1String("QSQLITE")), m_sql(sql)
+    {
+        if (!m_server) m_prepared = std::make_unique<Plain>(sql);
+        else if (takesLock) m_lock = std::make_unique<Plain>(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+    }
+    int changed(const QVariantList &)
+    {
+        if (!m_server) return m_prepared->changed({});
+        QSqlQuery q(db::connection());
+        if (!q.exec(m_sql)) Program::fail(q.lastError().text() + "\n" + m_sql);
+        if (m_lock) m_lock->scalar({db::kServerWriteLock});
+        return 0;
+    }
+
+private:
+    bool m_server;
+    QString m_sql;
+    std::unique_ptr<Plain> m_prepared, m_lock;
+};
+
 struct PlainTransaction {
-    Plain begin{db::connection().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
-                                                                           : QStringLiteral("BEGIN")};
-    Plain commit{QStringLiteral("COMMIT")};
+    PlainControl begin{db::connection().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
+                                                                                  : QStringLiteral("BEGIN"),
+                       true};
+    PlainControl commit{QStringLiteral("COMMIT")};
 };
 
 // Whether the ledger lines carry their year (the plain side then counts by it,
@@ -264,13 +313,28 @@ inline void targets()
     std::printf("\ntargets: engine / plain within 2.00; busy / empty about 1.00 (flat with the size of the books)\n");
 }
 
-// Folders of the two storage modes: disk (NORV_BENCH_DIR, else the temporary
-// folder) and memory-backed (/dev/shm), where no flush hides overhead.
-inline QString diskFolder()
+// Runs the workload empty and busy in every place, then sets the server's
+// figures beside those of the SQLite file on disk.
+inline void runEverywhere(const char *what, const std::function<Pair(const Place &, bool busy)> &run)
 {
-    const QString dir = qEnvironmentVariable("NORV_BENCH_DIR");
-    return dir.isEmpty() ? QDir::tempPath() : dir;
+    QList<QPair<Place, QPair<Pair, Pair>>> results;
+    for (const Place &place : places()) {
+        std::printf("\n[%s: %s]\n", qPrintable(place.label), qPrintable(place.folder));
+        const Pair empty = run(place, false);
+        const Pair busy = run(place, true);
+        report(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(what), place.label)), empty, busy);
+        results.append({place, {empty, busy}});
+    }
+    targets();
+    if (results.size() < 3) return;
+    const auto &file = results.first().second;
+    const auto &server = results.last().second;
+    std::printf("\nPostgreSQL / SQLite (disk), ms per operation\n");
+    std::printf("  %-22s %12s %12s\n", "", "empty", "busy");
+    std::printf("  %-22s %12.2f %12.2f\n", "engine", server.first.engine / file.first.engine,
+                server.second.engine / file.second.engine);
+    std::printf("  %-22s %12.2f %12.2f\n", "plain statements", server.first.plain / file.first.plain,
+                server.second.plain / file.second.plain);
 }
-inline QString memoryFolder() { return QStringLiteral("/dev/shm"); }
 
 }  // namespace bench

@@ -131,9 +131,9 @@ struct PlainItems {
     }
 };
 
-bench::Pair run(const QString &parent, bool busy, int saves)
+bench::Pair run(const bench::Place &place, bool busy, int saves)
 {
-    bench::Program program(parent, busy ? "busy" : "empty");
+    bench::Program program(place, busy ? "busy" : "empty");
     ledger::setToday(kDay);
     if (busy) {
         const double s = bench::fillBusyYear(bench::busyItems(), bench::busyLines());
@@ -159,13 +159,7 @@ int main(int argc, char **argv)
     std::printf("items: %d new goods items with two conversion units, one transaction each; busy = %d items, %d lines\n",
                 saves, bench::busyItems(), bench::busyLines());
     try {
-        for (const auto &[label, folder] : {std::pair{"disk", bench::diskFolder()}, std::pair{"memory", bench::memoryFolder()}}) {
-            std::printf("\n[%s: %s]\n", label, qPrintable(folder));
-            const bench::Pair empty = run(folder, false, saves);
-            const bench::Pair busy = run(folder, true, saves);
-            bench::report(qPrintable(QStringLiteral("one item save per transaction, %1").arg(label)), empty, busy);
-        }
-        bench::targets();
+        bench::runEverywhere("one item save per transaction", [&](const bench::Place &place, bool busy) { return run(place, busy, saves); });
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -78,9 +78,9 @@ struct PlainLedger {
     }
 };
 
-bench::Pair run(const QString &parent, bool busy, int documents)
+bench::Pair run(const bench::Place &place, bool busy, int documents)
 {
-    bench::Program program(parent, busy ? "busy" : "empty");
+    bench::Program program(place, busy ? "busy" : "empty");
     ledger::setToday(kDay);
     if (busy) {
         const double s = bench::fillBusyYear(bench::busyItems(), bench::busyLines());
@@ -106,13 +106,7 @@ int main(int argc, char **argv)
     std::printf("ledger: %d cash-sale documents of two lines, one transaction each; busy = %d items, %d lines\n",
                 documents, bench::busyItems(), bench::busyLines());
     try {
-        for (const auto &[label, folder] : {std::pair{"disk", bench::diskFolder()}, std::pair{"memory", bench::memoryFolder()}}) {
-            std::printf("\n[%s: %s]\n", label, qPrintable(folder));
-            const bench::Pair empty = run(folder, false, documents);
-            const bench::Pair busy = run(folder, true, documents);
-            bench::report(qPrintable(QStringLiteral("one document per transaction, %1").arg(label)), empty, busy);
-        }
-        bench::targets();
+        bench::runEverywhere("one document per transaction", [&](const bench::Place &place, bool busy) { return run(place, busy, documents); });
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -28,8 +28,6 @@ bool g_reconnect = false;
 int g_txDepth = 0;
 bool g_txFailed = false;
 const char *kConnName = "norvpos";
-// The one lock every write unit takes on the server.
-const qint64 kWriteLockKey = 7146602001;
 
 // Statements kept prepared for the open connection: a save runs the same few
 // statements row after row, and preparing them is most of their cost.
@@ -311,7 +309,7 @@ Transaction::Transaction()
         QSqlError error;
         if (!runControl(beginStatement(g_info.engine), &error)) fail(error, beginStatement(g_info.engine));
         if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
-            QSqlQuery &q = runCached(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriteLockKey});
+            QSqlQuery &q = runCached(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
             q.finish();
         }
         g_txFailed = false;

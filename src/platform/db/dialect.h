@@ -10,6 +10,9 @@
 
 namespace db {
 
+// The one lock every write unit takes on the server as it begins.
+inline constexpr qint64 kServerWriteLock = 7146602001;
+
 // The statement as the engine takes it. Table definitions are written once,
 // in SQLite's spelling; the server reads "INTEGER PRIMARY KEY [AUTOINCREMENT]"
 // as an identity, "TEXT COLLATE NOCASE" as case-insensitive text (citext) and
