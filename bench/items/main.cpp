@@ -70,7 +70,7 @@ struct PlainItems {
     bench::Plain stock{QStringLiteral(
         "insert into saldoitem (itemid, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir) "
         "select ?, ?, ?, 0, 0, ? where exists "
-        "(select 1 from inventory where inventory.id = ? and inventory.category = ? collate binary) "
+        "(select 1 from inventory where inventory.id = ? and inventory.category || '' = ?) "
         "and not exists (select 1 from saldoitem where itemid = ? and transdate >= ? and transdate < ?)")};
     bench::Plain find{QStringLiteral(
         "insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
