@@ -6,6 +6,8 @@
 #include "items/addeditinv.h"
 #include "core/moneytext.h"
 #include "mainwindow/themes.h"
+#include "pickers/dbmaintenance.h"
+#include "pickers/finditems.h"
 #include "platform/db/database.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/messages.h"
@@ -235,6 +237,7 @@ QWidget *MDIForm1::openEntryWindow(const QString &window, Opening how)
 {
     // Openings that preset their window.
     if (window == QLatin1String("addeditinv") && how == Opening::Standard) return addeditinv::openForNewItem();
+    if (window == QLatin1String("dbmaintenance") && how == Opening::Standard) return dbmaintenance::openFromMenu();
     switch (how) {
     case Opening::Kept: return ui::showWindow(window);
     case Opening::OwnSize: return ui::openWindow(window, true);
@@ -308,10 +311,31 @@ void MDIForm1::Form_Load()
     panel(2)->setText(core::usLocale().toString(QDate::currentDate(), QStringLiteral("dd-MMM-yy")));
     showBusinessLine();
     setToolButtonPictures();
+    // A failed rebuild is shown and rolled back; the window still opens.
+    ui::guard([this] { checkFindFormList(); });
     showWallpaper();
     showKeyStates();
     Timer1->start();
 }
+
+void MDIForm1::checkFindFormList()
+{
+    // Counted in 64 bits: a shop may hold more items than a short counts.
+    auto count = [](const char *sql) {
+        const QVariant v = db::scalar(QLatin1String(sql));
+        return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+    };
+    const qint64 items = count("select count(id) as countinv from inventory");
+    const qint64 rows = count("select count(itemid) as countdummy from dummyfindform");
+    if (items == 0 || rows == 0 || items == rows) return;
+    ui::msgbox(QStringList{QStringLiteral("Akan dilakukan Database Maintenance secara Otomatis"),
+                           QStringLiteral("Tunggu Sebentar . . . .")});
+    autoDatabaseMaintenance();
+    ui::msgbox(QStringList{QStringLiteral("Database Maintenance sudah dilakukan"),
+                           QStringLiteral("Silahan Launjutkan Aktivitas Anda")});
+}
+
+void MDIForm1::autoDatabaseMaintenance() { pickers::rebuildFindForm(pickers::Rebuild::Automatic, QString()); }
 
 void MDIForm1::showBusinessLine()
 {

@@ -55,7 +55,12 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
+    // At load: a full rebuild of the item search list when its row count
+    // and the item count differ (both non-zero), framed by two messages.
+    void checkFindFormList();
+
 private:
+    void autoDatabaseMaintenance();
     void connectEntries();
     void showBusinessLine();
     void showWallpaper();

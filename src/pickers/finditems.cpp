@@ -1,5 +1,6 @@
 #include "pickers/finditems.h"
 
+#include "core/activitylog.h"
 #include "items/unitconversion.h"
 #include "platform/db/database.h"
 
@@ -116,6 +117,52 @@ void updateFindFormItem(qint64 itemId)
         "update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? and unit = ?");
     for (const UnitRow &u : unitRows(item))
         db::execute(sql, {u.qty, u.cost, u.retail, u.costx, u.retailx, itemId, u.unit});
+    tx.commit();
+}
+
+void rebuildFindForm(Rebuild kind, const QString &employeeName,
+                     const std::function<void(qint64, qint64)> &progress)
+{
+    static const QString head = QStringLiteral(
+        "insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
+        "costx, retailx, nomor) values ");
+    static const QString oneRow = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // Rows go in batches: one statement per row would make the rebuild of a
+    // large shop several times slower.
+    const int kBatchRows = 200;
+
+    db::Transaction tx;
+    db::execute("delete from dummyfindform");
+    const auto items = db::rows(
+        "select id, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, unitconversion "
+        "from inventory order by itemname, id");
+    const qint64 total = items.size();
+    if (progress) progress(0, total);
+    qint64 nomor = 0, done = 0;
+    QString sql;
+    QVariantList values;
+    int batched = 0;
+    auto flush = [&] {
+        if (batched == 0) return;
+        db::execute(sql, values);
+        sql.clear();
+        values.clear();
+        batched = 0;
+    };
+    for (const QSqlRecord &r : items) {
+        if (progress) progress(++done, total);
+        const QVariantList itemHead{r.value("id").toLongLong(), text(r, "itemname"), text(r, "itemdesc"),
+                                    text(r, "type"), text(r, "jenis"), text(r, "category")};
+        for (const UnitRow &u : unitRows(r)) {
+            sql += batched == 0 ? head + oneRow : QLatin1Char(',') + oneRow;
+            values += itemHead;
+            values += QVariantList{u.qty, u.unit, u.cost, u.retail, u.costx, u.retailx, ++nomor};
+            if (++batched == kBatchRows) flush();
+        }
+    }
+    flush();
+    core::insertToHistoryDatabaseMaintenance(kind == Rebuild::Automatic ? QStringLiteral("OTOMATIS") : employeeName);
+    if (kind == Rebuild::Manual) core::insertToLog(employeeName, QStringLiteral("Database Maintenance"));
     tx.commit();
 }
 

@@ -2,6 +2,7 @@
 // Per-item upkeep of the item search list (table dummyfindform): the base-unit
 // row of a goods item and one row per unit of its conversion list.
 #include <QString>
+#include <functional>
 
 namespace pickers {
 
@@ -19,5 +20,16 @@ void insertFindFormItem(const QString &itemId);
 void insertFindFormRows(qint64 id, const FindFormItem &item);
 // Refreshes stock and prices of the rows the item already has; makes none.
 void updateFindFormItem(qint64 itemId);
+
+// The full rebuild: empties the list and writes it again from every item,
+// goods and services, in item-code order, numbered from 1 across the list;
+// then records the run under the employee's name ("OTOMATIS" for a name no
+// employee has) and, for a manual run, the log line. All of it is one
+// transaction (joining the caller's), so no workstation ever reads a
+// half-built list and a failure leaves the old list whole. progress, when
+// given, is called once with the number of items (0) and then before each item.
+enum class Rebuild { Automatic, Manual };
+void rebuildFindForm(Rebuild kind, const QString &employeeName,
+                     const std::function<void(qint64 done, qint64 total)> &progress = {});
 
 }  // namespace pickers

@@ -1,0 +1,64 @@
+#include "pickers/finder.h"
+
+#include "platform/ui/registry.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace pickers {
+
+QWidget *openFinder(const QString &finder, const QString &key, int categoryPosition)
+{
+    QWidget *w = ui::openWindow(finder, true);
+    if (!w) return nullptr;
+    w->activateWindow();
+    if (auto *category = w->findChild<QComboBox *>(QStringLiteral("Category"));
+        category && categoryPosition >= 0 && categoryPosition < category->count())
+        category->setCurrentIndex(categoryPosition);
+    if (auto *search = w->findChild<QLineEdit *>(QStringLiteral("SearchText"))) search->setFocus();
+    writeControl(w, QStringLiteral("flag"), key);
+    return w;
+}
+
+int chosenEntry(const QComboBox *box)
+{
+    const int i = box->currentIndex();
+    return i >= 0 && box->currentText() == box->itemText(i) ? i : -1;
+}
+
+QString containsPattern(const QString &typed) { return QLatin1Char('%') + typed + QLatin1Char('%'); }
+
+QWidget *openTarget(const QString &window) { return ui::loaded(window); }
+
+bool writeControl(QWidget *window, const QString &control, const QString &text)
+{
+    if (!window) return false;
+    QWidget *c = window->findChild<QWidget *>(control);
+    if (auto *e = qobject_cast<QLineEdit *>(c)) e->setText(text);
+    else if (auto *l = qobject_cast<QLabel *>(c)) l->setText(text);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(c)) p->setPlainText(text);
+    else if (auto *b = qobject_cast<QComboBox *>(c)) b->setCurrentText(text);
+    else return false;
+    return true;
+}
+
+bool selectOption(QWidget *window, const QString &control)
+{
+    auto *o = window ? window->findChild<QRadioButton *>(control) : nullptr;
+    if (!o) return false;
+    o->setChecked(true);
+    return true;
+}
+
+void centreOnScreen(QWidget *w)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        w->move(screen->availableGeometry().center() - w->rect().center());
+}
+
+}  // namespace pickers

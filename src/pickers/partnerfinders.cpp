@@ -1,0 +1,121 @@
+#include "pickers/partnerfinders.h"
+
+#include "pickers/finder.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+
+NORV_REGISTER_WINDOW(findcustomerinout)
+NORV_REGISTER_WINDOW(findvendorinout)
+
+namespace {
+
+// Search columns by the position of the chosen Category entry; a text typed
+// by hand searches the code column.
+const char *const kCustomerColumns[] = {"custcode", "custname", "address", "city"};
+const char *const kVendorColumns[] = {"vendor.vendorcode", "vendor.vendorname", "vendor.address", "vendor.city"};
+
+const ui::GridColumn kHiddenId{QStringLiteral("id"), 0, false};
+const QList<ui::GridColumn> kCustomerGrid{
+    kHiddenId,          {"Kode", 1170},     {"Nama", 1665},     {"Alamat", 2250},
+    {"Kota", 1440},     {"No. Telp", 1350}, {"No. HP", 1500},
+};
+
+struct Answer {
+    const char *key;
+    const char *window;
+    const char *option;  // selected before the id is written; may be null
+    const char *box;
+};
+const Answer kCustomerAnswers[] = {
+    {"keluarbarang", "addinoutinventory", nullptr, "custid"},
+    {"historyuangmuka", "historyuangmuka", "OptperPelanggan", "custid"},
+};
+const Answer kVendorAnswers[] = {
+    {"masukbarang", "addinoutinventory", nullptr, "custid"},
+    {"po", "addeditpo", nullptr, "custid"},
+};
+
+template <class W>
+void search(W *w, const char *table, const char *const (&columns)[4], const char *idColumn)
+{
+    const int entry = pickers::chosenEntry(w->Category);
+    const QString column = QLatin1String(columns[entry < 0 || entry > 3 ? 0 : entry]);
+    // The id settles ties, so equal values keep one order.
+    ui::bindGrid(w->DataGrid1,
+                 QStringLiteral("select %1 as id, %2code, %2name, %3.address, %3.city, %3.phone, %3.hp from %3 "
+                                "where %3.status = -1 and %4 like ? order by %4, %1")
+                     .arg(QLatin1String(idColumn),
+                          QLatin1String(table) == QLatin1String("vendor") ? QStringLiteral("vendor.vendor")
+                                                                           : QStringLiteral("customers.cust"),
+                          QLatin1String(table), column),
+                 {pickers::containsPattern(w->SearchText->text())}, kCustomerGrid);
+}
+
+// The pick: the id of the current row into the caller's box, then hide.
+template <class W, size_t N>
+void pick(W *w, const Answer (&answers)[N])
+{
+    if (ui::currentRow(w->DataGrid1) < 0) {
+        ui::msgbox(QStringLiteral("Data Kosong"));
+        return;
+    }
+    const QString id = ui::currentValue(w->DataGrid1, QStringLiteral("id")).toString();
+    const QString key = w->flag->text();
+    for (const Answer &a : answers) {
+        if (key != QLatin1String(a.key)) continue;
+        if (QWidget *caller = pickers::openTarget(QLatin1String(a.window))) {
+            if (a.option) pickers::selectOption(caller, QLatin1String(a.option));
+            pickers::writeControl(caller, QLatin1String(a.box), id);
+        }
+        break;
+    }
+    w->hideForm();
+}
+
+}  // namespace
+
+findcustomerinout::findcustomerinout(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    setWindowFlag(Qt::Window);
+    Category->setCurrentIndex(-1);
+    Category->setEditText(QString());
+    on(SearchText, &QLineEdit::textChanged, &findcustomerinout::searchVendor);
+    on(Search, &QPushButton::clicked, &findcustomerinout::searchVendor);
+    on(chosebtn, &QPushButton::clicked, &findcustomerinout::chosebtn_Click);
+    on(closebtn, &QPushButton::clicked, &findcustomerinout::closebtn_Click);
+    pickers::centreOnScreen(this);
+}
+
+void findcustomerinout::Form_Load() { searchVendor(); }
+void findcustomerinout::searchVendor() { search(this, "customers", kCustomerColumns, "customers.id"); }
+void findcustomerinout::chosebtn_Click() { pick(this, kCustomerAnswers); }
+void findcustomerinout::closebtn_Click() { hideForm(); }
+
+findvendorinout::findvendorinout(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    setWindowFlag(Qt::Window);
+    Category->setCurrentIndex(-1);
+    Category->setEditText(QString());
+    on(SearchText, &QLineEdit::textChanged, &findvendorinout::searchVendor);
+    on(Search, &QPushButton::clicked, &findvendorinout::searchVendor);
+    on(chosebtn, &QPushButton::clicked, &findvendorinout::chosebtn_Click);
+    on(closebtn, &QPushButton::clicked, &findvendorinout::closebtn_Click);
+    pickers::centreOnScreen(this);
+}
+
+void findvendorinout::Form_Load() { searchVendor(); }
+
+void findvendorinout::searchVendor()
+{
+    // Only the keys of the supplier's callers list anything.
+    const QString key = flag->text();
+    if (key != QLatin1String("keluarbarang") && key != QLatin1String("masukbarang") && key != QLatin1String("po"))
+        return;
+    search(this, "vendor", kVendorColumns, "vendor.id");
+}
+
+void findvendorinout::chosebtn_Click() { pick(this, kVendorAnswers); }
+void findvendorinout::closebtn_Click() { hideForm(); }
