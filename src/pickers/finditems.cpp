@@ -153,7 +153,7 @@ void rebuildFindForm(Rebuild kind, const QString &employeeName,
         if (progress) progress(++done, total);
         const QVariantList itemHead{r.value("id").toLongLong(), text(r, "itemname"), text(r, "itemdesc"),
                                     text(r, "type"), text(r, "jenis"), text(r, "category")};
-        for (const UnitRow &u : unitRows(r)) {
+        for (const UnitRow &u : unitRows(itemOf(r))) {
             sql += batched == 0 ? head + oneRow : QLatin1Char(',') + oneRow;
             values += itemHead;
             values += QVariantList{u.qty, u.unit, u.cost, u.retail, u.costx, u.retailx, ++nomor};
