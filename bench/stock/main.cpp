@@ -2,6 +2,7 @@
 // So far: the full rebuild of the item search list for 20,000 goods items
 // with two conversion units each, against plain inserts of the same rows in
 // one transaction, on an empty database and on a busy one.
+#include "history.h"
 #include "fixture.h"
 #include "pickers/finditems.h"
 #include "platform/db/database.h"
@@ -102,5 +103,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     measureSearchListRebuild(false);
     measureSearchListRebuild(true);
+    {
+        testsupport::TempProgram program;
+        testsupport::loginAs(1);
+        benchHistory();
+    }
     return 0;
 }

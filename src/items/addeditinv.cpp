@@ -10,6 +10,8 @@
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
+#include "stock/historyitem.h"
+#include "stock/historysaldoitem.h"
 
 #include <QFileDialog>
 #include <QMdiSubWindow>
@@ -90,6 +92,8 @@ addeditinv::addeditinv(QWidget *parent) : Form(parent)
     on(delpicturebtn, &QPushButton::clicked, &addeditinv::delpicturebtn_Click);
     on(Ui::addeditinv::close, &QPushButton::clicked, &addeditinv::close_Click);
     on(add, &QPushButton::clicked, &addeditinv::add_Click);
+    on(historyitemdetailbtn, &QPushButton::clicked, &addeditinv::historyitemdetailbtn_Click);
+    on(historysaldoitembtn, &QPushButton::clicked, &addeditinv::historysaldoitembtn_Click);
     // The correction, history, balance and profit windows come with their own
     // subsystem; until then these buttons open nothing.
 }
@@ -610,4 +614,39 @@ void addeditinv::add_Click()
         ui::msgbox("Data Persediaan Barang telah ditambah");
     }
     hide();
+}
+
+namespace {
+
+// The edited item as the history and balance windows show it from the
+// editor: the boxes as they stand, the value from the stored row. False,
+// with "Data Kosong", when the item was deleted meanwhile.
+bool editedItem(const addeditinv *w, const QString &windowName, qint64 *id, stock::ItemHeader *h)
+{
+    ui::unload(windowName);
+    const auto found = db::rows("select id, qty, cost from inventory where id = ?", {w->saveid->text().trimmed().toLongLong()});
+    if (found.isEmpty()) {
+        ui::msgbox("Data Kosong");
+        return false;
+    }
+    *id = found.first().value("id").toLongLong();
+    *h = {w->iname->text(), w->idesc->text(), w->kelompok->currentText(), w->stype->text(), w->qty->text(),
+          w->Combo2->currentText(), found.first().value("qty").toDouble() * found.first().value("cost").toDouble()};
+    return true;
+}
+
+}  // namespace
+
+void addeditinv::historyitemdetailbtn_Click()
+{
+    qint64 id = 0;
+    stock::ItemHeader h;
+    if (editedItem(this, "historyitem", &id, &h)) historyitem::openForItem(id, h);
+}
+
+void addeditinv::historysaldoitembtn_Click()
+{
+    qint64 id = 0;
+    stock::ItemHeader h;
+    if (editedItem(this, "historysaldoitem", &id, &h)) historysaldoitem::openForItem(id, h);
 }

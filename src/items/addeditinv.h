@@ -35,6 +35,8 @@ public:
     void close_Click();
     void add_Click();
     void saveUnitConversion(const QString &itemId);
+    void historyitemdetailbtn_Click();
+    void historysaldoitembtn_Click();
     // The conversion list of the window as stored ("BOX:12,PACK:6").
     QString unitConversionText() const;
 

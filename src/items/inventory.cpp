@@ -11,6 +11,8 @@
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
+#include "stock/historyitem.h"
+#include "stock/historysaldoitem.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -111,8 +113,10 @@ inventory::inventory(QWidget *parent) : Form(parent)
     // Typing into the edit guard replaces the logged-in user's prefill.
     onDo(useredit, &QLineEdit::textEdited, [this] { m_editPrefilled = false; });
     onDo(passedit, &QLineEdit::textEdited, [this] { m_editPrefilled = false; });
-    // The history, balance and profit windows come with their own subsystem;
-    // until then their buttons open nothing.
+    on(historyitemdetailbtn, &QPushButton::clicked, &inventory::historyitemdetailbtn_Click);
+    on(historysaldoitembtn, &QPushButton::clicked, &inventory::historysaldoitembtn_Click);
+    // The profit window comes with the profit reports; until then its button
+    // opens nothing.
 }
 
 void inventory::Form_Load()
@@ -340,4 +344,52 @@ void inventory::delbtn_Click()
     items::deleteItem(id, code, core::writername());
     ui::msgbox(QStringList{"DATA INVENTORY Kode Barang : " + code, "TELAH DIHAPUS"});
     reloadList();
+}
+
+namespace {
+
+// The item of the list's current row as the history and balance windows
+// show it from the list (its group beside "Kelompok :"). False, with the
+// message given, when the list is empty, the item was deleted meanwhile or
+// it is a service.
+bool listedItem(QTableView *grid, const QString &windowName, const char *serviceMessage, qint64 *id,
+                stock::ItemHeader *h)
+{
+    if (ui::currentRow(grid) < 0) {
+        ui::msgbox("Tabel Kosong!");
+        return false;
+    }
+    ui::unload(windowName);
+    const auto found = db::rows("select * from inventory where id = ?", {ui::currentValue(grid, "id")});
+    if (found.isEmpty()) {
+        ui::msgbox("Data Kosong");
+        return false;
+    }
+    const QSqlRecord r = found.first();
+    if (r.value("category").toString().compare("JASA", Qt::CaseInsensitive) == 0) {
+        ui::msgbox(QString::fromUtf8(serviceMessage));
+        return false;
+    }
+    auto text = [&](const char *f) { return r.value(f).isNull() ? QString() : r.value(f).toString(); };
+    *id = r.value("id").toLongLong();
+    *h = {text("itemname"), text("itemdesc"), text("jenis"), text("type"), text("qty"), text("unit"),
+          r.value("qty").toDouble() * r.value("cost").toDouble()};
+    return true;
+}
+
+}  // namespace
+
+void inventory::historyitemdetailbtn_Click()
+{
+    qint64 id = 0;
+    stock::ItemHeader h;
+    if (listedItem(DataGrid1, "historyitem", "Jasa Tidak Ada Rekap Mutasi", &id, &h)) historyitem::openForItem(id, h);
+}
+
+void inventory::historysaldoitembtn_Click()
+{
+    qint64 id = 0;
+    stock::ItemHeader h;
+    if (listedItem(DataGrid1, "historysaldoitem", "Jasa Tidak Ada Rekap Saldo", &id, &h))
+        historysaldoitem::openForItem(id, h);
 }

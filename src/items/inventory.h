@@ -24,6 +24,8 @@ public:
     void Check1_Click();
     void Check2_Click();
     void Check3_Click();
+    void historyitemdetailbtn_Click();
+    void historysaldoitembtn_Click();
 
     // Rebuilds the list and the stock value from the kind, search and sort.
     void reloadList();

@@ -1,0 +1,173 @@
+#include "stock/historyitem.h"
+
+#include "core/activitylog.h"
+#include "core/moneytext.h"
+#include "core/session.h"
+#include "ledger/ledger.h"
+#include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+#include "printing/reportkeys.h"
+#include "stock/history.h"
+#include "stock/stockwindows.h"
+
+#include <QSqlRecord>
+
+NORV_REGISTER_WINDOW(historyitem)
+
+namespace {
+
+QString plain(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+
+}  // namespace
+
+historyitem::historyitem(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    DataGrid1->setItemDelegateForColumn(1, new stock::DateDelegate(QStringLiteral("dd MMM yy"), DataGrid1));
+    on(saveid, &QLineEdit::textChanged, &historyitem::saveid_Change);
+    on(Option6, &QRadioButton::clicked, &historyitem::Option6_Click);
+    on(Option1, &QRadioButton::clicked, &historyitem::Option1_Click);
+    on(Option2, &QRadioButton::clicked, &historyitem::Option2_Click);
+    on(Option3, &QRadioButton::clicked, &historyitem::Option3_Click);
+    on(Option4, &QRadioButton::clicked, &historyitem::Option4_Click);
+    on(Filterbtn, &QPushButton::clicked, &historyitem::Filterbtn_Click);
+    on(clearbtn, &QPushButton::clicked, &historyitem::clearbtn_Click);
+    on(sdatebtn, &QPushButton::clicked, &historyitem::sdatebtn_Click);
+    on(edatebtn, &QPushButton::clicked, &historyitem::edatebtn_Click);
+    on(searchbtn, &QPushButton::clicked, &historyitem::searchbtn_Click);
+    on(printmutasibtn, &QPushButton::clicked, &historyitem::printmutasibtn_Click);
+    on(printmutasitanggalbtn, &QPushButton::clicked, &historyitem::printmutasitanggalbtn_Click);
+    on(printmutasijenisbtn, &QPushButton::clicked, &historyitem::printmutasijenisbtn_Click);
+    on(recclosebtn, &QPushButton::clicked, &historyitem::recclosebtn_Click);
+}
+
+qint64 historyitem::itemId() const { return saveid->text().trimmed().toLongLong(); }
+
+void historyitem::saveid_Change()
+{
+    const auto found = db::rows("select * from inventory where id = ?", {itemId()});
+    if (found.isEmpty()) {
+        saveid->setText("0");
+        for (QLabel *l : {itemname, itemdesc, Category, type, qty, Labelunit}) l->clear();
+        valuebarang->setText(core::formatRupiah(0.0));
+        stock::setCaption(this, "Rekap Mutasi Persediaan Barang - Kode Barang: ERROR");
+        return;
+    }
+    const QSqlRecord r = found.first();
+    saveid->setText(plain(r.value("id")));
+    itemname->setText(plain(r.value("itemname")));
+    itemdesc->setText(plain(r.value("itemdesc")));
+    Category->setText(plain(r.value("category")));
+    type->setText(plain(r.value("type")));
+    qty->setText(plain(r.value("qty")));
+    Labelunit->setText(plain(r.value("unit")));
+    valuebarang->setText(core::formatRupiah(r.value("qty").toDouble() * r.value("cost").toDouble()));
+    stock::setCaption(this, "Rekap Mutasi Persediaan Barang - Kode Barang: " + itemname->text());
+    Option3->setChecked(true);
+    Option3_Click();
+}
+
+void historyitem::preset(int days, const char *caption)
+{
+    const QDate today = ledger::today();
+    stock::createHistoryItem(itemId(), today.addDays(-days), today);
+    DisplayGridHistoryItem();
+    DataGrid2Caption->setText(QStringLiteral("Periode : ") + QLatin1String(caption));
+    DisplayGridHistoryItemAkumulasi();
+    setPrintable(false);
+}
+
+void historyitem::Filterbtn_Click()
+{
+    if (startdate->text().isEmpty() || enddate->text().isEmpty()) {
+        ui::msgbox("Tanggal awal dan akhir tidak boleh kosong");
+        return;
+    }
+    const QDate first = core::parseDateValue(startdate->text().trimmed());
+    const QDate last = core::parseDateValue(enddate->text().trimmed());
+    // The picker writes m/d/yyyy; anything else can't bound a period.
+    if (!first.isValid() || !last.isValid()) {
+        ui::msgbox("Tanggal awal dan akhir tidak boleh kosong");
+        return;
+    }
+    stock::createHistoryItem(itemId(), first, last);
+    DisplayGridHistoryItem();
+    DataGrid2Caption->setText("Periode:" + startdatemask->text() + " sd " + enddatemask->text());
+    DisplayGridHistoryItemAkumulasi();
+    setPrintable(true);
+}
+
+void historyitem::setPrintable(bool on)
+{
+    for (QPushButton *b : {printmutasibtn, printmutasitanggalbtn, printmutasijenisbtn}) b->setEnabled(on);
+}
+
+void historyitem::clearbtn_Click()
+{
+    startdatemask->clear();
+    enddatemask->clear();
+    startdate->clear();
+    enddate->clear();
+}
+
+void historyitem::sdatebtn_Click()
+{
+    stock::writeControl(ui::openWindow("DatePicker", true), "buttonid", "startdatehistoryitem");
+}
+
+void historyitem::edatebtn_Click()
+{
+    stock::writeControl(ui::openWindow("DatePicker", true), "buttonid", "enddatehistoryitem");
+}
+
+void historyitem::searchbtn_Click()
+{
+    stock::writeControl(ui::openWindow("FindInOutForm"), "flag", "mutasiitem");
+}
+
+void historyitem::printmutasibtn_Click() { printing::showPrintWindow("crinventorymutasi"); }
+void historyitem::printmutasitanggalbtn_Click() { printing::showPrintWindow("crinventorymutasitanggal"); }
+void historyitem::printmutasijenisbtn_Click() { printing::showPrintWindow("crinventorymutasijenis"); }
+void historyitem::recclosebtn_Click() { hideForm(); }
+
+void historyitem::DisplayGridHistoryItem()
+{
+    const QString list = core::workTable("dummyhistoryitem");
+    // The id settles rows of one day, so every page reads the same order.
+    ui::bindPagedGrid(DataGrid1,
+                      "select id, transdate, nobukti, type, qty, unit, customersupplier from " + list +
+                          " order by transdate desc, id");
+    const struct { const char *caption; int twips; } cols[] = {
+        {"id", 0}, {"Tanggal", 1200}, {"No. Bukti", 2200}, {"Jenis", 1500},
+        {"Qty", 900}, {"Satuan", 900}, {"Customer / Supplier", 3000}};
+    for (int c = 0; c < 7; ++c) {
+        DataGrid1->model()->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(cols[c].caption));
+        DataGrid1->setColumnHidden(c, c == 0);
+        if (c > 0) ui::fitColumn(DataGrid1, c, cols[c].twips);
+    }
+}
+
+void historyitem::DisplayGridHistoryItemAkumulasi()
+{
+    const QString totals = core::workTable("dummyhistoryitemakumulasi");
+    ui::bindGrid(DataGrid2,
+                 "select beli, jual, masuk, keluar, koreksiplus, koreksiminus from " + totals,
+                 {},
+                 {{"BELI", 1100}, {"JUAL", 1100}, {"MASUK", 1100}, {"KELUAR", 1100},
+                  {"KOREKSI (+)", 1300}, {"KOREKSI (-)", 1300}});
+}
+
+historyitem *historyitem::openForItem(qint64 itemId, const stock::ItemHeader &header)
+{
+    ui::unload("historyitem");
+    auto *w = ui::form<historyitem>("historyitem");
+    if (!w) return nullptr;
+    w->saveid->setText(QString::number(itemId));
+    stock::writeHeader(w, header, "Rekap Mutasi Persediaan Barang - Kode Barang: ");
+    core::insertToLog(core::writername(), "Lihat Rekap Mutasi Inventory, Kode = " + header.code);
+    ui::showWindow("historyitem");
+    w->Option3->setChecked(true);
+    return w;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Pieces shared by the item views of stock control.
+#include <QStyledItemDelegate>
+#include <QString>
+
+class QWidget;
+
+namespace stock {
+
+// The item header an opener writes into the history and balance windows.
+struct ItemHeader {
+    QString code, name, category, type, qty, unit;
+    double value = 0;  // stock quantity times cost
+};
+
+// Date cells in a fixed English format ("dd MMM yy", "MMM yyyy").
+class DateDelegate : public QStyledItemDelegate {
+public:
+    DateDelegate(const QString &pattern, QObject *parent) : QStyledItemDelegate(parent), m_pattern(pattern) {}
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+
+private:
+    QString m_pattern;
+};
+
+// The window's caption, and its frame's while it has one.
+void setCaption(QWidget *window, const QString &caption);
+// Writes a hand-over control of a window another subsystem builds (a text
+// box or a label named as that window names it); nothing when it lacks one.
+void writeControl(QWidget *window, const char *name, const QString &text);
+
+}  // namespace stock
+
+namespace stock {
+// Writes the opener's header and caption into a history or balance window.
+void writeHeader(QWidget *window, const ItemHeader &h, const QString &captionHead);
+}  // namespace stock
