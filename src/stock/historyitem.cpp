@@ -4,6 +4,8 @@
 #include "core/moneytext.h"
 #include "core/session.h"
 #include "ledger/ledger.h"
+#include "pickers/datekeys.h"
+#include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
@@ -114,17 +116,17 @@ void historyitem::clearbtn_Click()
 
 void historyitem::sdatebtn_Click()
 {
-    stock::writeControl(ui::openWindow("DatePicker", true), "buttonid", "startdatehistoryitem");
+    pickers::openDatePicker(QStringLiteral("startdatehistoryitem"));
 }
 
 void historyitem::edatebtn_Click()
 {
-    stock::writeControl(ui::openWindow("DatePicker", true), "buttonid", "enddatehistoryitem");
+    pickers::openDatePicker(QStringLiteral("enddatehistoryitem"));
 }
 
 void historyitem::searchbtn_Click()
 {
-    stock::writeControl(ui::openWindow("FindInOutForm"), "flag", "mutasiitem");
+    pickers::openFinder(QStringLiteral("FindInOutForm"), QStringLiteral("mutasiitem"), -1);
 }
 
 void historyitem::printmutasibtn_Click() { printing::showPrintWindow("crinventorymutasi"); }

@@ -1,11 +1,13 @@
 #include "stock/historysaldoitem.h"
 
+
 #include "core/activitylog.h"
 #include "core/moneytext.h"
 #include "core/passwords.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
+#include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
@@ -216,7 +218,7 @@ void historysaldoitem::savebtn_Click()
 
 void historysaldoitem::searchbtn_Click()
 {
-    stock::writeControl(ui::openWindow("FindInOutForm"), "flag", "saldoitem");
+    pickers::openFinder(QStringLiteral("FindInOutForm"), QStringLiteral("saldoitem"), -1);
 }
 
 void historysaldoitem::printbtn_Click() { printing::showPrintWindow("crsaldoitem"); }

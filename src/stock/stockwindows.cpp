@@ -1,6 +1,7 @@
 #include "stock/stockwindows.h"
 
 #include "core/moneytext.h"
+#include "pickers/finder.h"
 #include "platform/db/database.h"
 
 #include <QMdiSubWindow>
@@ -20,25 +21,19 @@ void setCaption(QWidget *window, const QString &caption)
     if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) sub->setWindowTitle(caption);
 }
 
-void writeControl(QWidget *window, const char *name, const QString &text)
-{
-    if (!window) return;
-    if (QWidget *box = window->findChild<QWidget *>(QLatin1String(name))) box->setProperty("text", text);
-}
-
 }  // namespace stock
 
 namespace stock {
 
 void writeHeader(QWidget *window, const ItemHeader &h, const QString &captionHead)
 {
-    writeControl(window, "itemname", h.code);
-    writeControl(window, "itemdesc", h.name);
-    writeControl(window, "Category", h.category);
-    writeControl(window, "type", h.type);
-    writeControl(window, "qty", h.qty);
-    writeControl(window, "Labelunit", h.unit);
-    writeControl(window, "valuebarang", core::formatRupiah(h.value));
+    pickers::writeControl(window, QStringLiteral("itemname"), h.code);
+    pickers::writeControl(window, QStringLiteral("itemdesc"), h.name);
+    pickers::writeControl(window, QStringLiteral("Category"), h.category);
+    pickers::writeControl(window, QStringLiteral("type"), h.type);
+    pickers::writeControl(window, QStringLiteral("qty"), h.qty);
+    pickers::writeControl(window, QStringLiteral("Labelunit"), h.unit);
+    pickers::writeControl(window, QStringLiteral("valuebarang"), core::formatRupiah(h.value));
     setCaption(window, captionHead + h.code);
 }
 

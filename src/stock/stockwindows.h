@@ -25,9 +25,6 @@ private:
 
 // The window's caption, and its frame's while it has one.
 void setCaption(QWidget *window, const QString &caption);
-// Writes a hand-over control of a window another subsystem builds (a text
-// box or a label named as that window names it); nothing when it lacks one.
-void writeControl(QWidget *window, const char *name, const QString &text);
 
 }  // namespace stock
 
