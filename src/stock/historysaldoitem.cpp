@@ -1,6 +1,5 @@
 #include "stock/historysaldoitem.h"
 
-
 #include "core/activitylog.h"
 #include "core/moneytext.h"
 #include "core/passwords.h"

@@ -1,5 +1,9 @@
 #include "historytest.h"
+
 #include "core/moneytext.h"
+#include "pickers/DatePicker.h"
+#include "pickers/FindInOutForm.h"
+#include "pickers/finditems.h"
 #include "platform/ui/grid.h"
 #include "stock/history.h"
 #include "stock/historyitem.h"
@@ -117,6 +121,34 @@ TEST_F(HistoryTest, WindowLoadsItemPresetsAndFilter)
     EXPECT_EQ(w->saveid->text(), "0");
     EXPECT_EQ(w->itemname->text(), "");
     EXPECT_EQ(w->windowTitle(), "Rekap Mutasi Persediaan Barang - Kode Barang: ERROR");
+}
+
+}  // namespace
+
+namespace {
+
+// The history window's buttons reach the real goods finder and date picker.
+TEST_F(HistoryTest, FinderAndDatePickerAnswerIntoTheWindow)
+{
+    const qint64 item = addItem("B7");
+    pickers::insertFindFormItem(QString::number(item));
+    auto *w = ui::form<historyitem>("historyitem");
+    ui::showWindow("historyitem");
+    w->searchbtn->click();
+    auto *finder = ui::loadedForm<FindInOutForm>("FindInOutForm");
+    ASSERT_NE(finder, nullptr);
+    finder->chosebtn->click();
+    EXPECT_EQ(w->saveid->text(), QString::number(item));
+    EXPECT_EQ(w->itemname->text(), "B7");
+
+    w->sdatebtn->click();
+    auto *picker = ui::loadedForm<DatePicker>("DatePicker");
+    ASSERT_NE(picker, nullptr);
+    picker->Calendar1_Click(QDate(2024, 2, 1));
+    w->edatebtn->click();
+    picker->Calendar1_Click(QDate(2024, 2, 29));
+    EXPECT_EQ(w->startdate->text(), "2/1/2024");
+    EXPECT_EQ(w->enddatemask->text(), "29/2/2024");
 }
 
 }  // namespace
