@@ -370,10 +370,8 @@ bool listedItem(QTableView *grid, const QString &windowName, const char *service
         ui::msgbox(QString::fromUtf8(serviceMessage));
         return false;
     }
-    auto text = [&](const char *f) { return r.value(f).isNull() ? QString() : r.value(f).toString(); };
     *id = r.value("id").toLongLong();
-    *h = {text("itemname"), text("itemdesc"), text("jenis"), text("type"), text("qty"), text("unit"),
-          r.value("qty").toDouble() * r.value("cost").toDouble()};
+    *h = stock::headerOf(r, "jenis");
     return true;
 }
 

@@ -49,24 +49,7 @@ qint64 historyitem::itemId() const { return saveid->text().trimmed().toLongLong(
 
 void historyitem::saveid_Change()
 {
-    const auto found = db::rows("select * from inventory where id = ?", {itemId()});
-    if (found.isEmpty()) {
-        saveid->setText("0");
-        for (QLabel *l : {itemname, itemdesc, Category, type, qty, Labelunit}) l->clear();
-        valuebarang->setText(core::formatRupiah(0.0));
-        stock::setCaption(this, "Rekap Mutasi Persediaan Barang - Kode Barang: ERROR");
-        return;
-    }
-    const QSqlRecord r = found.first();
-    saveid->setText(plain(r.value("id")));
-    itemname->setText(plain(r.value("itemname")));
-    itemdesc->setText(plain(r.value("itemdesc")));
-    Category->setText(plain(r.value("category")));
-    type->setText(plain(r.value("type")));
-    qty->setText(plain(r.value("qty")));
-    Labelunit->setText(plain(r.value("unit")));
-    valuebarang->setText(core::formatRupiah(r.value("qty").toDouble() * r.value("cost").toDouble()));
-    stock::setCaption(this, "Rekap Mutasi Persediaan Barang - Kode Barang: " + itemname->text());
+    if (stock::showItem(this, saveid, itemId(), "Rekap Mutasi Persediaan Barang - Kode Barang: ").isEmpty()) return;
     Option3->setChecked(true);
     Option3_Click();
 }

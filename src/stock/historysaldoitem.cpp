@@ -95,24 +95,9 @@ void historysaldoitem::DisplayGridHistorySaldoItem(qint64 itemId)
 
 void historysaldoitem::saveid_Change()
 {
-    const auto found = db::rows("select * from inventory where id = ?", {saveid->text().trimmed().toLongLong()});
-    if (found.isEmpty()) {
-        saveid->setText("0");
-        for (QLabel *l : {itemname, itemdesc, Category, type, qty, Labelunit}) l->clear();
-        valuebarang->setText(core::formatRupiah(0.0));
-        stock::setCaption(this, "Rekap Saldo Persediaan Barang - Kode Barang: ERROR");
-        return;
-    }
-    const QSqlRecord r = found.first();
-    saveid->setText(plain(r.value("id")));
-    itemname->setText(plain(r.value("itemname")));
-    itemdesc->setText(plain(r.value("itemdesc")));
-    Category->setText(plain(r.value("category")));
-    type->setText(plain(r.value("type")));
-    qty->setText(plain(r.value("qty")));
-    Labelunit->setText(plain(r.value("unit")));
-    valuebarang->setText(core::formatRupiah(r.value("qty").toDouble() * r.value("cost").toDouble()));
-    stock::setCaption(this, "Rekap Saldo Persediaan Barang - Kode Barang: " + itemname->text());
+    const QSqlRecord r = stock::showItem(this, saveid, saveid->text().trimmed().toLongLong(),
+                                         "Rekap Saldo Persediaan Barang - Kode Barang: ");
+    if (r.isEmpty()) return;
     if (!comboyear->currentText().isEmpty()) DisplayGridHistorySaldoItem(r.value("id").toLongLong());
 }
 

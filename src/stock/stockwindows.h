@@ -1,8 +1,10 @@
 #pragma once
 // Pieces shared by the item views of stock control.
 #include <QStyledItemDelegate>
+#include <QSqlRecord>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace stock {
@@ -31,4 +33,11 @@ void setCaption(QWidget *window, const QString &caption);
 namespace stock {
 // Writes the opener's header and caption into a history or balance window.
 void writeHeader(QWidget *window, const ItemHeader &h, const QString &captionHead);
+// The header of a stored item; groupField names the column shown beside
+// "Kelompok :" ("category" in the windows, "jenis" from the item list).
+ItemHeader headerOf(const QSqlRecord &item, const char *groupField);
+// Shows the stored item of the id in the window's header and saveid; an id
+// that is no item empties both ("0") and the caption ends in "ERROR".
+// Returns the item's row, or an empty record when there is none.
+QSqlRecord showItem(QWidget *window, QLineEdit *saveid, qint64 id, const QString &captionHead);
 }  // namespace stock
