@@ -1,5 +1,6 @@
 #include "items/addeditinv.h"
 
+#include "core/activitylog.h"
 #include "core/identity.h"
 #include "core/moneytext.h"
 #include "core/session.h"
@@ -10,7 +11,10 @@
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
+#include "stock/inventoryKoreksi.h"
+#include "stock/stocklists.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -90,8 +94,10 @@ addeditinv::addeditinv(QWidget *parent) : Form(parent)
     on(delpicturebtn, &QPushButton::clicked, &addeditinv::delpicturebtn_Click);
     on(Ui::addeditinv::close, &QPushButton::clicked, &addeditinv::close_Click);
     on(add, &QPushButton::clicked, &addeditinv::add_Click);
-    // The correction, history, balance and profit windows come with their own
-    // subsystem; until then these buttons open nothing.
+    on(Koreksibtn, &QPushButton::clicked, &addeditinv::Koreksibtn_Click);
+    on(historyitemdetailbtn, &QPushButton::clicked, &addeditinv::historyitemdetailbtn_Click);
+    on(historysaldoitembtn, &QPushButton::clicked, &addeditinv::historysaldoitembtn_Click);
+    on(lostprofitbtn, &QPushButton::clicked, &addeditinv::lostprofitbtn_Click);
 }
 
 void addeditinv::Form_Load()
@@ -610,4 +616,84 @@ void addeditinv::add_Click()
         ui::msgbox("Data Persediaan Barang telah ditambah");
     }
     hide();
+}
+
+void addeditinv::Koreksibtn_Click()
+{
+    if (saveid->text() == QLatin1String("0")) return;
+    auto *w = dynamic_cast<inventoryKoreksi *>(ui::openWindow(QStringLiteral("inventoryKoreksi")));
+    if (!w) return;
+    w->partid->setText(saveid->text());
+    w->partno->setText(iname->text());
+    w->namabarang->setText(idesc->text());
+    w->qtyinfo->setText(qty->text());
+    w->qty->setText(qty->text());
+    w->unitinfo->setText(Combo2->currentText());
+    w->unitinfo2->setText(Combo2->currentText());
+    w->costLabel->setText(cost->text());
+    w->totalcostLabel->setText(QStringLiteral("0"));
+    w->setFocus();
+}
+
+// The movement and balance windows take the item through their own saveid
+// and labels; their own handlers load the rest.
+void addeditinv::presetItemView(QWidget *w, const QString &caption)
+{
+    stock::setControlText(w, "saveid", saveid->text());
+    stock::setControlText(w, "itemname", iname->text());
+    stock::setControlText(w, "itemdesc", idesc->text());
+    stock::setControlText(w, "Category", kelompok->currentText());
+    stock::setControlText(w, "type", stype->text());
+    stock::setControlText(w, "qty", qty->text());
+    stock::setControlText(w, "Labelunit", Combo2->currentText());
+    const auto r = db::rows("select qty, cost from inventory where id = ?", {saveid->text().trimmed().toLongLong()});
+    if (!r.isEmpty())
+        stock::setControlText(w, "valuebarang",
+                              core::formatRupiah(r.first().value("qty").toDouble() * r.first().value("cost").toDouble()));
+    w->setWindowTitle(caption + iname->text());
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sub->setWindowTitle(w->windowTitle());
+    w->setFocus();
+}
+
+void addeditinv::historyitemdetailbtn_Click()
+{
+    QWidget *w = ui::openWindow(QStringLiteral("historyitem"));
+    if (!w) return;
+    presetItemView(w, QStringLiteral("Rekap Mutasi Persediaan Barang - Kode Barang: "));
+    // The one-month option builds and shows the history of the item.
+    if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option3"))) option->click();
+    core::insertToLog(core::writername(), QStringLiteral("Lihat Rekap Mutasi Inventory, Kode = ") + iname->text());
+}
+
+void addeditinv::historysaldoitembtn_Click()
+{
+    QWidget *w = ui::openWindow(QStringLiteral("historysaldoitem"));
+    if (!w) return;
+    presetItemView(w, QStringLiteral("Rekap Saldo Persediaan Barang - Kode Barang: "));
+    if (auto *years = w->findChild<QComboBox *>(QStringLiteral("comboyear"))) {
+        years->clear();
+        const QDate start = core::parseDateValue(core::getDBProperty("DBStart").trimmed());
+        const int now = QDate::currentDate().year();
+        if (start.isValid())
+            for (int y = start.year(); y <= now; ++y) years->addItem(QString::number(y));
+        const int at = years->findText(QString::number(now));
+        years->setCurrentIndex(at >= 0 ? at : (years->count() > 0 ? 0 : -1));
+    }
+    // The window binds the item's months of the chosen year.
+    if (w->metaObject()->indexOfMethod("DisplayGridHistorySaldoItem()") >= 0)
+        QMetaObject::invokeMethod(w, "DisplayGridHistorySaldoItem");
+    core::insertToLog(core::writername(), QStringLiteral("Lihat Rekap Saldo Inventory, Kode = ") + iname->text());
+}
+
+void addeditinv::lostprofitbtn_Click()
+{
+    QWidget *w = ui::openWindow(QStringLiteral("inventorylabarugiitem"));
+    if (!w) return;
+    const auto r = db::rows("select id, itemname, itemdesc from inventory where id = ?",
+                            {saveid->text().trimmed().toLongLong()});
+    stock::setControlText(w, "itemname", r.isEmpty() ? QString() : r.first().value("itemname").toString());
+    stock::setControlText(w, "itemdesc", r.isEmpty() ? QString() : r.first().value("itemdesc").toString());
+    stock::setControlText(w, "itemid", r.isEmpty() ? QStringLiteral("0") : r.first().value("id").toString());
+    if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option3"))) option->click();
+    core::insertToLog(core::writername(), QStringLiteral("Lihat Laba/Rugi Saldo Inventory, Kode = ") + iname->text());
 }

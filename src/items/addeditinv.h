@@ -34,6 +34,10 @@ public:
     void delpicturebtn_Click();
     void close_Click();
     void add_Click();
+    void Koreksibtn_Click();
+    void historyitemdetailbtn_Click();
+    void historysaldoitembtn_Click();
+    void lostprofitbtn_Click();
     void saveUnitConversion(const QString &itemId);
     // The conversion list of the window as stored ("BOX:12,PACK:6").
     QString unitConversionText() const;
@@ -49,6 +53,7 @@ public:
 
 private:
     void fillUnitChoices();
+    void presetItemView(QWidget *w, const QString &caption);
     void refillConversionChoices(bool byName);
     void showShares(bool visible);
     QString businessName() const;
