@@ -45,5 +45,5 @@ QString historyKoreksi::listSql(const QDate &from, const QDate &to, QVariantList
         params << db::date(to);
     }
     // Saved order breaks ties within a day, so every page is read alike.
-    return sql + QStringLiteral(" order by inventorykoreksi.actiondate desc, inventorykoreksi.id limit ? offset ?");
+    return sql + QStringLiteral(" order by inventorykoreksi.actiondate desc, inventorykoreksi.id");
 }

@@ -52,5 +52,5 @@ QString historyPemakaianBarang::listSql(const QDate &from, const QDate &to, QVar
         sql += QStringLiteral(" and transdate <= ?");
         params << db::date(to);
     }
-    return sql + QStringLiteral(" order by id desc limit ? offset ?");
+    return sql + QStringLiteral(" order by id desc");
 }

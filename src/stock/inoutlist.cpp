@@ -48,7 +48,7 @@ QString InOutListForm::listSql(const QDate &from, const QDate &to, QVariantList 
         sql += " and " + t + ".transdate <= ?";
         params << db::date(to);
     }
-    return sql + " order by " + t + ".transdate desc, " + t + ".id desc limit ? offset ?";
+    return sql + " order by " + t + ".transdate desc, " + t + ".id desc";
 }
 
 void InOutListForm::SearchText_Change()
@@ -67,7 +67,7 @@ void InOutListForm::SearchText_Change()
     const int at = m_category->currentIndex();
     const QString column = at >= 0 && at < 7 ? columns[at] : columns[0];
     // "%" and "_" typed keep their pattern meaning; the text is bound.
-    bind(base() + " and " + column + " like ? order by " + t + ".transdate desc, " + t + ".id desc limit ? offset ?",
+    bind(base() + " and " + column + " like ? order by " + t + ".transdate desc, " + t + ".id desc",
          {QStringLiteral("%") + m_search->text() + QStringLiteral("%")});
 }
 
