@@ -2,6 +2,7 @@
 // So far: the full rebuild of the item search list for 20,000 goods items
 // with two conversion units each, against plain inserts of the same rows in
 // one transaction, on an empty database and on a busy one.
+#include "documents.h"
 #include "history.h"
 #include "fixture.h"
 #include "pickers/finditems.h"
@@ -108,5 +109,6 @@ int main(int argc, char **argv)
         testsupport::loginAs(1);
         benchHistory();
     }
+    benchDocuments();
     return 0;
 }

@@ -1,18 +1,23 @@
 #include "items/addeditinv.h"
 
+#include "core/activitylog.h"
 #include "core/identity.h"
 #include "core/moneytext.h"
 #include "core/session.h"
 #include "core/settings.h"
-#include "platform/ui/grid.h"
 #include "items/itemstore.h"
 #include "items/unitconversion.h"
+#include "pickers/finder.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "stock/historyitem.h"
 #include "stock/historysaldoitem.h"
+#include "stock/inventoryKoreksi.h"
+#include "stock/stocklists.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -92,10 +97,10 @@ addeditinv::addeditinv(QWidget *parent) : Form(parent)
     on(delpicturebtn, &QPushButton::clicked, &addeditinv::delpicturebtn_Click);
     on(Ui::addeditinv::close, &QPushButton::clicked, &addeditinv::close_Click);
     on(add, &QPushButton::clicked, &addeditinv::add_Click);
+    on(Koreksibtn, &QPushButton::clicked, &addeditinv::Koreksibtn_Click);
     on(historyitemdetailbtn, &QPushButton::clicked, &addeditinv::historyitemdetailbtn_Click);
     on(historysaldoitembtn, &QPushButton::clicked, &addeditinv::historysaldoitembtn_Click);
-    // The correction, history, balance and profit windows come with their own
-    // subsystem; until then these buttons open nothing.
+    on(lostprofitbtn, &QPushButton::clicked, &addeditinv::lostprofitbtn_Click);
 }
 
 void addeditinv::Form_Load()
@@ -616,6 +621,23 @@ void addeditinv::add_Click()
     hide();
 }
 
+void addeditinv::Koreksibtn_Click()
+{
+    if (saveid->text() == QLatin1String("0")) return;
+    auto *w = dynamic_cast<inventoryKoreksi *>(ui::openWindow(QStringLiteral("inventoryKoreksi")));
+    if (!w) return;
+    w->partid->setText(saveid->text());
+    w->partno->setText(iname->text());
+    w->namabarang->setText(idesc->text());
+    w->qtyinfo->setText(qty->text());
+    w->qty->setText(qty->text());
+    w->unitinfo->setText(Combo2->currentText());
+    w->unitinfo2->setText(Combo2->currentText());
+    w->costLabel->setText(cost->text());
+    w->totalcostLabel->setText(QStringLiteral("0"));
+    w->setFocus();
+}
+
 namespace {
 
 // The edited item as the history and balance windows show it from the
@@ -649,4 +671,17 @@ void addeditinv::historysaldoitembtn_Click()
     qint64 id = 0;
     stock::ItemHeader h;
     if (editedItem(this, "historysaldoitem", &id, &h)) historysaldoitem::openForItem(id, h);
+}
+
+void addeditinv::lostprofitbtn_Click()
+{
+    QWidget *w = ui::openWindow(QStringLiteral("inventorylabarugiitem"));
+    if (!w) return;
+    const auto r = db::rows("select id, itemname, itemdesc from inventory where id = ?",
+                            {saveid->text().trimmed().toLongLong()});
+    pickers::writeControl(w, QStringLiteral("itemname"), r.isEmpty() ? QString() : r.first().value("itemname").toString());
+    pickers::writeControl(w, QStringLiteral("itemdesc"), r.isEmpty() ? QString() : r.first().value("itemdesc").toString());
+    pickers::writeControl(w, QStringLiteral("itemid"), r.isEmpty() ? QStringLiteral("0") : r.first().value("id").toString());
+    if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option3"))) option->click();
+    core::insertToLog(core::writername(), QStringLiteral("Lihat Laba/Rugi Saldo Inventory, Kode = ") + iname->text());
 }

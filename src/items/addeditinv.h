@@ -34,9 +34,11 @@ public:
     void delpicturebtn_Click();
     void close_Click();
     void add_Click();
-    void saveUnitConversion(const QString &itemId);
+    void Koreksibtn_Click();
     void historyitemdetailbtn_Click();
     void historysaldoitembtn_Click();
+    void lostprofitbtn_Click();
+    void saveUnitConversion(const QString &itemId);
     // The conversion list of the window as stored ("BOX:12,PACK:6").
     QString unitConversionText() const;
 

@@ -96,6 +96,7 @@ QStringList itemReferences(qint64 itemId)
         {"inventoryin", "Penerimaan Barang"},
         {"inventoryout", "Pengeluaran Barang"},
         {"inventorykoreksi", "Koreksi Qty"},
+        {"historypemakaianbarang", "Pemakaian Barang"},
     };
     QStringList found;
     for (const auto &d : documents) {

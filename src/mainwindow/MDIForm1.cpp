@@ -4,6 +4,7 @@
 #include "core/loginform.h"
 #include "core/loginsequence.h"
 #include "items/addeditinv.h"
+#include "stock/addinoutinventory.h"
 #include "core/moneytext.h"
 #include "mainwindow/themes.h"
 #include "pickers/dbmaintenance.h"
@@ -39,6 +40,8 @@ const ButtonPicture kButtonPictures[] = {
     {"historyarbtn", "historyar"},     {"masterservicebtn", "inventory"}, {"maincustomerbtn", "customer"},
     {"mainemployeebtn", "pembelian"},  {"logoffbtn", "keluar"},
 };
+
+bool openStockEntry(const QString &control);
 
 struct Entry {
     const char *control;  // menu entry or tool button
@@ -222,7 +225,9 @@ void MDIForm1::connectEntries()
         Q_ASSERT(sender);
         const QString window = QLatin1String(e.window);
         const Opening how = e.how;
-        bind(sender, [this, window, how] { openEntryWindow(window, how); });
+        bind(sender, [this, name, window, how] {
+            if (!openStockEntry(name)) openEntryWindow(window, how);
+        });
     }
     for (const ThemeEntry &t : kThemeEntries) {
         const QString theme = QLatin1String(t.theme);
@@ -232,6 +237,34 @@ void MDIForm1::connectEntries()
     bind(aboutshort, [this] { aboutshort_Click(); });
     bind(logoffbtn, [this] { logoffbtn_Click(); });
 }
+
+namespace {
+
+// The stock entries that preset their window: a new goods in or out
+// document, and the lists opened on their one-month option. False for every
+// other entry.
+bool openStockEntry(const QString &control)
+{
+    if (control == QLatin1String("tambahpenerimaanbarangtanpapembelianshort") ||
+        control == QLatin1String("tambahpengeluaranbarangtanpapembelianshort")) {
+        addinoutinventory::openNew(control.startsWith(QLatin1String("tambahpenerimaan")));
+        return true;
+    }
+    static const char *const lists[][2] = {
+        {"historykoreksishort", "historyKoreksi"},
+        {"rekappenerimaanbarangtanpapembelianshort", "historyinventoryin"},
+        {"rekappengeluaranbarangtanpapembelianshort", "historyinventoryout"},
+    };
+    for (const auto &l : lists) {
+        if (control != QLatin1String(l[0])) continue;
+        if (QWidget *w = ui::openWindow(QLatin1String(l[1])))
+            if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option3"))) option->setChecked(true);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 QWidget *MDIForm1::openEntryWindow(const QString &window, Opening how)
 {

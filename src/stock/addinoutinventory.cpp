@@ -1,0 +1,217 @@
+#include "stock/addinoutinventory.h"
+
+#include "core/inoutlines.h"
+#include "core/moneytext.h"
+#include "core/numbering.h"
+#include "core/session.h"
+#include "ledger/ledger.h"
+#include "pickers/datekeys.h"
+#include "pickers/finder.h"
+#include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+#include "stock/stockdocs.h"
+#include "stock/stocklists.h"
+
+#include <QHeaderView>
+#include <QSqlRecord>
+
+NORV_REGISTER_WINDOW(addinoutinventory)
+
+namespace {
+
+// The line grid's model: the rows of the work table, the QTY cell editable.
+class LinesModel : public QSqlQueryModel {
+public:
+    LinesModel(addinoutinventory *w) : QSqlQueryModel(w), m_window(w) {}
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QSqlQueryModel::flags(index);
+        return index.column() == kQty ? f | Qt::ItemIsEditable : f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole || index.column() != kQty) return false;
+        const int row = index.row();
+        const QVariant typed = value;
+        // The grid is bound again after the edit, once the editor is closed.
+        QMetaObject::invokeMethod(m_window, [w = m_window, row, typed] {
+            ui::guard([&] { w->DataGrid2_AfterColUpdate(row, typed); });
+        }, Qt::QueuedConnection);
+        return true;
+    }
+    static constexpr int kQty = 7;
+
+private:
+    addinoutinventory *m_window;
+};
+
+QString text(const QSqlRecord &r, const char *field)
+{
+    const QVariant v = r.value(field);
+    return v.isNull() ? QString() : v.toString();
+}
+
+}  // namespace
+
+addinoutinventory::addinoutinventory(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    DataGrid2->setModel(new LinesModel(this));
+    DataGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+    on(searchbtn, &QPushButton::clicked, &addinoutinventory::searchbtn_Click);
+    on(custid, &QLineEdit::textChanged, &addinoutinventory::custid_Change);
+    on(findbtn, &QPushButton::clicked, &addinoutinventory::findbtn_Click);
+    on(delitembtn, &QPushButton::clicked, &addinoutinventory::delitembtn_Click);
+    on(orderdatebtn, &QPushButton::clicked, &addinoutinventory::orderdatebtn_Click);
+    on(savebtn, &QPushButton::clicked, &addinoutinventory::savebtn_Click);
+    on(closebtn, &QPushButton::clicked, &addinoutinventory::closebtn_Click);
+}
+
+void addinoutinventory::layOutGrid()
+{
+    static const ui::GridColumn columns[] = {
+        {"id", 0, false},        {"itemid", 915, false},         {"No.", 375},
+        {"Kode Barang", 2610},   {"Nama Barang", 3675},          {"Tipe", 2160},
+        {"Kelompok", 1575},      {"QTY", 510},                   {"received", 1740, false},
+        {"Satuan", 660},         {"Harga Satuan (Rp)", 1425, false}, {"Total Harga (Rp)", 1425, false},
+    };
+    auto *m = DataGrid2->model();
+    for (int c = 0; c < 12 && c < m->columnCount(); ++c) {
+        m->setHeaderData(c, Qt::Horizontal, columns[c].caption);
+        DataGrid2->setColumnHidden(c, !columns[c].shown);
+        if (columns[c].shown) ui::fitColumn(DataGrid2, c, columns[c].widthTwips);
+    }
+    for (int c : {2, 7, 9})
+        m->setHeaderData(c, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+}
+
+addinoutinventory *addinoutinventory::openNew(bool goodsIn)
+{
+    ui::unload(QStringLiteral("addinoutinventory"));
+    core::deleteDummyInOutItem();
+    auto *w = dynamic_cast<addinoutinventory *>(ui::openWindow(QStringLiteral("addinoutinventory")));
+    if (!w) return nullptr;
+    core::DisplayGridDummyInOutItem();
+    w->layOutGrid();
+    const QDate today = ledger::today();
+    const QString todayText = core::dateValueText(today);
+    w->flag->setText(goodsIn ? QStringLiteral("masukbarang") : QStringLiteral("keluarbarang"));
+    w->orderdate->setText(todayText);
+    w->orderdatemask->setText(core::formatTanggalMask(todayText));
+    w->nofaktur->setText(core::createNomorDokumen(goodsIn ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout"),
+                                                  todayText));
+    w->Label1->setText(goodsIn ? QStringLiteral("PENERIMAAN BARANG TANPA PEMBELIAN")
+                               : QStringLiteral("PENGELUARAN BARANG TANPA PENJUALAN"));
+    w->Frame2->setTitle(goodsIn ? QStringLiteral("Supplier") : QStringLiteral("Customer"));
+    return w;
+}
+
+void addinoutinventory::refreshLines()
+{
+    ui::guard([this] {
+        core::renumberDummyInOutItem();
+        core::DisplayGridDummyInOutItem();
+        layOutGrid();
+        core::DisplayTotalInOutItem();
+    });
+}
+
+void addinoutinventory::searchbtn_Click()
+{
+    if (goodsIn()) pickers::openFinder(QStringLiteral("findvendorinout"), QStringLiteral("masukbarang"));
+    else pickers::openFinder(QStringLiteral("findcustomerinout"), QStringLiteral("keluarbarang"));
+}
+
+void addinoutinventory::custid_Change()
+{
+    const qint64 id = custid->text().trimmed().toLongLong();
+    const bool vendor = goodsIn();
+    const QString table = vendor ? QStringLiteral("vendor") : QStringLiteral("customers");
+    // The table name is one of the two fixed names above.
+    const auto found = db::rows("select * from " + table + " where id = ?", {id});
+    QStringList values(6);
+    QString newId = QStringLiteral("0");
+    if (!found.isEmpty()) {
+        const QSqlRecord &r = found.first();
+        newId = text(r, "id");
+        values = {text(r, vendor ? "vendorcode" : "custcode"), text(r, vendor ? "vendorname" : "custname"),
+                  text(r, "address"), text(r, "phone"), text(r, "hp"), text(r, "notes")};
+    }
+    // Writing the id back runs this again with the same id; stop there.
+    if (custid->text() != newId) custid->setText(newId);
+    custcode->setText(values[0]);
+    custname->setText(values[1]);
+    custaddress->setText(values[2]);
+    custphone->setText(values[3]);
+    custhp->setText(values[4]);
+    custnotes->setText(values[5]);
+}
+
+void addinoutinventory::findbtn_Click()
+{
+    pickers::openFinder(QStringLiteral("FindInOutForm"), flag->text(), -1);
+}
+
+void addinoutinventory::DataGrid2_AfterColUpdate(int row, const QVariant &typed)
+{
+    if (row < 0 || row >= DataGrid2->model()->rowCount()) return;
+    bool ok = false;
+    double quantity = typed.toString().trimmed().toDouble(&ok);
+    if (!ok) quantity = 0;
+    const double price = ui::rowValue(DataGrid2, row, "cost").toDouble();
+    const QVariant id = ui::rowValue(DataGrid2, row, "id");
+    db::execute("update " + core::workTable("dummyinoutitem") + " set qty = ?, costtotal = ? where id = ?",
+                {quantity, quantity * price, id});
+    core::DisplayGridDummyInOutItem();
+    layOutGrid();
+    core::DisplayTotalInOutItem();
+}
+
+void addinoutinventory::delitembtn_Click()
+{
+    if (ui::currentRow(DataGrid2) < 0) return;
+    db::execute("delete from " + core::workTable("dummyinoutitem") + " where id = ?",
+                {ui::currentValue(DataGrid2, "id")});
+    refreshLines();
+}
+
+void addinoutinventory::orderdatebtn_Click() { pickers::openDatePicker(QStringLiteral("dateinoutinv")); }
+
+void addinoutinventory::savebtn_Click()
+{
+    const bool in = goodsIn();
+    if (custid->text().trimmed().toLongLong() == 0) {
+        ui::msgbox(in ? "Pilih Supplier" : "Pilih Customer");
+        return;
+    }
+    if (orderdate->text().isEmpty()) {
+        ui::msgbox("Pilih Tanggal");
+        return;
+    }
+    if (ui::currentRow(DataGrid2) < 0) {
+        ui::msgbox("Barang Masih Kosong");
+        return;
+    }
+    if (!ui::ask(in ? "Yakin Simpan PEMASUKAN BARANG ?" : "Yakin Simpan PENGELUARAN BARANG ?")) return;
+
+    stock::InOutDocument d;
+    d.goodsIn = in;
+    d.partnerId = custid->text().trimmed().toLongLong();
+    d.partnerCode = custcode->text();
+    d.partnerName = custname->text();
+    d.notes = notes->toPlainText();
+    d.author = core::writername();
+    d.date = core::parseDateValue(orderdate->text().trimmed());
+    if (!d.date.isValid()) {
+        ui::msgbox("Pilih Tanggal");
+        return;
+    }
+    stock::saveInOut(d);
+    hideForm();
+    ui::msgbox("Data telah disimpan");
+}
+
+void addinoutinventory::closebtn_Click() { hideForm(); }

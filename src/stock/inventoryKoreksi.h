@@ -1,0 +1,16 @@
+#pragma once
+// The quantity correction of one item, opened filled by the item editor.
+#include "platform/ui/form.h"
+#include "ui_inventoryKoreksi.h"
+
+class inventoryKoreksi : public Form, public Ui::inventoryKoreksi {
+    Q_OBJECT
+public:
+    explicit inventoryKoreksi(QWidget *parent = nullptr);
+
+    void qtykoreksi_Change();
+    void Option1_Click();
+    void Option2_Click();
+    void koreksibtn_Click();
+    void tutupbtn_Click();
+};

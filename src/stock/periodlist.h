@@ -1,0 +1,52 @@
+#pragma once
+// The common part of the stock list windows: period options counted back
+// from today, a date range from the date picker, and the grid they fill.
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+
+#include <QDate>
+#include <QList>
+#include <QVariantList>
+
+class QAbstractButton;
+class QLineEdit;
+class QTableView;
+
+namespace stock {
+
+class PeriodListForm : public Form {
+    Q_OBJECT
+public:
+    using Form::Form;
+
+    struct Setup {
+        QTableView *grid = nullptr;
+        QList<QAbstractButton *> options;
+        QList<int> days;  // per option
+        QLineEdit *start = nullptr, *end = nullptr, *startMask = nullptr, *endMask = nullptr;
+        QAbstractButton *sdatebtn = nullptr, *edatebtn = nullptr, *filterbtn = nullptr, *clearbtn = nullptr,
+                        *closebtn = nullptr;
+        QString startKey, endKey;
+        QList<ui::GridColumn> columns;
+        QList<int> dateColumns;  // shown with datePattern
+        QString datePattern;
+        QList<int> moneyColumns;
+        QList<int> centred;
+    };
+
+    void Filterbtn_Click();
+    void clearbtn_Click();
+    // Lists from the start date on (a period option).
+    void listFrom(const QDate &start);
+
+protected:
+    void setupList(const Setup &s);
+    // The statement of the list: the window's own rows from `from` on, up to
+    // `to` when valid, in its order; values bound in params.
+    virtual QString listSql(const QDate &from, const QDate &to, QVariantList &params) const = 0;
+    void bind(const QString &sql, const QVariantList &params);
+
+    Setup m_list;
+};
+
+}  // namespace stock
