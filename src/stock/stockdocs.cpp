@@ -30,15 +30,6 @@ void postValue(const QString &role, const QString &side, double amount, const QS
     ledger::insertMutasiAkun(text, amount, side, number, account, kAkun, dateText);
 }
 
-// The counter part of a number drawn for the date: the digits after its
-// symbol and yymmdd, all of them (a counter may outgrow five digits).
-int ticketOf(const QString &kind, const QString &number)
-{
-    const QVariant symbol = db::scalar("select symbol from tblsymbol where tableid = ? order by id", {kind});
-    const int symbolLength = symbol.isValid() && !symbol.isNull() ? int(symbol.toString().size()) : 2;
-    return number.mid(symbolLength + 6).toInt();
-}
-
 // Stock, monthly balance (posted first, so a month it opens starts from the
 // stock before the movement), group quantity and search rows of one item.
 // False when the item is gone.
@@ -92,7 +83,7 @@ QString saveInOut(const InOutDocument &d)
     // The number is read from the table inside this save, so no other
     // workstation can draw the same one.
     const QString number = core::createNomorDokumen(kind, dateText);
-    const int ticket = ticketOf(kind, number);
+    const int ticket = core::counterOfNumber(number, core::documentSymbol(kind));
     double amount = 0;
     const QString lines = core::workTable(QStringLiteral("dummyinoutitem"));
     for (const QSqlRecord &line : db::rows("select itemid, itemname, qty, unit from " + lines + " order by id")) {
@@ -130,7 +121,7 @@ QString savePemakaian()
     const QString kind = QStringLiteral("historypemakaianbarang");
     db::Transaction tx;
     const QString number = core::createNomorDokumen(kind, core::dateValueText(today));
-    const int ticket = ticketOf(kind, number);
+    const int ticket = core::counterOfNumber(number, core::documentSymbol(kind));
     const QString lines = core::workTable(QStringLiteral("dummypemakaian"));
     for (const QSqlRecord &r : db::rows("select * from " + lines + " order by id")) {
         const double qty = r.value("qty").toDouble();
