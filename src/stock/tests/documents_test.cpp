@@ -6,6 +6,8 @@
 #include "items/addeditinv.h"
 #include "items/itemstore.h"
 #include "ledger/ledger.h"
+#include "pickers/FindInOutForm.h"
+#include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/report/viewer.h"
 #include "platform/ui/registry.h"
@@ -504,6 +506,34 @@ TEST_F(DocumentsTest, UsageListByPeriodAndRange)
     w->enddate->setText(core::dateValueText(kToday.addDays(-10)));
     w->Filterbtn->click();
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The document's own buttons reach the real supplier finder and goods finder.
+TEST_F(DocumentsTest, TheFindersFillTheDocument)
+{
+    db::execute("insert into vendor (vendorcode, vendorname, status) values ('SUP9', 'Toko Sembilan', -1)");
+    addItem("F1", 10, 500);
+    addinoutinventory *w = addinoutinventory::openNew(true);
+    w->searchbtn->click();
+    auto *vendors = ui::loadedForm<findvendorinout>("findvendorinout");
+    ASSERT_NE(vendors, nullptr);
+    vendors->chosebtn->click();
+    EXPECT_EQ(w->custcode->text(), "SUP9");
+
+    w->findbtn->click();
+    auto *goods = ui::loadedForm<FindInOutForm>("FindInOutForm");
+    ASSERT_NE(goods, nullptr);
+    goods->chosebtn->click();
+    ASSERT_EQ(w->DataGrid2->model()->rowCount(), 1);
+    EXPECT_EQ(w->totalqtylabel->text(), " 1");
+    messages->clear();
+    w->savebtn->click();
+    EXPECT_EQ(messages->last(), "Data telah disimpan");
+    EXPECT_EQ(db::scalar("select qty from inventory where itemname = 'F1'").toDouble(), 11);
 }
 
 }  // namespace
