@@ -68,16 +68,6 @@ public:
     }
 };
 
-class CenterDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignCenter;
-    }
-};
-
 }  // namespace
 
 inventory::inventory(QWidget *parent) : Form(parent)
@@ -92,7 +82,7 @@ inventory::inventory(QWidget *parent) : Form(parent)
     m_hidden[0] = true;
     auto *money = new RightMoneyDelegate(DataGrid1);
     for (int c : {7, 8, 9}) DataGrid1->setItemDelegateForColumn(c, money);
-    DataGrid1->setItemDelegateForColumn(5, new CenterDelegate(DataGrid1));
+    DataGrid1->setItemDelegateForColumn(5, new ui::CenterDelegate(DataGrid1));
 
     onDo(kelompok, &QComboBox::activated, [this] { kelompok_Click(); });
     onDo(ComboUrut, &QComboBox::activated, [this] { ComboUrut_Click(); });

@@ -23,16 +23,6 @@ const ui::GridColumn kColumns[] = {
     {"Harga Jual", 1065, false}, {"comment", 1740, false},
 };
 
-class CenterDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
-    {
-        QStyledItemDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignCenter;
-    }
-};
-
 class RightMoneyDelegate : public ui::MoneyDelegate {
 public:
     using ui::MoneyDelegate::MoneyDelegate;
@@ -51,7 +41,7 @@ FindInOutForm::FindInOutForm(QWidget *parent) : Form(parent)
     setWindowFlag(Qt::Window);
     Category->setCurrentIndex(-1);
     ComboUrut->setCurrentIndex(-1);
-    DataGrid1->setItemDelegateForColumn(5, new CenterDelegate(DataGrid1));
+    DataGrid1->setItemDelegateForColumn(5, new ui::CenterDelegate(DataGrid1));
     auto *money = new RightMoneyDelegate(DataGrid1);
     DataGrid1->setItemDelegateForColumn(7, money);
     DataGrid1->setItemDelegateForColumn(8, money);

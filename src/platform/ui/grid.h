@@ -26,7 +26,8 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
 // its own statement, run to its end: an open statement would pin this
 // connection to an old snapshot, so a save after another program's write
 // would fail, however long it waited. The statement must order its rows
-// completely (a unique last sort column), and take "limit ? offset ?" at its end.
+// completely (a unique last sort column) and end without a limit: the model
+// adds "limit ? offset ?" itself.
 class PagedQueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -82,6 +83,17 @@ class MoneyDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant &value, const QLocale &locale) const override;
+};
+
+// Cells shown centred.
+class CenterDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignCenter;
+    }
 };
 
 }  // namespace ui
