@@ -168,16 +168,23 @@ void bootstrapSchema(int upToVersion)
         if (!rowsSql.isEmpty()) runScript(rowsSql);
     }
     for (const auto &step : afterRowsHooks()) step();
-    // Rows written with their own ids leave the server's counters behind.
+    // Rows written with their own ids leave the server's counters behind:
+    // move each counter past its table's highest id, never back (work tables
+    // share their template's counter).
     if (engine() == Engine::PostgreSQL) {
-        for (const auto &r : rows("select table_name from information_schema.columns where table_schema = "
-                                  "current_schema() and column_name = 'id' and column_default like 'nextval%'")) {
+        static const QRegularExpression plainName(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+        static const QRegularExpression sequenceName(QStringLiteral("^[a-z_][a-z0-9_]*\\.[a-z_][a-z0-9_]*$"));
+        for (const auto &r : rows("select table_name, pg_get_serial_sequence(table_name, 'id') from "
+                                  "information_schema.columns where table_schema = current_schema() and "
+                                  "column_name = 'id' and column_default like 'nextval%'")) {
             const QString table = r.value(0).toString();
-            static const QRegularExpression plainName(QStringLiteral("^[a-z_][a-z0-9_]*$"));
-            if (!plainName.match(table).hasMatch()) continue;
-            scalar(QStringLiteral("select setval(pg_get_serial_sequence('%1', 'id'), coalesce(max(id), 0) + 1, false) "
-                                  "from %1")
-                       .arg(table));
+            const QString sequence = r.value(1).toString();
+            if (!plainName.match(table).hasMatch() || !sequenceName.match(sequence).hasMatch()) continue;
+            const qint64 highest = scalar(QStringLiteral("select coalesce(max(id), 0) from %1").arg(table)).toLongLong();
+            const auto counter = rows(QStringLiteral("select last_value, is_called from %1").arg(sequence));
+            if (counter.isEmpty()) continue;
+            const qint64 next = counter.first().value(0).toLongLong() + (counter.first().value(1).toBool() ? 1 : 0);
+            if (highest >= next) scalar("select setval(?, ?)", {sequence, highest});
         }
     }
     tx.commit();

@@ -96,3 +96,20 @@ TEST_F(ServerTest, AmountsKeepTheirCentsExactly)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows that come with their own ids, and work tables sharing their template's
+// counter, never make a later insert collide, start after start.
+TEST_F(ServerTest, CountersStayPastEveryRowAcrossStarts)
+{
+    const QString work = db::workTable("dummyinoutitem", "4");
+    for (int start = 0; start < 3; ++start) {
+        db::insert("insert into " + work + " (itemid) values (1)");
+        EXPECT_GT(db::insert("insert into employee (empname) values ('Baru')"), 1);
+        EXPECT_EQ(startError(), QString());
+    }
+    EXPECT_EQ(db::scalar("select count(distinct id) from " + work).toInt(), 3);
+}
+
+}  // namespace
