@@ -7,6 +7,7 @@
 // replaced by "empty" or "busy", so a server engine gets two databases), else
 // from the default SQLite string below.
 #include "core/startup.h"
+#include "ledger/ledger.h"
 #include "fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/dialect.h"
@@ -311,6 +312,26 @@ inline void report(const char *mode, const Pair &empty, const Pair &busy)
 inline void targets()
 {
     std::printf("\ntargets: engine / plain within 2.00; busy / empty about 1.00 (flat with the size of the books)\n");
+}
+
+// One workload in one place: a new database (holding a busy year when asked),
+// then the engine and the plain side in turns; ms per operation.
+template <class PlainSide>
+Pair runWorkload(const Place &place, bool busy, int operations, void (*engine)(int), void (PlainSide::*plain)(int))
+{
+    Program program(place, busy ? "busy" : "empty");
+    ledger::setToday(kPostingDay);
+    if (busy) {
+        const double s = fillBusyYear(busyItems(), busyLines());
+        std::printf("  busy year written in %.1f s (%d items, %d ledger lines)\n", s, busyItems(), busyLines());
+    }
+    Pair p;
+    {
+        PlainSide side;
+        p = alternate(operations, 10, engine, [&](int i) { (side.*plain)(i); });
+    }
+    ledger::setToday(QDate());
+    return p;
 }
 
 // Runs the workload empty and busy in every place, then sets the server's

@@ -131,24 +131,6 @@ struct PlainItems {
     }
 };
 
-bench::Pair run(const bench::Place &place, bool busy, int saves)
-{
-    bench::Program program(place, busy ? "busy" : "empty");
-    ledger::setToday(kDay);
-    if (busy) {
-        const double s = bench::fillBusyYear(bench::busyItems(), bench::busyLines());
-        std::printf("  busy year written in %.1f s (%d items, %d ledger lines)\n", s, bench::busyItems(),
-                    bench::busyLines());
-    }
-    bench::Pair p;
-    {
-        PlainItems plain;
-        p = bench::alternate(saves, 10, engineSave, [&](int i) { plain.save(i); });
-    }
-    ledger::setToday(QDate());
-    return p;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -159,7 +141,9 @@ int main(int argc, char **argv)
     std::printf("items: %d new goods items with two conversion units, one transaction each; busy = %d items, %d lines\n",
                 saves, bench::busyItems(), bench::busyLines());
     try {
-        bench::runEverywhere("one item save per transaction", [&](const bench::Place &place, bool busy) { return run(place, busy, saves); });
+        bench::runEverywhere("one item save per transaction", [&](const bench::Place &place, bool busy) {
+            return bench::runWorkload(place, busy, saves, engineSave, &PlainItems::save);
+        });
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

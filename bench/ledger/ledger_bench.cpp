@@ -78,24 +78,6 @@ struct PlainLedger {
     }
 };
 
-bench::Pair run(const bench::Place &place, bool busy, int documents)
-{
-    bench::Program program(place, busy ? "busy" : "empty");
-    ledger::setToday(kDay);
-    if (busy) {
-        const double s = bench::fillBusyYear(bench::busyItems(), bench::busyLines());
-        std::printf("  busy year written in %.1f s (%d items, %d ledger lines)\n", s, bench::busyItems(),
-                    bench::busyLines());
-    }
-    bench::Pair p;
-    {
-        PlainLedger plain;
-        p = bench::alternate(documents, 10, engineDocument, [&](int i) { plain.document(i); });
-    }
-    ledger::setToday(QDate());
-    return p;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -106,7 +88,9 @@ int main(int argc, char **argv)
     std::printf("ledger: %d cash-sale documents of two lines, one transaction each; busy = %d items, %d lines\n",
                 documents, bench::busyItems(), bench::busyLines());
     try {
-        bench::runEverywhere("one document per transaction", [&](const bench::Place &place, bool busy) { return run(place, busy, documents); });
+        bench::runEverywhere("one document per transaction", [&](const bench::Place &place, bool busy) {
+            return bench::runWorkload(place, busy, documents, engineDocument, &PlainLedger::document);
+        });
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

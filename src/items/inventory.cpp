@@ -58,16 +58,6 @@ int settingNumber(const QString &key)
     return core::getDBProperty(key).trimmed().toInt();
 }
 
-class RightMoneyDelegate : public ui::MoneyDelegate {
-public:
-    using ui::MoneyDelegate::MoneyDelegate;
-    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
-    {
-        ui::MoneyDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
 }  // namespace
 
 inventory::inventory(QWidget *parent) : Form(parent)
@@ -80,7 +70,7 @@ inventory::inventory(QWidget *parent) : Form(parent)
                                 "Harga Pokok", "Harga Jual", "Nilai Persediaan"};
     for (int i = 0; i < 10; ++i) m_captions[i] = QString::fromLatin1(captions[i]);
     m_hidden[0] = true;
-    auto *money = new RightMoneyDelegate(DataGrid1);
+    auto *money = new ui::RightMoneyDelegate(DataGrid1);
     for (int c : {7, 8, 9}) DataGrid1->setItemDelegateForColumn(c, money);
     DataGrid1->setItemDelegateForColumn(5, new ui::CenterDelegate(DataGrid1));
 

@@ -23,16 +23,6 @@ const ui::GridColumn kColumns[] = {
     {"Harga Jual", 1065, false}, {"comment", 1740, false},
 };
 
-class RightMoneyDelegate : public ui::MoneyDelegate {
-public:
-    using ui::MoneyDelegate::MoneyDelegate;
-    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
-    {
-        ui::MoneyDelegate::initStyleOption(o, i);
-        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    }
-};
-
 }  // namespace
 
 FindInOutForm::FindInOutForm(QWidget *parent) : Form(parent)
@@ -42,7 +32,7 @@ FindInOutForm::FindInOutForm(QWidget *parent) : Form(parent)
     Category->setCurrentIndex(-1);
     ComboUrut->setCurrentIndex(-1);
     DataGrid1->setItemDelegateForColumn(5, new ui::CenterDelegate(DataGrid1));
-    auto *money = new RightMoneyDelegate(DataGrid1);
+    auto *money = new ui::RightMoneyDelegate(DataGrid1);
     DataGrid1->setItemDelegateForColumn(7, money);
     DataGrid1->setItemDelegateForColumn(8, money);
     on(SearchText, &QLineEdit::textChanged, &FindInOutForm::searchNasabah);

@@ -85,6 +85,17 @@ public:
     QString displayText(const QVariant &value, const QLocale &locale) const override;
 };
 
+// Money cells aligned right.
+class RightMoneyDelegate : public MoneyDelegate {
+public:
+    using MoneyDelegate::MoneyDelegate;
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        MoneyDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+};
+
 // Cells shown centred.
 class CenterDelegate : public QStyledItemDelegate {
 public:
