@@ -12,6 +12,9 @@ LoginValues &loginValues()
 
 void resetLoginValues() { loginValues() = LoginValues(); }
 
-QString workTable(const QString &base) { return db::workTable(base, loginValues().logintableid.trimmed()); }
+QString workTable(const QString &base, const QString &suffix)
+{
+    return db::workTable(base, loginValues().logintableid.trimmed(), suffix);
+}
 
 }  // namespace core

@@ -20,6 +20,6 @@ void resetLoginValues();
 
 // Name of a work table for this workstation (base + slot), created from its
 // template on first use.
-QString workTable(const QString &base);
+QString workTable(const QString &base, const QString &suffix = QString());
 
 }  // namespace core

@@ -119,3 +119,143 @@ void findvendorinout::searchVendor()
 
 void findvendorinout::chosebtn_Click() { pick(this, kVendorAnswers); }
 void findvendorinout::closebtn_Click() { hideForm(); }
+
+NORV_REGISTER_WINDOW(findcustomer)
+
+namespace {
+const char *const kFindCustomerColumns[] = {"custcode", "custname", "address", "city", "phone"};
+const QList<ui::GridColumn> kFindCustomerGrid{
+    {QStringLiteral("id"), 0, false},
+    {"Kode Customer", 1695},
+    {"Nama", 2340},
+    {"Alamat", 1800},
+    {"Kota", 1005},
+    {"Telp", 1335},
+    {"HP", 1260},
+    {"Catatan", 3720},
+    {"Tgl Terakhir Transaksi", 960},
+    {"Tanggal Input", 810},
+    {"Tgl Pakai Terakhir Promo 2", 1410},
+    {"Nama Outlet", 1755},
+};
+bool forSale(const findcustomer *w) { return w->flag->text() == QLatin1String("fran"); }
+}  // namespace
+
+findcustomer::findcustomer(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    setWindowFlag(Qt::Window);
+    on(SearchText, &QLineEdit::textChanged, &findcustomer::SearchText_Change);
+    on(SearchText, &QLineEdit::returnPressed, &findcustomer::chosebtn_Click);
+    on(Search, &QPushButton::clicked, &findcustomer::searchNasabah);
+    on(Check1, &QCheckBox::clicked, &findcustomer::Check1_Click);
+    on(chosebtn, &QPushButton::clicked, &findcustomer::chosebtn_Click);
+    on(closebtn, &QPushButton::clicked, &findcustomer::closebtn_Click);
+    onDo(DataGrid1, &QTableView::doubleClicked, [this] {
+        if (ui::currentRow(DataGrid1) >= 0) chosebtn_Click();
+    });
+    pickers::centreOnScreen(this);
+}
+
+void findcustomer::bind(const QString &where, const QVariantList &params, const QString &order)
+{
+    // The sale's searches stay within its outlet, so it never takes another outlet's customer.
+    QString condition = where;
+    QVariantList values = params;
+    if (forSale(this)) {
+        condition += QStringLiteral(" and c.outletid = ?");
+        values << outletid->text().toInt();
+    }
+    // The dates read "dd mmm yy"; the outlet name column comes from the outlet itself.
+    ui::bindGrid(DataGrid1,
+                 QStringLiteral("select c.id, c.custcode, c.custname, c.address, c.city, c.phone, c.hp, c.notes, "
+                                "c.lastdatetransaction, c.firstdate, c.lastdatepromo2, o.mastername "
+                                "from customers c left join masteroutlet o on o.id = c.outletid "
+                                "where c.status = -1%1 order by %2, c.id")
+                     .arg(condition, order),
+                 values, kFindCustomerGrid);
+}
+
+void findcustomer::setCaption()
+{
+    DataGrid1->setWindowTitle(QStringLiteral("Daftar Customer Outlet ") + mastername->text());
+}
+
+void findcustomer::Form_Load()
+{
+    bind(QString(), {}, QStringLiteral("c.custcode"));
+    Category->setCurrentIndex(1);
+}
+
+void findcustomer::listOutlet()
+{
+    bind(QString(), {}, QStringLiteral("c.custcode"));
+    setCaption();
+}
+
+void findcustomer::searchNasabah()
+{
+    const int entry = pickers::chosenEntry(Category);
+    // The columns come from the fixed list above, never from input.
+    const QString column = QStringLiteral("c.") + QLatin1String(kFindCustomerColumns[entry < 0 || entry > 4 ? 1 : entry]);
+    bind(QStringLiteral(" and ") + column + QStringLiteral(" like ?"), {pickers::containsPattern(SearchText->text())},
+         column);
+    setCaption();
+}
+
+void findcustomer::SearchText_Change()
+{
+    if (Check1->isChecked()) {
+        Check1->setChecked(false);
+        Check1_Click();
+    }
+    searchNasabah();
+}
+
+void findcustomer::Check1_Click()
+{
+    const QString code = Check1->isChecked() ? QStringLiteral("UMUM") : SearchText->text();
+    bind(QStringLiteral(" and c.custcode like ?"), {pickers::containsPattern(code)}, QStringLiteral("c.custcode"));
+    setCaption();
+}
+
+void findcustomer::chosebtn_Click()
+{
+    if (ui::currentRow(DataGrid1) < 0) {
+        ui::msgbox(QStringLiteral("Data Kosong"));
+        return;
+    }
+    const QString id = ui::currentValue(DataGrid1, QStringLiteral("id")).toString();
+    const QString key = flag->text();
+    if (key == QLatin1String("fran")) {
+        pickers::writeControl(pickers::openTarget(QStringLiteral("pointsale")), QStringLiteral("custid"), id);
+    } else if (key == QLatin1String("customerdetail")) {
+        if (QWidget *caller = pickers::openTarget(QStringLiteral("CustomerDetail"))) {
+            pickers::writeControl(caller, QStringLiteral("custid"), id);
+            for (const char *box : {"startdate", "startdatemask", "enddate", "enddatemask"})
+                pickers::writeControl(caller, QLatin1String(box), QString());
+            pickers::selectOption(caller, QStringLiteral("Option3"));
+        }
+    }
+    hideForm();
+}
+
+void findcustomer::closebtn_Click() { hideForm(); }
+
+namespace pickers {
+
+QWidget *openCustomerFinderForSale(const QString &outletName, const QString &outletId)
+{
+    auto *w = dynamic_cast<findcustomer *>(ui::openWindow(QStringLiteral("findcustomer"), true));
+    if (!w) return nullptr;
+    w->activateWindow();
+    w->flag->setText(QStringLiteral("fran"));
+    w->mastername->setText(outletName);
+    w->outletid->setText(outletId);
+    w->listOutlet();
+    w->Category->setCurrentIndex(1);
+    w->SearchText->setFocus();
+    return w;
+}
+
+}  // namespace pickers

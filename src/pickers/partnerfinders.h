@@ -4,6 +4,7 @@
 // one column, answering with the chosen partner's id. Open them with
 // pickers::openFinder("findcustomerinout" / "findvendorinout", key).
 #include "platform/ui/form.h"
+#include "ui_findcustomer.h"
 #include "ui_findcustomerinout.h"
 #include "ui_findvendorinout.h"
 
@@ -28,3 +29,30 @@ public:
     void chosebtn_Click();
     void closebtn_Click();
 };
+
+// The customer finder of the point of sale ("fran": the sale's customers
+// only, within its outlet) and of the customer detail window. Open it from the
+// sale with pickers::openCustomerFinderForSale.
+class findcustomer : public Form, public Ui::findcustomer {
+    Q_OBJECT
+public:
+    explicit findcustomer(QWidget *parent = nullptr);
+    bool isTopLevelForm() const override { return true; }
+    void Form_Load() override;
+    void searchNasabah();
+    void SearchText_Change();
+    void Check1_Click();
+    void chosebtn_Click();
+    void closebtn_Click();
+    // Lists the active customers of the sale's outlet (the opening list).
+    void listOutlet();
+
+private:
+    void bind(const QString &where, const QVariantList &params, const QString &order);
+    void setCaption();
+};
+
+namespace pickers {
+// Opens findcustomer for the point of sale on the customers of its outlet.
+QWidget *openCustomerFinderForSale(const QString &outletName, const QString &outletId);
+}

@@ -29,3 +29,51 @@ CREATE TABLE IF NOT EXISTS customers (
 -- A new code is checked within its outlet; the editor lists codes by prefix.
 CREATE INDEX IF NOT EXISTS customers_outlet_code ON customers(outletid, custcode);
 CREATE INDEX IF NOT EXISTS customers_code ON customers(custcode);
+
+-- Receipts of invoice payments (also the part paid at the counter), each
+-- under its own number nobukti, paying the invoice nofaktur. tahun is the
+-- year of transdate for the yearly counter.
+CREATE TABLE IF NOT EXISTS receivepayment (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  transdate DATE,
+  nobukti TEXT COLLATE NOCASE,
+  nofaktur TEXT COLLATE NOCASE,
+  total REAL DEFAULT 0,
+  paymentnotes TEXT COLLATE NOCASE,
+  ticketnumber INTEGER,
+  tahun INTEGER,
+  payment REAL DEFAULT 0,
+  kembali REAL DEFAULT 0,
+  notespayment TEXT COLLATE NOCASE,
+  cash REAL DEFAULT 0,
+  transfer REAL DEFAULT 0,
+  dp REAL DEFAULT 0,
+  transferdate DATE,
+  outletid INTEGER,
+  jenissales TEXT COLLATE NOCASE,
+  employee2 TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS receivepayment_year_ticket ON receivepayment(tahun, ticketnumber);
+CREATE INDEX IF NOT EXISTS receivepayment_nofaktur ON receivepayment(nofaktur);
+CREATE INDEX IF NOT EXISTS receivepayment_nobukti ON receivepayment(nobukti);
+CREATE INDEX IF NOT EXISTS receivepayment_date ON receivepayment(transdate);
+
+-- Incoming bank transfers, one row per transfer; both dates are the transfer
+-- date (1900-01-01 when none was typed).
+CREATE TABLE IF NOT EXISTS transferin (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  codeacct TEXT COLLATE NOCASE,
+  custcode TEXT COLLATE NOCASE,
+  nobukti TEXT COLLATE NOCASE,
+  bankname TEXT COLLATE NOCASE,
+  notransfer TEXT COLLATE NOCASE,
+  noac TEXT COLLATE NOCASE,
+  jumlah REAL DEFAULT 0,
+  transdate DATE,
+  tgltransfer DATE,
+  ticketnumber INTEGER,
+  tahun INTEGER
+);
+CREATE INDEX IF NOT EXISTS transferin_year_ticket ON transferin(tahun, ticketnumber);
+CREATE INDEX IF NOT EXISTS transferin_nobukti ON transferin(nobukti);
+CREATE INDEX IF NOT EXISTS transferin_date ON transferin(transdate);

@@ -201,8 +201,7 @@ TEST_F(OutletTest, DeleteRefusalsBeforeTheQuestion)
 
     // An outlet with invoices stays, and so do its invoices.
     const int b = addOutlet("Cabang B", "CB");
-    db::execute("create table if not exists salesinfo (id integer primary key autoincrement, outletid integer)");
-    db::execute("insert into salesinfo (outletid) values (?)", {b});
+    db::execute("insert into sales (outletid, itemid) values (?, 1)", {b});
     messages->clear();
     w->saveid->setText(QString::number(b));
     w->deletebtn->click();
@@ -210,7 +209,7 @@ TEST_F(OutletTest, DeleteRefusalsBeforeTheQuestion)
               QStringList{"Outlet tidak bisa dihapus, masih ada transaksi penjualan di outlet ini"});
     for (const auto &m : messages->messages) EXPECT_EQ(m.kind, ui::Message::Info);
     EXPECT_FALSE(outlet(b).isEmpty());
-    EXPECT_EQ(count("salesinfo"), 1);
+    EXPECT_EQ(count("sales"), 1);
 }
 
 TEST_F(OutletTest, DeletingTheActiveOutletMarksTheLowestRemainingAndIsLogged)

@@ -276,7 +276,6 @@ TEST_F(EditorTest, OpensAStoredItemForEditing)
     EXPECT_TRUE(w->DataGrid2Caption->isHidden());
 
     // A sold item shows the day of its newest sale line.
-    db::execute("create table sales (id integer primary key, itemid integer, transdate text)");
     db::execute("insert into sales (itemid, transdate) values (?, '2024-03-05'), (?, '2024-11-20'), (?, '2024-02-01')",
                 {id, id, id});
     w = addeditinv::openForEdit(id);

@@ -158,7 +158,6 @@ TEST_F(ListTest, SupervisorChecks)
 TEST_F(ListTest, DeletesAnItemNotInUseAndRefusesOneInUse)
 {
     const int spv = testsupport::addEmployee("SPV", "spv", "pw", {"managedeleteinventory"});
-    db::execute("create table sales (id integer primary key, itemid integer)");
     const qint64 sold = db::scalar("select id from inventory where itemname = 'B01'").toLongLong();
     db::execute("insert into sales (itemid) values (?)", {sold});
     const qint64 unsold = db::scalar("select id from inventory where itemname = 'B02'").toLongLong();

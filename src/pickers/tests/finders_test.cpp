@@ -86,6 +86,7 @@ TEST_F(FinderTest, PartnerFindersListActiveRowsSearchByColumnAndAnswerPerKey)
 
 TEST_F(FinderTest, PartnerFinderWithoutRowsOrAnswerForItsKey)
 {
+    db::execute("delete from customers");  // not even the walk-in customer
     StandIn *caller = openStandIn("addinoutinventory", {"custid"});
     QWidget *w = pickers::openFinder("findcustomerinout", "keluarbarang");
     w->findChild<QPushButton *>("chosebtn")->click();

@@ -83,8 +83,10 @@ double roundHalfEven(double value, int decimals);
 // Money is rounded to two decimals whenever it is written.
 double money(double amount);
 
-// Work tables: base name + login slot, created from the template table.
-QString workTable(const QString &base, const QString &slot);
+// Work tables: base name + login slot (+ suffix), created from the template
+// table base + suffix ("dummysalesinv", "2", "x" is dummysalesinv2x, made
+// from dummysalesinvx).
+QString workTable(const QString &base, const QString &slot, const QString &suffix = QString());
 
 // Creates every table and the configuration rows that are missing, and runs
 // the schema steps the database has not run yet. Tests stop at an earlier

@@ -19,24 +19,27 @@ bool tableExists(const QString &table)
     return exists("select name from sqlite_master where type='table' and name = ? collate nocase", {table});
 }
 
-QString workTable(const QString &base, const QString &slot)
+QString workTable(const QString &base, const QString &slot, const QString &suffix)
 {
     bool ok = false;
     const int n = slot.trimmed().toInt(&ok);
     if (!ok || n < 0) throw Error(QStringLiteral("Login slot tidak valid: ") + slot);
     // Only the program's own table names reach the statement text.
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plainName.match(base).hasMatch()) throw Error(QStringLiteral("Nama tabel tidak valid: ") + base);
-    const QString name = base + QString::number(n);
+    static const QRegularExpression plainSuffix(QStringLiteral("^[A-Za-z_]*$"));
+    if (!plainName.match(base).hasMatch() || !plainSuffix.match(suffix).hasMatch())
+        throw Error(QStringLiteral("Nama tabel tidak valid: ") + base + suffix);
+    const QString name = base + QString::number(n) + suffix;
     if (tableExists(name)) return name;
-    if (!tableExists(base)) throw Error(QStringLiteral("Tabel tidak ada: ") + base);
+    const QString templ = base + suffix;
+    if (!tableExists(templ)) throw Error(QStringLiteral("Tabel tidak ada: ") + templ);
     if (engine() == Engine::PostgreSQL) {
         execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (LIKE %2 INCLUDING DEFAULTS INCLUDING CONSTRAINTS "
                                "INCLUDING INDEXES)")
-                    .arg(name, base));
+                    .arg(name, templ));
         return name;
     }
-    const QVariant sql = scalar("select sql from sqlite_master where type='table' and name = ? collate nocase", {base});
+    const QVariant sql = scalar("select sql from sqlite_master where type='table' and name = ? collate nocase", {templ});
     // The template's own statement, renamed: same columns, types and collations.
     QString create = sql.toString();
     static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?[\"`\\[]?\\w+[\"`\\]]?"),
