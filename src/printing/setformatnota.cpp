@@ -13,6 +13,8 @@ NORV_REGISTER_WINDOW(setformatnota)
 setformatnota::setformatnota(QWidget *parent) : Form(parent)
 {
     setupUi(this);
+    // A sample of a small paper is read at the width of the window.
+    CRViewer91->setZoom(report::Viewer::PageWidth);
     // The options sit in three frames but form one group.
     m_group = new QButtonGroup(this);
     for (QRadioButton *o : options()) {
