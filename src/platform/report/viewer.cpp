@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace report {
@@ -21,12 +22,14 @@ class PageView : public QWidget {
 public:
     explicit PageView(Viewer *viewer) : QWidget(nullptr), m_viewer(viewer) {}
 
+    // The page is painted at the scale it was laid out with, so its size and
+    // its contents always agree.
     void updateSize()
     {
         const Document &doc = m_viewer->document();
         const QSize twips = pageTwips(doc);
-        const double s = m_viewer->scale();
-        setFixedSize(int(twips.width() * s) + 2 * kGap, int(twips.height() * s) + 2 * kGap);
+        m_scale = m_viewer->scale();
+        setFixedSize(int(twips.width() * m_scale) + 2 * kGap, int(twips.height() * m_scale) + 2 * kGap);
         update();
     }
 
@@ -43,7 +46,7 @@ protected:
         p.fillRect(rect(), palette().color(QPalette::Dark));
         const Document &doc = m_viewer->document();
         if (doc.pageCount() == 0) return;
-        const double s = m_viewer->scale();
+        const double s = m_scale;
         const QSize twips = pageTwips(doc);
         const QRect page(kGap, kGap, int(twips.width() * s), int(twips.height() * s));
         p.fillRect(page, Qt::white);
@@ -58,6 +61,7 @@ protected:
 
 private:
     Viewer *m_viewer;
+    double m_scale = 1;
 };
 
 namespace {
@@ -104,6 +108,9 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     m_scroll->setWidget(m_view);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    // The fitting zooms follow the visible area, which the scroll area sizes
+    // after this widget's own resize.
+    m_scroll->viewport()->installEventFilter(this);
 
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -184,6 +191,13 @@ void Viewer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     refresh();
+}
+
+bool Viewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize && (m_zoom == WholePage || m_zoom == PageWidth))
+        m_view->updateSize();
+    return QWidget::eventFilter(watched, event);
 }
 
 Document Viewer::output() { return m_report ? m_report->format() : m_doc; }
