@@ -1,0 +1,389 @@
+#include "fixture.h"
+#include "core/session.h"
+#include "ledger/ledger.h"
+#include "pickers/finditems.h"
+#include "platform/db/database.h"
+#include "pos/cartlines.h"
+#include "pos/salestore.h"
+
+#include <QSqlRecord>
+#include <functional>
+
+namespace {
+
+const QDate kDay(2015, 2, 3);
+
+class SaleStoreTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        testsupport::loginAs(1, 2);
+        ledger::setToday(kDay);
+        outletId = db::scalar("select id from masteroutlet order by id").toLongLong();
+        umum = db::scalar("select id from customers where custcode = 'UMUM'").toLongLong();
+        group = db::insert("insert into inventoryGroupName (itemnamegroup, qty) values ('G', 100)");
+        pos::endRevision();
+    }
+    void TearDown() override
+    {
+        ledger::setToday(QDate());
+        AppFixture::TearDown();
+    }
+    qint64 item(const QString &code, const QString &category = "BARANG", const QString &conv = QString(),
+                double cost = 1500, bool inGroup = false)
+    {
+        const qint64 id = db::insert("insert into inventory (itemname, itemdesc, category, unit, unitconversion, qty, "
+                                     "cost, retail, costx, retailx) values (?, ?, ?, 'PCS', ?, 100, ?, 2000, 1400, 1900)",
+                                     {code, code + " desc", category, conv.isNull() ? QVariant() : conv, cost});
+        if (inGroup) db::execute("insert into inventoryGroupitem (inventorygroupnameid, itemid) values (?, ?)", {group, id});
+        pickers::insertFindFormItem(QString::number(id));
+        return id;
+    }
+    qint64 line(qint64 itemId, double qty, double price, const QString &unit = "PCS", const QVariant &newedit = {})
+    {
+        return db::insert("insert into " + pos::cartTable() +
+                              " (itemid, itemname, qty, unit, itemprice, totalprice, cost, newedit) "
+                              "values (?, 'X', ?, ?, ?, ?, 1000, ?)",
+                          {itemId, qty, unit, price, qty * price, newedit.isValid() ? newedit : QVariant(QString())});
+    }
+    pos::SaleValues values(double grand) const
+    {
+        pos::SaleValues v;
+        v.custid = umum;
+        v.custcode = "UMUM";
+        v.custname = "UMUM";
+        v.orderdate = "2/3/2015";
+        v.nofaktur = "shown";
+        v.outletIndex = 0;
+        v.outletId = outletId;
+        v.outletName = "Toko Pusat";
+        v.salesTypeIndex = 0;
+        v.salesType = "UMUM";
+        v.cartHasCurrentRow = true;
+        v.comboKas = "Kas Besar";
+        v.kasAccount = "100.001";
+        v.bankAccount = "101.001";
+        v.bankName = "BCA";
+        v.tgltransfer = "2/3/2015";
+        v.bankIndex = 0;
+        v.subtotalhidden = v.grandtotalhidden = " " + QString::number(grand);
+        v.subtotalx = v.grandtotalx = "0";
+        return v;
+    }
+    static double num(const QString &sql, const QVariantList &p = {})
+    {
+        const QVariant v = db::scalar(sql, p);
+        return v.isNull() ? 0.0 : v.toDouble();
+    }
+    static double moved(const QString &book, const QString &side)
+    {
+        return num("select sum(amount) from mutasiakun where jenis = ? and dk = ?", {book, side});
+    }
+    static double stockOf(qint64 id) { return num("select qty from inventory where id = ?", {id}); }
+    // Every posting's balance movements: debits equal credits.
+    static void expectBalanced()
+    {
+        EXPECT_DOUBLE_EQ(num("select sum(mutasidebit) from kasakun"), num("select sum(mutasicredit) from kasakun"));
+    }
+    qint64 outletId = 0, umum = 0, group = 0;
+};
+
+TEST_F(SaleStoreTest, PaymentsPostBalancedLinesAndTheirRows)
+{
+    struct Case {
+        const char *name;
+        bool cash, transfer, credit;
+        const char *cashText, *transferText;
+        double cashLine, bankLine, receivable, change, receiptTotal;
+        bool paid;
+    };
+    // Grand total 100 000 each time.
+    const Case cases[] = {
+        {"cash exact", true, false, false, "100000", "", 100000, 0, 0, 0, 100000, true},
+        {"cash overpaid", true, false, false, "150000", "", 100000, 0, 0, 50000, 100000, true},
+        {"transfer", false, true, false, "", "100000", 0, 100000, 0, 0, 100000, true},
+        {"mixed, change off cash", true, true, false, "50000", "60000", 40000, 60000, 0, 10000, 100000, true},
+        {"mixed short", true, true, false, "30000", "20000", 30000, 20000, 50000, 0, 50000, false},
+        {"transfer overpaid, no cash", false, true, false, "", "120000", 0, 100000, 0, 20000, 100000, true},
+        {"unticked transfer box counts 0", true, false, false, "40000", "60000", 40000, 0, 60000, 0, 40000, false},
+        {"credit ignores the boxes", false, false, true, "500", "700", 0, 0, 100000, 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::execute("delete from mutasiakun");
+        db::execute("update kasakun set mutasidebit = 0, mutasicredit = 0");
+        pos::clearDummySalesInv();
+        line(item(QStringLiteral("K%1").arg(&c - cases)), 1, 100000);
+        pos::SaleValues v = values(100000);
+        v.checkCash = c.cash;
+        v.checkTransfer = c.transfer;
+        v.checkPiutang = c.credit;
+        v.cash = c.cashText;
+        v.jmlTransfer = c.transferText;
+        const qint64 id = pos::saveSale(v);
+        const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {id}).first();
+        const QString nofaktur = h.value("nofaktur").toString();
+        EXPECT_EQ(h.value("totalsales").toDouble(), 100000);
+        EXPECT_EQ(h.value("kembali").toDouble(), c.change);
+        EXPECT_EQ(h.value("total").toDouble(), c.receiptTotal);
+        EXPECT_EQ(h.value("statuspaid").toInt(), c.paid ? -1 : 0);
+        EXPECT_EQ(moved("Kas Besar", "d"), c.cashLine);
+        EXPECT_EQ(moved("Bank", "d"), c.bankLine);
+        EXPECT_EQ(moved("Akun", "d"), c.receivable);
+        EXPECT_EQ(moved("Akun", "k"), 100000);
+        expectBalanced();
+        const auto receipt = db::rows("select * from receivepayment where nofaktur = ?", {nofaktur});
+        ASSERT_EQ(receipt.size(), c.receiptTotal > 0 ? 1 : 0);
+        if (!receipt.isEmpty()) {
+            EXPECT_EQ(receipt[0].value("total").toDouble(), c.receiptTotal);
+            EXPECT_EQ(receipt[0].value("kembali").toDouble(), c.change);
+            EXPECT_EQ(receipt[0].value("cash").toDouble(), c.cashLine);
+            EXPECT_EQ(receipt[0].value("transfer").toDouble(), c.bankLine);
+            EXPECT_EQ(receipt[0].value("ticketnumber").toInt(),
+                      receipt[0].value("nobukti").toString().right(5).toInt());
+        }
+        if (c.transfer) EXPECT_EQ(num("select jumlah from transferin order by id desc limit 1"), c.bankLine);
+        EXPECT_EQ(db::toDate(db::scalar("select lastdatetransaction from customers where id = ?", {umum})), kDay);
+        EXPECT_TRUE(db::exists("select id from Log where notes = ?",
+                               {"Input Transaksi, NO INVOICE = " + nofaktur + " - OUTLET : Toko Pusat"}));
+    }
+    EXPECT_EQ(num("select count(*) from transferin"), 4);
+}
+
+TEST_F(SaleStoreTest, LinesMoveStockByUnitFactorAndServicesMoveNone)
+{
+    const qint64 boxed = item("BX", "BARANG", "PCS:1,BOX:12", 1500, true);
+    const qint64 service = item("SV", "JASA", QString(), 5000, false);
+    line(boxed, 2, 20000, "BOX");
+    line(service, 1, 7000);
+    pos::SaleValues v = values(47000);
+    v.checkCash = true;
+    v.cash = "47000";
+    v.notes = "Kirim sore, 'jangan' 100%";
+    const qint64 id = pos::saveSale(v);
+
+    EXPECT_EQ(stockOf(boxed), 100 - 24);
+    EXPECT_EQ(num("select qty from inventoryGroupName where id = ?", {group}), 100 - 24);
+    EXPECT_EQ(num("select mutasicredit from saldoitem where itemid = ?", {boxed}), 24);
+    EXPECT_EQ(num("select qty from dummyfindform where itemid = ? and unit = 'PCS'", {boxed}), 76);
+    EXPECT_EQ(stockOf(service), 100);
+    EXPECT_FALSE(db::exists("select id from saldoitem where itemid = ?", {service}));
+
+    const auto rows = db::rows("select * from sales order by id");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("qty").toDouble(), 2);
+    EXPECT_EQ(rows[0].value("unit").toString(), "BOX");
+    EXPECT_EQ(rows[0].value("itemcost").toDouble(), 1000);  // the cart's cost
+    EXPECT_EQ(rows[0].value("itempricex").toDouble(), 1900);
+    EXPECT_EQ(rows[0].value("itemcostx").toDouble(), 1400);
+    const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {id}).first();
+    EXPECT_EQ(h.value("realcost").toDouble(), 18000 * 2 + 5000);
+    EXPECT_EQ(h.value("notes").toString(), v.notes);
+    EXPECT_EQ(h.value("tahun").toInt(), 2015);
+    expectBalanced();
+}
+
+TEST_F(SaleStoreTest, InvoiceCounterIsTheOneDrawnInEitherStyle)
+{
+    for (int style1 : {-1, 0}) {
+        SCOPED_TRACE(style1);
+        db::execute("update masteroutlet set pilih1 = ?", {style1});
+        for (int n = 0; n < 2; ++n) {
+            pos::clearDummySalesInv();
+            line(item(QStringLiteral("C%1%2").arg(style1).arg(n)), 1, 10);
+            pos::SaleValues v = values(10);
+            v.checkPiutang = true;
+            const qint64 id = pos::saveSale(v);
+            const QString number = db::scalar("select nofaktur from salesinfo where id = ?", {id}).toString();
+            EXPECT_EQ(number.contains('/'), style1 == 0) << qPrintable(number);
+            EXPECT_EQ(db::scalar("select ticketnumber from salesinfo where id = ?", {id}).toInt(),
+                      style1 ? n + 1 : n + 3);
+        }
+    }
+}
+
+TEST_F(SaleStoreTest, FailingSaveLeavesNothing)
+{
+    const qint64 a = item("A", "BARANG", QString(), 1500, true);
+    line(a, 3, 1000);
+    pos::SaleValues v = values(3000);
+    v.checkCash = true;
+    v.cash = "3000";
+    const double logs = num("select count(*) from Log");
+    testsupport::refuseUpdates("customers", "gagal");
+    EXPECT_THROW(pos::saveSale(v), db::Error);
+    for (const char *t : {"sales", "salesinfo", "receivepayment", "mutasiakun", "saldoitem"})
+        EXPECT_EQ(num(QStringLiteral("select count(*) from %1").arg(t)), 0) << t;
+    EXPECT_EQ(stockOf(a), 100);
+    EXPECT_EQ(num("select qty from inventoryGroupName where id = ?", {group}), 100);
+    EXPECT_EQ(num("select count(*) from Log"), logs);
+    expectBalanced();
+}
+
+TEST_F(SaleStoreTest, SaveRechecksTheSalesRight)
+{
+    const int clerk = testsupport::addEmployee("KASIR", "kasir", "k", {});
+    testsupport::loginAs(clerk, 2);
+    line(item("A"), 1, 10);
+    pos::SaleValues v = values(10);
+    v.checkPiutang = true;
+    EXPECT_THROW(pos::saveSale(v), db::Error);
+    EXPECT_EQ(num("select count(*) from salesinfo"), 0);
+}
+
+TEST_F(SaleStoreTest, ChecksRefuseInOrder)
+{
+    struct Case {
+        const char *name;
+        std::function<void(pos::SaleValues &)> change;
+        QStringList messages;
+        QString focus;
+    };
+    const Case cases[] = {
+        {"no customer, no date", [](auto &v) { v.custid = 0; v.orderdate.clear(); }, {"Pilih Customer"}, ""},
+        {"no date", [](auto &v) { v.orderdate.clear(); }, {"Pilih Tanggal Invoice"}, ""},
+        {"no outlet", [](auto &v) { v.outletIndex = -1; }, {"Outlet tidak boleh kosong"}, ""},
+        {"no type", [](auto &v) { v.salesTypeIndex = -1; }, {"Kategori tidak boleh kosong"}, ""},
+        {"empty cart before empty cash", [](auto &v) { v.cartHasCurrentRow = false; v.checkCash = true; },
+         {"Barang Masih Kosong"}, ""},
+        {"empty cash before empty transfer", [](auto &v) { v.checkCash = v.checkTransfer = true; },
+         {"Jumlah Cash Masih Kosong"}, "cash"},
+        {"no method", [](auto &) {}, {"Pilih Jenis Pembayaran"}, ""},
+        {"transfer group all three",
+         [](auto &v) { v.checkTransfer = true; v.tgltransfer.clear(); v.bankIndex = -1; },
+         {"Jumlah Transfer Masih Kosong", "Tanggal Transfer Masih Kosong", "Pilih Masuk ke Bank"}, "jmlTransfer"},
+        {"revision stops after the type", [](auto &v) { v.saveid = 5; v.cartHasCurrentRow = false; }, {}, ""},
+        {"amount not a number", [](auto &v) { v.checkCash = true; v.cash = "1.2.3"; }, {"Angka tidak valid: cash"}, ""},
+        {"passes", [](auto &v) { v.checkPiutang = true; }, {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pos::SaleValues v = values(100);
+        c.change(v);
+        const pos::SaleCheck r = pos::checkSale(v);
+        EXPECT_EQ(r.messages, c.messages);
+        EXPECT_EQ(r.focus, c.focus);
+    }
+}
+
+TEST_F(SaleStoreTest, SummaryReadsAsTheCashierSeesIt)
+{
+    pos::SaleValues v = values(85000);
+    v.nofaktur = "AB15020300012";
+    v.grandtotalCaption = "Rp.85.000,00";
+    v.outletName = "Toko Pusat";
+    v.salesType = "Eceran";
+    const struct { const char *paid, *status; } cases[] = {{"Rp.100.000,00", "ADA SISA KEMBALI UANG"},
+                                                          {"Rp.85.000,00", "TRANSAKSI LUNAS"},
+                                                          {"Rp.0", "MASIH ADA KEKURANGAN PEMBAYARAN"}};
+    for (const auto &c : cases) {
+        v.displaytotalp = c.paid;
+        EXPECT_EQ(pos::saleSummary(v), QStringList({"Yakin Simpan Invoice?", "No Invoice: AB15020300012",
+                                                    "Tgl Invoice : 3/2/2015", "Customer : UMUM",
+                                                    "Grand Total : Rp.85.000,00", QString(46, '-'),
+                                                    "Outlet : Toko Pusat", "Kategori : Eceran", "", c.status})
+                                           .join('\r'));
+    }
+}
+
+class RevisionTest : public SaleStoreTest {
+protected:
+    void SetUp() override
+    {
+        SaleStoreTest::SetUp();
+        a = item("A", "BARANG", "PCS:1,BOX:10", 1000, true);
+        b = item("B");
+        c = item("C");
+        line(a, 2, 10000);
+        line(b, 1, 20000);
+        line(c, 1, 5000);
+        pos::SaleValues v = values(45000);
+        v.checkPiutang = true;
+        invoice = pos::saveSale(v);
+        nofaktur = db::scalar("select nofaktur from salesinfo where id = ?", {invoice}).toString();
+        db::execute("delete from mutasiakun");
+    }
+    pos::SaleValues revision(double grand)
+    {
+        pos::SaleValues v = values(grand);
+        v.saveid = invoice;
+        v.nofaktur = nofaktur;
+        return v;
+    }
+    qint64 cartRowOf(qint64 itemId)
+    {
+        return db::scalar("select id from " + pos::cartTable() + " where itemid = ?", {itemId}).toLongLong();
+    }
+    qint64 a = 0, b = 0, c = 0, invoice = 0;
+    QString nofaktur;
+};
+
+TEST_F(RevisionTest, AddedRemovedAndEditedLines)
+{
+    const auto loaded = pos::loadSaleForRevision(invoice);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->totalsales, 45000);
+    EXPECT_EQ(num("select count(*) from " + pos::cartTwinTable()), 3);
+    // B removed, A from 2 PCS to 1 BOX, D added.
+    const qint64 bSales = db::scalar("select salesid from " + pos::cartTable() + " where itemid = ?", {b}).toLongLong();
+    db::execute("delete from " + pos::cartTable() + " where itemid = ?", {b});
+    db::execute("update " + pos::cartTwinTable() + " set deleteornew = 'delete' where salesid = ?", {bSales});
+    db::execute("update " + pos::cartTable() + " set qty = 1, unit = 'BOX', itemprice = 90000 where id = ?",
+                {cartRowOf(a)});
+    const qint64 d = item("D");
+    line(d, 3, 5000, "PCS", "newedit");
+    pos::reviseSale(revision(90000 + 5000 + 15000));
+
+    EXPECT_EQ(stockOf(a), 100 - 10);
+    EXPECT_EQ(num("select qty from inventoryGroupName where id = ?", {group}), 100 - 10);
+    EXPECT_EQ(stockOf(b), 100);
+    EXPECT_EQ(stockOf(c), 99);
+    EXPECT_EQ(stockOf(d), 97);
+    EXPECT_EQ(num("select saldoakhir from saldoitem where itemid = ?", {b}), 100);
+    EXPECT_EQ(num("select count(*) from sales where nofaktur = ?", {nofaktur}), 3);
+    EXPECT_FALSE(db::exists("select id from sales where id = ?", {bSales}));
+    EXPECT_EQ(num("select qty from sales where nofaktur = ? and itemid = ?", {nofaktur, a}), 1);
+    const QSqlRecord added = db::rows("select * from sales where itemid = ?", {d}).first();
+    EXPECT_EQ(added.value("itempricex").toDouble(), 1900);
+    EXPECT_EQ(added.value("jenissales").toString(), "UMUM");
+    const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {invoice}).first();
+    EXPECT_EQ(h.value("totalsales").toDouble(), 110000);
+    EXPECT_EQ(h.value("realcost").toDouble(), 10000 + 1500 + 3 * 1500);
+    EXPECT_EQ(h.value("subtotalx").toDouble(), 1900 * (10 + 1 + 3));
+    EXPECT_EQ(h.value("statuspaid").toInt(), 0);
+    EXPECT_EQ(moved("Akun", "d"), 65000);
+    EXPECT_EQ(moved("Akun", "k"), 65000);
+    EXPECT_TRUE(db::exists("select id from mutasiakun where keterangan like 'REVISI INVOICE - PENAMBAHAN PIUTANG%'"));
+    expectBalanced();
+    // Saved once: a second save needs the invoice reopened.
+    EXPECT_THROW(pos::reviseSale(revision(110000)), db::Error);
+}
+
+TEST_F(RevisionTest, UnchangedTotalPostsNothingAndEntryIsRequired)
+{
+    EXPECT_THROW(pos::reviseSale(revision(45000)), db::Error);
+    ASSERT_TRUE(pos::loadSaleForRevision(invoice));
+    pos::SaleValues v = revision(45000);
+    v.discount = "5000";
+    v.shippingcost = "5000";
+    v.nonota = "N-1";
+    pos::reviseSale(v);
+    const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {invoice}).first();
+    EXPECT_EQ(h.value("discount").toDouble(), 5000);
+    EXPECT_EQ(h.value("nonota").toString(), "N-1");
+    EXPECT_EQ(num("select count(*) from mutasiakun"), 0);
+    EXPECT_EQ(stockOf(a), 98);
+}
+
+TEST_F(RevisionTest, PaidInvoiceOpensForViewingOnly)
+{
+    db::execute("update salesinfo set total = totalsales, statuspaid = -1 where id = ?", {invoice});
+    const auto loaded = pos::loadSaleForRevision(invoice);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->statuspaid);
+    EXPECT_THROW(pos::reviseSale(revision(1)), db::Error);
+    EXPECT_FALSE(pos::loadSaleForRevision(invoice + 100));
+}
+
+}  // namespace
