@@ -160,7 +160,6 @@ QSqlDatabase open(const QString &conString)
     if (info.engine == ConnectionInfo::Engine::SQLite) {
         db = QSqlDatabase::addDatabase("QSQLITE", kConnName);
         db.setDatabaseName(info.dataSource);
-        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
     } else {
         if (!QSqlDatabase::isDriverAvailable("QPSQL")) {
             QSqlDatabase::removeDatabase(kConnName);

@@ -5,7 +5,10 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlQuery>
+#include <QVariant>
+#include <sqlite3.h>
 
 namespace db {
 
@@ -15,6 +18,25 @@ bool isPostgres(const ConnectionInfo &info) { return info.engine == ConnectionIn
 QString serverName(const ConnectionInfo &info)
 {
     return info.port > 0 ? QStringLiteral("%1:%2").arg(info.dataSource).arg(info.port) : info.dataSource;
+}
+
+// A program waiting for the write lock asks again every 2 ms for up to
+// 30 s. The engine's own wait asks ever more rarely (every 100 ms at last),
+// and a program that saves document after document would take the lock
+// back between two of those asks every time.
+int busyWait(void *, int attempts)
+{
+    const int kStepMs = 2, kLimitMs = 30000;
+    if (attempts * kStepMs >= kLimitMs) return 0;
+    sqlite3_sleep(kStepMs);
+    return 1;
+}
+
+void installBusyWait(QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
+    if (sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData())) sqlite3_busy_handler(h, busyWait, nullptr);
 }
 
 void pragma(QSqlDatabase &db, const ConnectionInfo &info, const QString &statement)
@@ -59,6 +81,7 @@ void prepareConnection(QSqlDatabase &db, const ConnectionInfo &info)
                             .arg(info.catalog, q.value(0).toString()));
         return;
     }
+    installBusyWait(db);
     // The first statement is where a file that is no database shows itself.
     pragma(db, info, QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma(db, info, QStringLiteral("PRAGMA foreign_keys=OFF"));
