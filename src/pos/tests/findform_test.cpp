@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "mainwindow/MDIForm1.h"
 #include "core/settings.h"
 #include "pickers/findForm.h"
 #include "pickers/finder.h"
@@ -248,6 +249,13 @@ TEST_F(FindFormTest, SupervisorCheckVerifiesThePasswordAndTheTypedCostCountsOnly
     pos::clearDummySalesInv();
     f->chosebtn->click();
     EXPECT_EQ(cart()[0].value("cost").toDouble(), 1000);
+
+    // Log-off takes the finder, and any access in it, away.
+    f = open("barang");
+    supervise(f, "spv", "Rahasia");
+    ui::form<MDIForm1>("MDIForm1")->logoffbtn_Click();
+    EXPECT_EQ(ui::loaded("findForm"), nullptr);
+    ui::unloadAll();
 }
 
 TEST_F(FindFormTest, OtherCallerGetsTheItemIdAndTheCartStaysEmpty)
