@@ -3,6 +3,7 @@
 // saves through pos::saveSale from the cart; the plain side runs the inserts
 // and updates that save amounts to, prepared once.
 #include "../benchsupport.h"
+#include "lookup.h"
 #include "core/moneytext.h"
 #include "core/session.h"
 #include "pos/cartlines.h"
@@ -185,6 +186,7 @@ int main(int argc, char **argv)
             }
             std::printf("\n[%s]\n  ms per sale: saveSale %.3f, plain statements %.3f, ratio %.2f (goal within 3)\n",
                         qPrintable(place.label), p.engine, p.plain, p.engine / p.plain);
+            benchCodeLookup(g_items);
             ledger::setToday(QDate());
         }
     } catch (const db::Error &e) {

@@ -449,6 +449,9 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 void MDIForm1::logoffbtn_Click()
 {
     hide();
+    // The item finder is a window of its own: it goes with the user, and a
+    // supervisor's access in it with it.
+    ui::unload(QStringLiteral("findForm"));
     ui::showWindow(QStringLiteral("loginform"));
     if (auto *login = ui::loadedForm<loginform>(QStringLiteral("loginform"))) {
         login->username->clear();

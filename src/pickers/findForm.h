@@ -1,0 +1,49 @@
+#pragma once
+// "Cari Barang" of the point of sale: goods or services rows of the item
+// search list. With the key "pos" a pick adds a line of quantity 1 to this
+// workstation's cart; with any other key it hands the item id to the per-item
+// profit window. A supervisor holding manageprivateinventory may reveal the
+// cost and type the cost the new cart line carries.
+//
+// The point of sale opens it with pickers::openFinder("findForm", "pos", -1).
+// The supervisor state (cost column, chosen-item frame, typed cost, typed
+// password) is cleared every time the window is shown and at log-off.
+#include "platform/ui/form.h"
+#include "ui_findForm.h"
+
+class findForm : public Form, public Ui::findForm {
+    Q_OBJECT
+public:
+    explicit findForm(QWidget *parent = nullptr);
+    bool isTopLevelForm() const override { return true; }
+    void Form_Load() override;
+    void searchNasabah();
+    void kelompok_Click();
+    void ComboUrut_Click();
+    void Check1_Click();
+    void DataGrid1_RowColChange();
+    void chosebtn_Click();
+    void closebtn_Click();
+    void SearchText_KeyPress();  // Enter
+    void DataGrid1_DblClick();
+
+    // Drops the supervisor's access and what it revealed or typed.
+    void clearSupervisor();
+    // The verified supervisor still holds the right (read afresh).
+    bool supervisorHolds() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyColumns();
+    void addCartLine(qint64 itemId, const QString &unit);
+    void refreshSale();
+    double manualCost() const;
+
+    QString m_captions[10];
+    bool m_goods = true;
+    bool m_supervisorShown = false;
+    int m_supervisor = 0;     // employee id of the verified supervisor
+    QString m_supervisorLogin;  // the login under which it was verified
+};
