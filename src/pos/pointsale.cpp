@@ -112,7 +112,10 @@ void fill(QWidget *w, const QColor &c)
 pointsale::pointsale(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    DataGrid1->setModel(new CartModel(this));
+    auto *cart = new CartModel(this);
+    DataGrid1->setModel(cart);
+    // Whoever binds the cart, the grid keeps its designed columns.
+    connect(cart, &QAbstractItemModel::modelReset, this, [this] { layoutGrid(); });
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DataGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -155,6 +158,15 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
 
     m_scroll = ui::addTimer(this, "tmrScroll", 50);
     connect(m_scroll, &QTimer::timeout, this, [this] { scrollHeader(); });
+}
+
+void pointsale::layoutGrid()
+{
+    static const int widths[] = {0, 0, 500, 1800, 2800, 900, 1000, 0, 800, 900, 1900, 1900, 0};
+    for (int c = 0; c < 13 && c < DataGrid1->model()->columnCount(); ++c) {
+        DataGrid1->setColumnHidden(c, widths[c] == 0);
+        if (widths[c]) ui::fitColumn(DataGrid1, c, widths[c]);
+    }
 }
 
 QString pointsale::columnCaption(int column) const

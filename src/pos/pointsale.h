@@ -66,6 +66,7 @@ protected:
 
 private:
     void afterCartChange();
+    void layoutGrid();
     void applySettings();
     void applyTheme();
     void showLogo();
