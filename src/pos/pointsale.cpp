@@ -123,7 +123,6 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
     for (QLineEdit *box : {cash, jmlTransfer, disc, discount, shippingcost}) setAmountKeys(box);
     ComboKas->addItems({QStringLiteral("Kas Besar"), QStringLiteral("Kas Kecil")});
     ComboKas->setCurrentIndex(-1);
-    ComboKas->setEditText(QStringLiteral("ComboKas"));
     ListKas->addItems({QStringLiteral("kasbesar"), QStringLiteral("kaskecil"), QStringLiteral("kassementara")});
     ListKasCode->addItems({QStringLiteral("100.001"), QStringLiteral("100.002"), QStringLiteral("100.003")});
     FrameTransfer->setEnabled(false);

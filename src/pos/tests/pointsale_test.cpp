@@ -371,3 +371,82 @@ TEST_F(SavedSaleTest, RevisionThroughTheEntry)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointSaleTest, ThemeColoursTheTotalsAndTheCashFrame)
+{
+    struct Case {
+        const char *theme;
+        QColor total;
+        bool frame, change;
+    } cases[] = {
+        {"Valentine", {255, 128, 128}, true, true},
+        {"Signs", {128, 255, 128}, false, false},
+        {"Trek", {255, 128, 255}, true, false},
+        {"Lain", {255, 224, 192}, false, false},
+    };
+    for (const Case &c : cases) {
+        db::execute("update themes set status = 0");
+        db::execute("insert into themes (themesname, status) values (?, -1) on conflict (themesname) do update set "
+                    "status = -1",
+                    {QString(c.theme)});
+        pointsale *w = open();
+        EXPECT_EQ(w->themelabel->text(), c.theme);
+        EXPECT_EQ(w->GrandTotal->palette().color(QPalette::Window), c.total) << c.theme;
+        EXPECT_EQ(w->kembali->palette().color(QPalette::Window) == c.total, c.change) << c.theme;
+        // An enabled cash frame takes the theme's frame colour.
+        const QColor frame = w->FrameCash->palette().color(QPalette::Window);
+        EXPECT_EQ(frame == c.total, c.frame) << c.theme;
+    }
+}
+
+TEST_F(PointSaleTest, CustomerWithADepositIsSoldOnCredit)
+{
+    const qint64 outlet = db::scalar("select id from masteroutlet order by id").toLongLong();
+    db::execute("insert into customers (custcode, custname, outletid, status, credit) values ('DP1', 'Ani', ?, -1, 50000)",
+                {outlet});
+    pointsale *w = open();
+    messages->clear();
+    w->custcode->setText("DP1");
+    EXPECT_EQ(w->custname->text(), "Ani");
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->last().split('\r').value(1), "Sebesar : Rp.50.000,00");
+    EXPECT_TRUE(w->CheckPiutang->isChecked());
+    EXPECT_FALSE(w->Checkcash->isChecked());
+    w->custcode->setText("TIDAKADA");
+    EXPECT_EQ(w->custid->text(), "0");
+}
+
+TEST_F(PointSaleTest, AnAmountThatIsNoNumberIsRefusedNamingItsBox)
+{
+    item("A", 1000);
+    pointsale *w = open();
+    w->itemname->setText("A");
+    w->cash->setText("1.2.3");  // pasted: the keys would not take it
+    EXPECT_EQ(w->displaytotalp->text(), "Rp.0,00");
+    messages->clear();
+    w->savebtn_Click();
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->last().endsWith("cash")) << messages->last().toStdString();
+    EXPECT_EQ(num("select count(*) from salesinfo"), 0);
+}
+
+TEST_F(SavedSaleTest, PaidInvoiceOpensForViewingOnly)
+{
+    item("A", 60000);
+    pointsale *w = open();
+    w->itemname->setText("A");
+    w->cash->setText("60000");
+    const qint64 id = saveThroughWindow(w);
+    ASSERT_GT(id, 0);
+    messages->clear();
+    w = pointsale::openForRevision(id);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(messages->texts(), QStringList{"Tidak bisa diubah karena Invoice sudah LUNAS"});
+    for (QWidget *b : {w->savebtn, w->searchbtn, w->findbtn, w->delbtn, w->orderdatebtn}) EXPECT_TRUE(b->isHidden());
+    for (QWidget *c : {static_cast<QWidget *>(w->discount), static_cast<QWidget *>(w->ComboOutlet)})
+        EXPECT_FALSE(c->isEnabled());
+}
+
+}  // namespace
