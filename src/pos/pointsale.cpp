@@ -214,7 +214,11 @@ void pointsale::Form_Load()
     combobank->setCurrentIndex(-1);
     applyTheme();
     ComboKas->setCurrentIndex(1);
-    ui::guard([this] { showLogo(); });
+    // The logo is a nicety: a step that fails is skipped without a word.
+    try {
+        showLogo();
+    } catch (const std::exception &) {
+    }
     applySettings();
     Checkcash->setChecked(true);
     if (!m_scroll->isActive()) m_scroll->start();
