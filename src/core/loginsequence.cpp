@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
+#include "pos/pointsale.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -58,6 +59,8 @@ void openFirstWindows(MDIForm1 *main, const QSqlRecord &employee)
     const bool finance = settingNumber(QStringLiteral("Setting"), 0) == 1;
     main->setMenuVisible(QStringLiteral("Financeshort"), finance);
     main->setMenuVisible(QStringLiteral("accountingshort"), finance);
+
+    if (db::isYes(employee.value("managetransaksi"))) pointsale::openNewSale(pointsale::Opener::Login);
 
     // Until the business is named every login asks for it; a missing value
     // counts as not named.

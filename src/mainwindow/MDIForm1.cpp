@@ -13,6 +13,7 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
+#include "pos/pointsale.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -42,6 +43,7 @@ const ButtonPicture kButtonPictures[] = {
 };
 
 bool openStockEntry(const QString &control);
+bool openSaleEntry(const QString &control);
 
 struct Entry {
     const char *control;  // menu entry or tool button
@@ -226,7 +228,7 @@ void MDIForm1::connectEntries()
         const QString window = QLatin1String(e.window);
         const Opening how = e.how;
         bind(sender, [this, name, window, how] {
-            if (!openStockEntry(name)) openEntryWindow(window, how);
+            if (!openStockEntry(name) && !openSaleEntry(name)) openEntryWindow(window, how);
         });
     }
     for (const ThemeEntry &t : kThemeEntries) {
@@ -261,6 +263,14 @@ bool openStockEntry(const QString &control)
             if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option3"))) option->setChecked(true);
         return true;
     }
+    return false;
+}
+
+// A new sale from the tool button or the menu: they differ in the note number.
+bool openSaleEntry(const QString &control)
+{
+    if (control == QLatin1String("invoicebtn")) return pointsale::openNewSale(pointsale::Opener::ToolButton), true;
+    if (control == QLatin1String("addtransaksishort")) return pointsale::openNewSale(pointsale::Opener::Menu), true;
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "login_support.h"
 #include "platform/db/database.h"
 
+#include <QMdiSubWindow>
 #include <QDate>
 #include <QFile>
 #include <QImage>
@@ -163,12 +164,14 @@ TEST_F(LoginWindowTest, LogOffAndLoginAsAnotherUserLeavesNothingBehind)
     ASSERT_NE(second, nullptr);
     testsupport::processEvents();
     EXPECT_EQ(ui::loaded("clearloginfrm"), nullptr);
-    EXPECT_EQ(second->windowTitle(), "NAMA USAHA -- NORV POS Main Menu - Login : BUDI");
+    // BUDI sells: the point of sale opens for him, and it is the only child window.
+    EXPECT_EQ(second->windowTitle(), "NAMA USAHA -- NORV POS Main Menu - Login : BUDI - [Buat Penjualan Inventory]");
     EXPECT_EQ(second->writername->text(), "BUDI");
     EXPECT_EQ(core::writername(), "BUDI");
     EXPECT_TRUE(second->controlEnabled("invoicebtn"));
     EXPECT_FALSE(second->controlEnabled("setshort"));
-    EXPECT_EQ(second->mdiArea->subWindowList().size(), 0);
+    ASSERT_EQ(second->mdiArea->subWindowList().size(), 1);
+    EXPECT_EQ(second->mdiArea->subWindowList().first()->widget(), ui::loaded("pointsale"));
     EXPECT_EQ(second->logintableid->text(), "2");
 }
 

@@ -10,20 +10,12 @@
 
 namespace {
 
-// Stands in for the point-of-sale window: its total labels and line grid.
-class SaleStandIn : public QWidget {
-public:
-    SaleStandIn()
-    {
-        for (const char *n : {"subtotal", "subtotalhidden", "GrandTotal", "grandtotalhidden", "qtytotal", "subtotalx",
-                              "grandtotalx"}) {
-            auto *l = new QLabel(this);
-            l->setObjectName(QLatin1String(n));
-        }
-        (new QTableView(this))->setObjectName("DataGrid1");
-    }
-    QString label(const char *n) const { return findChild<QLabel *>(QLatin1String(n))->text(); }
-    QTableView *grid() const { return findChild<QTableView *>("DataGrid1"); }
+// The point-of-sale window as the cart procedures see it: its total labels and line grid.
+struct SaleView {
+    QWidget *w;
+    QString label(const char *n) const { return w->findChild<QLabel *>(QLatin1String(n))->text(); }
+    QTableView *grid() const { return w->findChild<QTableView *>("DataGrid1"); }
+    QString objectName() const { return w->objectName(); }
 };
 
 class CartTest : public AppFixture {
@@ -32,9 +24,9 @@ protected:
     {
         AppFixture::SetUp();
         testsupport::loginAs(1, 2);
-        ui::registerWindow("pointsale", [] { return new SaleStandIn; });
         ui::unload("pointsale");
-        sale = dynamic_cast<SaleStandIn *>(ui::window("pointsale"));
+        view = SaleView{ui::window("pointsale")};
+        sale = &view;
     }
     void TearDown() override
     {
@@ -47,7 +39,8 @@ protected:
                               " (itemid, itemname, qty, itemprice, totalprice, totalpricex) values (1, 'A', ?, ?, ?, ?)",
                           {qty, total, total, totalx});
     }
-    SaleStandIn *sale = nullptr;
+    SaleView view{nullptr};
+    SaleView *sale = nullptr;
 };
 
 TEST_F(CartTest, SlotCaptionWithBlanksNamesTheTables)
