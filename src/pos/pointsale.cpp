@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "pos/cartlines.h"
+#include "pos/pointsaleafter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -712,22 +713,8 @@ void pointsale::savebtn_Click()
 
 void pointsale::showAfterSale(qint64 invoiceId)
 {
-    hideForm();
-    ui::unload(QStringLiteral("pointsaleafter"));
-    QWidget *after = ui::showWindow(QStringLiteral("pointsaleafter"), true);
-    if (!after) return;
-    // Its Preview prints the invoice saved here.
-    after->setProperty("invoiceId", invoiceId);
-    if (auto *id = after->findChild<QLabel *>(QStringLiteral("invoiceid"))) id->setText(QString::number(invoiceId));
-    QWidget *frame = after->parentWidget() ? after->parentWidget() : after;
-    frame->move(4700 / 15, 2500 / 15);
-    const std::pair<const char *, QString> labels[] = {{"GrandTotal", GrandTotal->text()},
-                                                       {"Total", displaytotalp->text()},
-                                                       {"kembali", kembali->text()},
-                                                       {"qtytotal", qtytotal->text()}};
-    for (const auto &[name, text] : labels)
-        if (auto *l = after->findChild<QLabel *>(QLatin1String(name))) l->setText(text);
-    after->setFocus();
+    // It takes the totals from this window, then hides it.
+    if (!pointsaleafter::openForInvoice(invoiceId)) hideForm();
 }
 
 void pointsale::closebtn_Click() { hideForm(); }

@@ -31,7 +31,8 @@ public:
     void delbtn_Click();
     // Ends the edit of a cart cell (column 8 quantity, 10 price) with the text typed.
     void editCartCell(int row, int column, const QString &text);
-    void calculateGrandTotal();
+    // Also called by the item finder after a pick.
+    Q_INVOKABLE void calculateGrandTotal();
     void discount_Change();
     void disc_Change();
     void shippingcost_Change();

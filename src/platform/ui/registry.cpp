@@ -92,6 +92,13 @@ bool registerWindow(const QString &name, Factory factory)
     return true;
 }
 
+Factory replaceWindow(const QString &name, Factory factory)
+{
+    Factory previous = factories().value(key(name));
+    factories().insert(key(name), std::move(factory));
+    return previous;
+}
+
 bool isBuilt(const QString &name) { return factories().contains(key(name)); }
 
 QWidget *loaded(const QString &name)

@@ -13,6 +13,9 @@ namespace ui {
 using Factory = std::function<QWidget *()>;
 
 bool registerWindow(const QString &name, Factory factory);
+// Puts another factory in a window's place and gives back the one it had
+// (tests stand in for a window and put the real one back).
+Factory replaceWindow(const QString &name, Factory factory);
 bool isBuilt(const QString &name);
 
 // The loaded instance, loading it (constructor, then Form_Load) on first use.

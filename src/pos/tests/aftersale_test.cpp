@@ -36,6 +36,7 @@ protected:
     void TearDown() override
     {
         ui::unloadAll();
+        restoreSaleWindow();
         testsupport::processEvents();
         ui::setMdiArea(nullptr);
         delete area;

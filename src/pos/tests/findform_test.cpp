@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         ui::unload("findForm");
-        ui::unload("pointsale");
+        restoreSaleWindow();
         AppFixture::TearDown();
     }
     static void addRow(int id, const char *code, const QString &name, const char *kind, double qty, const char *unit,

@@ -9,6 +9,7 @@
 #include "platform/ui/registry.h"
 #include "pos/cartlines.h"
 #include "pos/pointsale.h"
+#include "pos/pointsaleafter.h"
 
 #include <QSqlRecord>
 #include <QTimer>
@@ -317,6 +318,11 @@ TEST_F(SavedSaleTest, CashAndCreditSalesStoreRowsAndBalancedLines)
         const qint64 id = saveThroughWindow(w);
         ASSERT_GT(id, 0) << messages->texts().join('|').toStdString();
         EXPECT_TRUE(w->isHidden());
+        // The after-sale window comes after the commit with this sale's totals.
+        auto *after = ui::loadedForm<pointsaleafter>("pointsaleafter");
+        ASSERT_NE(after, nullptr);
+        EXPECT_FALSE(after->isHidden());
+        EXPECT_EQ(after->GrandTotal->text(), w->GrandTotal->text());
         const QSqlRecord info = db::rows("select * from salesinfo where id = ?", {id}).first();
         EXPECT_DOUBLE_EQ(info.value("totalsales").toDouble(), 120000);
         EXPECT_EQ(db::isYes(info.value("statuspaid")), c.statuspaid);

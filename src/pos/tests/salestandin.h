@@ -30,12 +30,26 @@ public:
     int grandTotals = 0;
 };
 
-// Registers the stand-in as pointsale and opens it.
+inline ui::Factory &realSaleWindow()
+{
+    static ui::Factory real;
+    return real;
+}
+
+// Puts the stand-in in pointsale's place and opens it; restoreSaleWindow
+// gives the real window back.
 inline SaleWindowStandIn *openSaleStandIn()
 {
-    ui::registerWindow("pointsale", [] { return new SaleWindowStandIn; });
+    ui::Factory previous = ui::replaceWindow("pointsale", [] { return new SaleWindowStandIn; });
+    if (!realSaleWindow()) realSaleWindow() = previous;
     ui::unload("pointsale");
     auto *w = dynamic_cast<SaleWindowStandIn *>(ui::window("pointsale"));
     w->show();
     return w;
+}
+
+inline void restoreSaleWindow()
+{
+    ui::unload("pointsale");
+    if (realSaleWindow()) ui::replaceWindow("pointsale", realSaleWindow());
 }
