@@ -5,6 +5,7 @@
 #include "pickers/finder.h"
 #include "platform/ui/registry.h"
 #include "pos/cartlines.h"
+#include "pos/pointsale.h"
 #include "printing/invoices.h"
 
 #include <QDate>
@@ -80,17 +81,8 @@ void pointsaleafter::previewbtn_Click()
 void pointsaleafter::newbtn_Click()
 {
     hideForm();
-    if (!ui::isBuilt(kSale)) return;
-    ui::unload(kSale);
-    pos::deleteDummySalesInv();
-    QWidget *sale = ui::openWindow(kSale);
-    if (!sale) return;
-    pos::DisplayGridDummySalesInv();
-    const QString today = core::dateValueText(QDate::currentDate());
-    // Writing the date draws the next invoice number into nofaktur.
-    pickers::writeControl(sale, QStringLiteral("orderdate"), today);
-    pickers::writeControl(sale, QStringLiteral("orderdatemask"), core::formatTanggalMask(today));
-    pickers::writeControl(sale, QStringLiteral("nonota"), controlText(sale, QStringLiteral("nofaktur")));
+    // Exactly what the invoice tool button does.
+    pointsale::openNewSale(pointsale::Opener::ToolButton);
 }
 
 void pointsaleafter::closebtn_Click()

@@ -1,9 +1,11 @@
 #include "fixture.h"
 #include "core/moneytext.h"
+#include "ledger/ledger.h"
 #include "platform/db/database.h"
 #include "platform/report/viewer.h"
 #include "platform/ui/registry.h"
 #include "pos/cartlines.h"
+#include "pos/pointsale.h"
 #include "pos/pointsaleafter.h"
 #include "printing/CRGENERALFORM.h"
 #include "printing/invoices.h"
@@ -107,17 +109,19 @@ TEST_F(AfterSaleTest, PreviewWithoutALayoutOnlyCloses)
 TEST_F(AfterSaleTest, NextSaleStartsEmptyOnTodayAndCloseHidesBoth)
 {
     pointsaleafter *w = pointsaleafter::openForInvoice(ours);
+    // The next sale is the real window, opened as the invoice tool button does.
+    restoreSaleWindow();
     w->newbtn->click();
     EXPECT_FALSE(w->isVisible());
-    auto *next = dynamic_cast<SaleWindowStandIn *>(ui::loaded("pointsale"));
+    auto *next = ui::loadedForm<pointsale>("pointsale");
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, sale);  // loaded afresh
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(db::scalar("select count(*) from " + pos::cartTable()).toInt(), 0);
-    const QString today = core::dateValueText(QDate::currentDate());
-    EXPECT_EQ(next->box("orderdate")->text(), today);
-    EXPECT_EQ(next->box("orderdatemask")->text(), core::formatTanggalMask(today));
-    EXPECT_EQ(next->box("nonota")->text(), "INV/" + today);  // the whole number
+    const QString today = core::dateValueText(ledger::today());
+    EXPECT_EQ(next->orderdate->text(), today);
+    EXPECT_EQ(next->orderdatemask->text(), core::formatTanggalMask(today));
+    EXPECT_FALSE(next->nofaktur->text().isEmpty());
+    EXPECT_EQ(next->nonota->text(), next->nofaktur->text());  // the whole number
 
     w = pointsaleafter::openForInvoice(ours);
     EXPECT_FALSE(next->isVisible());
