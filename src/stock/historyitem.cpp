@@ -18,12 +18,6 @@
 
 NORV_REGISTER_WINDOW(historyitem)
 
-namespace {
-
-QString plain(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-
-}  // namespace
-
 historyitem::historyitem(QWidget *parent) : Form(parent)
 {
     setupUi(this);

@@ -79,7 +79,7 @@ QSqlQuery &runCached(const QString &sql, const QVariantList &params)
         QSqlQuery q(conn);
         q.setForwardOnly(true);
         if (!q.prepare(forEngine(sql, g_info.engine))) fail(q.lastError(), sql);
-        it = cache.insert(sql, {std::move(q), countMarks(sql)});
+        it = cache.emplace(sql, CachedStatement{std::move(q), countMarks(sql)});
     }
     QSqlQuery &q = it->query;
     // A reused statement keeps its last values: every mark must get a new one.
@@ -145,7 +145,7 @@ bool runControl(const QString &statement, QSqlError *error = nullptr)
             if (error) *error = q.lastError();
             return false;
         }
-        it = statementCache().insert(statement, {std::move(q), 0});
+        it = statementCache().emplace(statement, CachedStatement{std::move(q), 0});
     }
     const bool ok = it->query.exec();
     if (!ok && error) *error = it->query.lastError();
