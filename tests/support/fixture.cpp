@@ -144,6 +144,23 @@ void clickCell(QAbstractItemView *view, int row, int column)
     QApplication::sendEvent(view->viewport(), &release);
 }
 
+QMdiArea *openMdiFrame(const QSize &size)
+{
+    auto *area = new QMdiArea;
+    area->resize(size);
+    area->show();
+    ui::setMdiArea(area);
+    return area;
+}
+
+void closeMdiFrame(QMdiArea *area)
+{
+    ui::unloadAll();
+    processEvents();
+    ui::setMdiArea(nullptr);
+    delete area;
+}
+
 void processEvents()
 {
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <QAbstractItemView>
+#include <QMdiArea>
+#include <QSize>
 #include <QTemporaryDir>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -54,6 +56,10 @@ void loginAs(int employeeId = 1, int slot = 2);
 // Adds an employee with the given rights (column names) and password; returns its id.
 int addEmployee(const QString &name, const QString &username, const QString &password,
                 const QStringList &rights = {});
+// An MDI frame of the given size that child windows open in, shown; close
+// it with closeMdiFrame, which unloads every window first.
+QMdiArea *openMdiFrame(const QSize &size);
+void closeMdiFrame(QMdiArea *area);
 // Lets queued deletions and timers run.
 void processEvents();
 // A left click of the mouse on one cell of a grid, pressed and released there.

@@ -22,10 +22,7 @@ protected:
     {
         AppFixture::SetUp();
         testsupport::loginAs(1, 2);
-        area = new QMdiArea;
-        area->resize(1366, 768);
-        area->show();
-        ui::setMdiArea(area);
+        area = testsupport::openMdiFrame({1366, 768});
         sale = openSaleStandIn();
         sale->label("GrandTotal")->setText("Rp.50.000,00");
         sale->label("displaytotalp")->setText("Rp.60.000,00");
@@ -37,11 +34,8 @@ protected:
     }
     void TearDown() override
     {
-        ui::unloadAll();
         restoreSaleWindow();
-        testsupport::processEvents();
-        ui::setMdiArea(nullptr);
-        delete area;
+        testsupport::closeMdiFrame(area);
         AppFixture::TearDown();
     }
     qint64 addInvoice(const QString &number)

@@ -21,10 +21,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        area = new QMdiArea;
-        area->resize(1366, 768);
-        area->show();
-        ui::setMdiArea(area);
+        area = testsupport::openMdiFrame({1366, 768});
         db::execute("update masteroutlet set mastername = ?, companyslogan = ?, companyaddress = ?, "
                     "companyphone = ?, companycity = ?, companyfax = ? where defaultaktif <> 0",
                     {"TOKO SEJAHTERA", "Murah dan Lengkap", "Jl. Merdeka 1", "021-555", "Jakarta", "Buka 08-21"});
@@ -49,10 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        ui::unloadAll();
-        testsupport::processEvents();
-        ui::setMdiArea(nullptr);
-        delete area;
+        testsupport::closeMdiFrame(area);
         AppFixture::TearDown();
     }
     qint64 addInvoice(const QString &number, qint64 cust, qint64 outlet, const QString &employee)

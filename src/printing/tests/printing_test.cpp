@@ -67,17 +67,11 @@ protected:
         AppFixture::SetUp();
         g_runs = 0;
         g_cursors.clear();
-        area = new QMdiArea;
-        area->resize(1000, 700);
-        area->show();
-        ui::setMdiArea(area);
+        area = testsupport::openMdiFrame({1000, 700});
     }
     void TearDown() override
     {
-        ui::unloadAll();
-        testsupport::processEvents();
-        ui::setMdiArea(nullptr);
-        delete area;
+        testsupport::closeMdiFrame(area);
         AppFixture::TearDown();
     }
     CRGENERALFORM *printWindow() { return ui::loadedForm<CRGENERALFORM>("CRGENERALFORM"); }

@@ -19,17 +19,11 @@ protected:
         testsupport::loginAs(1);
         ledger::setToday(QDate(2024, 3, 15));
         core::setDBProperty("DBStart", "1/1/2022");
-        area = new QMdiArea;
-        area->resize(1366, 768);
-        area->show();
-        ui::setMdiArea(area);
+        area = testsupport::openMdiFrame({1366, 768});
     }
     void TearDown() override
     {
-        ui::unloadAll();
-        testsupport::processEvents();
-        ui::setMdiArea(nullptr);
-        delete area;
+        testsupport::closeMdiFrame(area);
         ledger::setToday(QDate());
         AppFixture::TearDown();
     }
