@@ -2,6 +2,8 @@
 
 #include "platform/db/database.h"
 
+#include <QRegularExpression>
+#include <QSqlRecord>
 #include <sodium.h>
 
 namespace core {
@@ -44,6 +46,36 @@ bool verifyPassword(const QString &typed, const QString &storedHash)
 void setEmployeePassword(int employeeId, const QString &password)
 {
     db::execute("update employee set userpassword = ? where id = ?", {hashPassword(password), employeeId});
+}
+
+namespace {
+// Rights are employee columns; only plain names the code gives reach a statement.
+QString rightColumn(const char *right)
+{
+    const QString name = QLatin1String(right);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch()) throw db::Error(QStringLiteral("Hak akses tidak dikenal: %1").arg(name));
+    return name;
+}
+}  // namespace
+
+int findSupervisor(const QString &username, const QString &typed, const char *right)
+{
+    if (username.isEmpty()) return 0;
+    const auto rows = db::rows(
+        QStringLiteral("select id, userpassword from employee where %1 <> 0 and username = ? order by id")
+            .arg(rightColumn(right)),
+        {username});
+    for (const QSqlRecord &r : rows)
+        if (verifyPassword(typed, r.value("userpassword").toString())) return r.value("id").toInt();
+    return 0;
+}
+
+bool employeeHolds(int employeeId, const char *right)
+{
+    if (employeeId <= 0) return false;
+    return db::isYes(db::scalar(QStringLiteral("select %1 from employee where id = ?").arg(rightColumn(right)),
+                                {employeeId}));
 }
 
 int findEmployeeByLogin(const QString &username, const QString &typed)

@@ -228,7 +228,8 @@ void MDIForm1::connectEntries()
         const QString window = QLatin1String(e.window);
         const Opening how = e.how;
         bind(sender, [this, name, window, how] {
-            if (!openStockEntry(name) && !openSaleEntry(name)) openEntryWindow(window, how);
+            if (!ui::openRegisteredEntry(name) && !openStockEntry(name) && !openSaleEntry(name))
+                openEntryWindow(window, how);
         });
     }
     for (const ThemeEntry &t : kThemeEntries) {

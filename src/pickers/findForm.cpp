@@ -124,7 +124,7 @@ void findForm::clearSupervisor()
 bool findForm::supervisorHolds() const
 {
     if (m_supervisor <= 0 || m_supervisorLogin != core::loginid()) return false;
-    return db::isYes(db::scalar("select manageprivateinventory from employee where id = ?", {m_supervisor}));
+    return core::employeeHolds(m_supervisor, "manageprivateinventory");
 }
 
 void findForm::ComboUrut_Click() { searchNasabah(); }
@@ -188,16 +188,7 @@ void findForm::Check1_Click()
     m_supervisor = 0;
     // A password with outer blanks never matched: the check compared it trimmed
     // and untrimmed alike.
-    if (!user.isEmpty() && typed == typed.trimmed()) {
-        const auto found = db::rows(
-            "select id, userpassword from employee where manageprivateinventory <> 0 and username = ? order by id",
-            {user});
-        for (const QSqlRecord &r : found)
-            if (core::verifyPassword(typed, r.value("userpassword").toString())) {
-                m_supervisor = r.value("id").toInt();
-                break;
-            }
-    }
+    if (typed == typed.trimmed()) m_supervisor = core::findSupervisor(user, typed, "manageprivateinventory");
     m_supervisorShown = m_supervisor > 0;
     m_supervisorLogin = m_supervisorShown ? core::loginid() : QString();
     Check1->setChecked(m_supervisorShown);

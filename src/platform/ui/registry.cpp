@@ -7,6 +7,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace ui {
 
 namespace {
@@ -100,6 +103,32 @@ Factory replaceWindow(const QString &name, Factory factory)
 }
 
 bool isBuilt(const QString &name) { return factories().contains(key(name)); }
+
+namespace {
+QHash<QString, EntryOpener> &entryOpeners()
+{
+    static QHash<QString, EntryOpener> openers;
+    return openers;
+}
+}  // namespace
+
+bool registerEntryOpener(const QString &control, EntryOpener opener)
+{
+    if (entryOpeners().contains(control)) {
+        std::fprintf(stderr, "entry %s has two openers\n", qPrintable(control));
+        std::abort();
+    }
+    entryOpeners().insert(control, std::move(opener));
+    return true;
+}
+
+bool openRegisteredEntry(const QString &control)
+{
+    const auto it = entryOpeners().constFind(control);
+    if (it == entryOpeners().constEnd()) return false;
+    it.value()();
+    return true;
+}
 
 QWidget *loaded(const QString &name)
 {

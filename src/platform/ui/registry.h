@@ -35,6 +35,14 @@ void unloadChildren();  // every window in the MDI frame
 // maximised when the hidden one was.
 void hideSubWindow(QMdiSubWindow *sub);
 
+// A menu entry or tool button that opens its window preset (an option
+// chosen, a mode set) registers that opening under the control's name from
+// the window's own subsystem; the main window asks here first.
+using EntryOpener = std::function<void()>;
+bool registerEntryOpener(const QString &control, EntryOpener opener);
+// Runs the registered opening; false when the control has none.
+bool openRegisteredEntry(const QString &control);
+
 // Child windows are placed in this frame; without one they are top-level.
 void setMdiArea(QMdiArea *area);
 QMdiArea *mdiArea();
@@ -51,6 +59,15 @@ T *loadedForm(const QString &name)
 }
 
 }  // namespace ui
+
+#define NORV_REGISTER_ENTRY_CAT2(a, b) a##b
+#define NORV_REGISTER_ENTRY_CAT(a, b) NORV_REGISTER_ENTRY_CAT2(a, b)
+// NORV_REGISTER_ENTRY("memopiutangshort", [] { ... });
+#define NORV_REGISTER_ENTRY(control, fn)                                                                 \
+    namespace {                                                                                         \
+    [[maybe_unused]] const bool NORV_REGISTER_ENTRY_CAT(entry_registered_, __LINE__) =                  \
+        ui::registerEntryOpener(QStringLiteral(control), fn);                                           \
+    }
 
 #define NORV_REGISTER_WINDOW(cls)                                                                       \
     namespace {                                                                                         \
