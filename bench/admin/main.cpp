@@ -137,7 +137,7 @@ int main(int argc, char **argv)
     std::printf("empty database\n");
     {
         const double b = seconds([] { admin::backupDatabase("empty.sqlite"); });
-        const double mb = QFileInfo(file).size() / 1e6;
+        const double mb = QFileInfo(QDir(admin::backupFolder()).filePath("empty.sqlite")).size() / 1e6;
         std::printf("  online backup %.1f MB in %.3f s\n", mb, b);
         const double log = seconds([] {
             ui::openWindow("LogSystem");

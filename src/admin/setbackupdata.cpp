@@ -58,7 +58,7 @@ void setbackupdata::backupbtn_Click()
 
 void setbackupdata::Command1_Click()
 {
-    ui::msgbox(QStringLiteral("F"), QString());
+    ui::msgbox(QStringLiteral("F"));
     admin::backupDatabase(QStringLiteral("db") + admin::backupExtension());
     fillFileList();
     ui::msgbox(QStringLiteral(" Backup!"), QString());
