@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QItemSelectionModel>
 #include <QStandardItemModel>
 
 NORV_REGISTER_WINDOW(GeneralQuery)
@@ -73,7 +74,9 @@ bool GeneralQuery::runSelect(const QString &sql)
         }
     }
     QAbstractItemModel *old = DataGrid1->model();
+    QItemSelectionModel *oldSelection = DataGrid1->selectionModel();
     DataGrid1->setModel(model);
+    delete oldSelection;
     delete old;
     DataGrid1->show();
     return true;
