@@ -278,7 +278,8 @@ TEST_F(Closing, DecemberNumbersTheOpeningForTheNewYear)
     ledger::setToday(QDate(2026, 12, 31));
     workedMonth();
     // A capital row already there for January takes the carried capital.
-    setBalance("400.001", 5, QDate(2027, 1, 1));
+    db::execute("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
+                "values ('400.001', '2027-01-01', 1000, 0, 0, 1000, 'Akun')");
     journal::closeBooks(ledger::today());
     const QStringList all = lines();
     EXPECT_EQ(all.first(), "MA27010100001|MODAL AWAL|400.001|k|1150|2027-01-01");
@@ -297,7 +298,7 @@ TEST_F(Closing, AFailureLeavesNothingAndARerunClosesOnce)
     tutupbuku *w = openClosing();
     testsupport::refuseUpdates("kasakun", "disk penuh");
     messages->clear();
-    w->tutupbukuBulanbtn_Click();
+    w->tutupbukuBulanbtn->click();
     EXPECT_TRUE(messages->last().contains("disk penuh")) << messages->last().toStdString();
     EXPECT_FALSE(ended);
     for (const char *t : {"historytutupbuku", "labarugiarchive", "neracaarchive", "neracasaldoarchive", "mutasiakun"})
@@ -306,7 +307,7 @@ TEST_F(Closing, AFailureLeavesNothingAndARerunClosesOnce)
 
     db::execute(db::engine() == db::Engine::PostgreSQL ? "drop trigger refuse_kasakun on kasakun"
                                                        : "drop trigger refuse_kasakun");
-    w->tutupbukuBulanbtn_Click();
+    w->tutupbukuBulanbtn->click();
     EXPECT_TRUE(ended);
     EXPECT_EQ(db::scalar("select count(*) from labarugiarchive").toInt(), 1);
     EXPECT_EQ(db::scalar("select count(*) from kasakun where codeacct = '400.001' and transdate >= '2026-04-01'").toInt(),

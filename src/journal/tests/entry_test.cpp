@@ -135,7 +135,7 @@ TEST_F(Entry, MovingAnEntryChecksCapacityAndBalance)
 
     // Capacity counts the new lines, the batch's lines and its highest entry
     // number: 22 rows at most, separators included.
-    for (int i = 0; i < 3; ++i) addEntry(w, "600.001", "400.001", "5", 3);  // 4 lines each
+    for (int i = 0; i < 3; ++i) addEntry(w, "600.001", "400.001", "6", 3);  // 4 lines each
     EXPECT_EQ(w->hiddenno->text(), "4");
     addLine(w, "600.001", "5", true);
     addLine(w, "400.001", "5", false);

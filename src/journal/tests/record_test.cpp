@@ -91,7 +91,7 @@ TEST_F(Record, RefusesAnEmptyBatchOrNumberAndAFailureLeavesNothing)
     testsupport::clickCell(w->DataGrid2, 0, 2);
     testsupport::refuseUpdates("kasakun", "disk penuh");
     messages->clear();
-    w->add_Click();
+    w->add->click();
     EXPECT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->last().contains("disk penuh")) << messages->last().toStdString();
     EXPECT_EQ(db::scalar("select count(*) from jurnal").toInt(), 0);
@@ -149,14 +149,14 @@ TEST_F(Record, ListsByPeriodAndOpensTheDetail)
     EXPECT_EQ(messages->texts(), QStringList{"Tanggal awal dan akhir tidak boleh kosong"});
     h->startdatehistoryjurnal->setText("3/7/2026");
     h->Filterbtn_Click();
-    EXPECT_EQ(listed(), (QStringList{"JU-A", "JU-C"}));
+    EXPECT_EQ(listed(), (QStringList{"JU-A", "JU-B", "JU-C"}));
     // A hidden list keeps its date boxes when the menu shows it again.
     h->recclosebtn_Click();
     ui::openRegisteredEntry("historyjurnalumumshort");
     EXPECT_EQ(h->startdatehistoryjurnal->text(), "3/7/2026");
 
     h->Filterbtn_Click();
-    testsupport::clickCell(h->DataGrid1, 1, 0);
+    testsupport::clickCell(h->DataGrid1, 2, 0);
     h->viewbtn_Click();
     auto *d = ui::loadedForm<loadjurnaldetail>("loadjurnaldetail");
     ASSERT_TRUE(d);
