@@ -122,7 +122,7 @@ void historyjurnal::viewbtn_Click()
     detail->fillNumbers();
     detail->fillDummySecondJurnal(number);
     detail->DisplayGridJurnalDetail();
-    ui::bringForward(QStringLiteral("loadjurnaldetail"));
+    ui::showWindow(QStringLiteral("loadjurnaldetail"));
 }
 
 void historyjurnal::recclosebtn_Click() { hideForm(); }
