@@ -1,6 +1,7 @@
 #include "journaltest.h"
 
 #include "core/moneytext.h"
+#include "pickers/DatePicker.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST_F(Entry, RefusesALineInOrderAndKeepsTheTemporaryJournal)
     EXPECT_EQ(journal::lineCount(), 10);
     // Amounts are kept to the cent.
     EXPECT_EQ(db::scalar(QStringLiteral("select debit from %1 where id = 2").arg(journal::lineTable())).toDouble(), 1.0);
+}
+
+TEST_F(Entry, PickedDateDrawsTheNumberOfThatDate)
+{
+    jurnalumum *w = openJournal();
+    w->orderdatebtn_Click();
+    auto *picker = ui::loadedForm<DatePicker>("DatePicker");
+    ASSERT_TRUE(picker);
+    picker->Calendar1_Click(QDate(2026, 1, 5));
+    EXPECT_EQ(w->orderdate->text(), "1/5/2026");
+    EXPECT_EQ(w->orderdatemask->text(), "5/1/2026");
+    EXPECT_EQ(w->notanumber->text(), "JU26010500001");
 }
 
 TEST_F(Entry, AmountBoxTakesOnlyAnUnsignedDecimal)

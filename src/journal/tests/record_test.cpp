@@ -72,6 +72,23 @@ TEST_F(Record, RecordsEveryRowAndPostingUnderOneNumber)
     EXPECT_EQ(db::scalar("select count(*) from jurnal where tahun = 2026").toInt(), 6);
 }
 
+TEST_F(Record, EachAccountPostsInItsBook)
+{
+    const struct {
+        QString account, book, kind;
+    } cases[] = {
+        {"100.001", "Kas Besar", "mutasibesar"},   {"100.002", "Kas Kecil", "mutasikecil"},
+        {"100.003", "Kas Sementara", "mutasisementara"}, {"101.001", "Bank", "mutasibank"},
+        {" 101.007", "Bank", "mutasibank"},        {"100.004", "Akun", "mutasiakun"},
+        {"102.001", "Akun", "mutasiakun"},         {"600.001", "Akun", "mutasiakun"},
+    };
+    for (const auto &c : cases) {
+        const journal::Book b = journal::bookOf(c.account);
+        EXPECT_EQ(b.book, c.book) << c.account.toStdString();
+        EXPECT_EQ(b.kind, c.kind) << c.account.toStdString();
+    }
+}
+
 TEST_F(Record, RefusesAnEmptyBatchOrNumberAndAFailureLeavesNothing)
 {
     jurnalumum *w = openJournal();
