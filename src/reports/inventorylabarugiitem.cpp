@@ -100,6 +100,13 @@ std::optional<QString> inventorylabarugiitem::openForItem(qint64 id)
     return code;
 }
 
+void inventorylabarugiitem::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    const int top = DataGrid1->y();
+    DataGrid1->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
 int inventorylabarugiitem::presetDays() const
 {
     if (Option6->isChecked()) return 0;

@@ -36,6 +36,10 @@ public:
     void edatebtn_Click();
     void closebtn_Click();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool fillsFrame() const override { return true; }
+
 private:
     // Days back of the chosen preset; -1 while none is chosen.
     int presetDays() const;
