@@ -67,7 +67,7 @@ struct PlainSlip {
         insert.changed({emp, bench::dateText(kToday), bench::dateText(hr::periodDate(month, year)), periode, 3000000.0,
                         100000.0, 3100000.0, QString(), QStringLiteral("Tiga Juta Seratus Ribu Rupiah"),
                         QStringLiteral("ADMINISTRATOR"), QStringLiteral("x")});
-        log.changed({bench::dateText(kToday), QStringLiteral("Input Payroll, Nama = x, Periode : ") + periode});
+        log.changed({QStringLiteral("ADMINISTRATOR"), bench::dateText(kToday), QStringLiteral("Input Payroll, Nama = x, Periode : ") + periode});
         tx.commit.changed({});
     }
 };
@@ -83,7 +83,7 @@ struct PlainAbsen {
         tx.begin.changed({});
         lookup.scalar({emp, bench::dateText(day)});
         insert.changed({bench::dateText(day), emp});
-        log.changed({bench::dateText(kToday), QStringLiteral("Simpan Data Absen Input Kehadiran Karyawan = x")});
+        log.changed({QStringLiteral("ADMINISTRATOR"), bench::dateText(kToday), QStringLiteral("Simpan Data Absen Input Kehadiran Karyawan = x")});
         tx.commit.changed({});
     }
 };
