@@ -4,6 +4,7 @@
 #include "core/passwords.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 
 #include <QAbstractButton>
@@ -113,9 +114,21 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
         if (c >= columns.size()) continue;
         m->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(columns[c].caption));
         if (!shown) continue;
-        const int px = columns[c].widthTwips / 15;
-        if (columns[c].widthTwips <= 15) grid->setColumnWidth(c, 2);
-        else grid->setColumnWidth(c, qMax(px, grid->horizontalHeader()->sectionSizeHint(c)));
+        if (columns[c].widthTwips <= 15) {
+            grid->horizontalHeader()->setMinimumSectionSize(2);
+            grid->setColumnWidth(c, 2);
+        } else {
+            ui::fitColumn(grid, c, columns[c].widthTwips);
+            // Widened to the cells as their delegates write them (money, dates, "Belum Lunas").
+            auto *cells = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForColumn(c));
+            if (!cells) continue;
+            int widest = grid->columnWidth(c);
+            for (int r = 0; r < qMin(m->rowCount(), 60); ++r) {
+                const QString text = cells->displayText(m->index(r, c).data(), grid->locale());
+                widest = qMax(widest, grid->fontMetrics().horizontalAdvance(text) + 14);
+            }
+            grid->setColumnWidth(c, widest);
+        }
     }
 }
 

@@ -70,6 +70,7 @@ memo::memo(QWidget *parent) : Form(parent)
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setWordWrap(false);
     DataGrid1->setItemDelegateForColumn(1, new stock::DateDelegate(QStringLiteral("dd MMM yy"), DataGrid1));
     for (int c : {8, 10, 11, 12, 13, 14, 15, 16})
         DataGrid1->setItemDelegateForColumn(c, new ui::RightMoneyDelegate(DataGrid1));

@@ -55,6 +55,7 @@ memoDetail::memoDetail(QWidget *parent) : Form(parent)
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setWordWrap(false);
     DataGrid1->setItemDelegateForColumn(0, new stock::DateDelegate(QStringLiteral("dd-MMM-yy"), DataGrid1));
     DataGrid1->setItemDelegateForColumn(8, new ui::CenterDelegate(DataGrid1));
     for (int c : {10, 11, 12, 13, 14}) DataGrid1->setItemDelegateForColumn(c, new ui::RightMoneyDelegate(DataGrid1));
