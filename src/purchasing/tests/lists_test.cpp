@@ -97,6 +97,8 @@ TEST_F(ListsTest, PayButtonHandsTheUnpaidPurchaseOverWithTheDeposit)
 
     // A paid purchase is refused; no row says so too.
     db::execute("update po set paymentstatus = -1");
+    ui::openRegisteredEntry("potabelshort");
+    w = ui::loadedForm<po>("po");
     messages->clear();
     w->bayarbtn->click();
     EXPECT_EQ(messages->texts(), QStringList{"Piutang ini sudah LUNAS"});
@@ -122,6 +124,7 @@ TEST_F(ListsTest, LineRecapTotalsItsPeriodAndHidesTheTotalForASearch)
     w->Filterbtn->click();
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 0);
     EXPECT_EQ(w->totalhargaLabel->text(), "Rp.0,00");
+    w->SearchText->setText("x");
     w->SearchText->setText("");
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 3);
     EXPECT_FALSE(w->totalhargaLabel->isVisibleTo(w));

@@ -68,11 +68,14 @@ TEST_F(PurchaseStoreTest, PaymentKindsGiveTheirLedgerLinesPaidFlagAndPaymentRow)
         EXPECT_EQ(value("select count(*) from transferout where custcode = 'SUP1' and tgltransfer = ?",
                         {db::date(QDate(2024, 3, 11))}),
                   c.transfers);
+        if (c.transfers) {
+            // The bank line ends with the number of the payment row of its save.
+            const QString pay = db::scalar("select nobukti from payment where ponumber = ?", {saved.number}).toString();
+            EXPECT_EQ(value("select count(*) from mutasiakun where jenis = 'Bank' and keterangan like ?", {"%" + pay}),
+                      1);
+        }
         db::execute("delete from transferout");
     }
-    // The bank line ends with the number of the payment row of its save.
-    const QString pay = db::scalar("select nobukti from payment order by id").toString();
-    EXPECT_EQ(value("select count(*) from mutasiakun where jenis = 'Bank' and keterangan like ?", {"%" + pay}), 1);
 }
 
 TEST_F(PurchaseStoreTest, StockRisesInBaseUnitsAndLinesKeepTheirUnit)
@@ -274,7 +277,7 @@ TEST_F(VendorStoreTest, SaveTrimsAsSpecifiedAndAnEditOfAGoneSupplierIsRefused)
     r = db::rows("select * from vendor where id = ?", {id}).first();
     EXPECT_EQ(r.value("notes").toString(), "catatan");
     EXPECT_EQ(r.value("statustitipbarang").toInt(), -1);
-    EXPECT_EQ(value("select count(*) from Log where notes = 'Rubah Supplier, Kode =  S1 '"), 1);
+    EXPECT_EQ(value("select count(*) from Log where notes = 'Rubah Supplier, Kode =  S1'"), 1);
     db::execute("delete from vendor where id = ?", {id});
     try {
         purchasing::saveVendor(v);
