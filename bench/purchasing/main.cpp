@@ -100,7 +100,7 @@ void plainPurchase(int n, const QDate &date)
                 "tahun, outletid) values (?, ?, ?, 16000, 15950, 0, ?, ?, 1)",
                 {db::date(date), number, p.vendorId, 90000 + n, date.year()});
     for (int k = 0; k < 3; ++k) {
-        db::execute("update kasakun set mutasikredit = mutasikredit + 1 where codeacct = '200.001'");
+        db::execute("update kasakun set mutasicredit = mutasicredit + 1 where codeacct = '200.001'");
         db::execute("insert into mutasiakun (transdate, nomutasi, keterangan, codeacct, dk, amount, jenis, ticketnumber, "
                     "tahun) values (?, ?, 'X', '200.001', 'k', 1, 'Akun', ?, ?)",
                     {db::date(date), number, 900000 + n * 3 + k, date.year()});
