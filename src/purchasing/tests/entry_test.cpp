@@ -7,6 +7,7 @@
 #include "purchasing/addeditpo.h"
 #include "purchasing/findPOForm.h"
 
+#include <QPushButton>
 #include <QValidator>
 #include <functional>
 
@@ -64,6 +65,12 @@ TEST_F(EntryTest, OpensEmptyOnCreditWithTodayAndTheNextNumber)
     w->custid->setText("999");
     EXPECT_EQ(w->custid->text(), "0");
     EXPECT_EQ(w->custcode->text(), "");
+    // "Cari ..." opens the supplier finder, whose pick answers "po" here.
+    w->searchbtn->click();
+    QWidget *finder = ui::loaded("findvendorinout");
+    ASSERT_NE(finder, nullptr);
+    finder->findChild<QPushButton *>("chosebtn")->click();
+    EXPECT_EQ(w->custcode->text(), "SUP1");
 }
 
 TEST_F(EntryTest, PaymentKindsAndTheCashAmountThatCounts)
