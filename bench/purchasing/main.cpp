@@ -2,7 +2,8 @@
 // purchases saved through the purchase save, payments through the payable
 // payment, and the lists "1 Tahun" as their windows load them, each beside
 // the plain statements it amounts to (the same rows, stock and ledger writes
-// in one transaction; the same selects and sums fetched whole).
+// in one transaction per document, as the saves commit; the same selects
+// and sums fetched whole).
 // NORV_BENCH_PURCHASES_PER_DAY (default 40) and NORV_BENCH_PAYMENTS (default
 // 5000) make a run smaller.
 #include "fixture.h"
@@ -121,9 +122,10 @@ void purchases(const char *label, int count, int offset, const QDate &date)
     for (int i = 0; i < count; ++i) purchasing::savePurchase(purchaseNo(offset + i, date));
     const double through = seconds(t);
     t.restart();
-    {
+    // One transaction per purchase, as the save commits each.
+    for (int i = 0; i < count; ++i) {
         db::Transaction tx;
-        for (int i = 0; i < count; ++i) plainPurchase(offset + i, date);
+        plainPurchase(offset + i, date);
         tx.commit();
     }
     report(label, count, through, seconds(t));
@@ -154,9 +156,9 @@ void payments(int count)
     const double through = seconds(t);
     t.restart();
     {
-        db::Transaction tx;
         int k = 0;
         for (const QSqlRecord &r : open) {
+            db::Transaction tx;
             db::scalar("select totalpurchase, total from po where ponumber = ?", {r.value(0)});
             db::execute("update po set total = total + 1 where ponumber = ?", {r.value(0)});
             for (int j = 0; j < 2; ++j) {
@@ -168,8 +170,8 @@ void payments(int count)
             db::execute("insert into payment (transdate, nobukti, ponumber, total, ticketnumber, tahun, cash, transfer, "
                         "dp) values (?, 'X', ?, 1, ?, 2025, 1, 0, 0)",
                         {db::date(kYearEnd), r.value(0), 90000 + k++});
+            tx.commit();
         }
-        tx.commit();
     }
     report("payable payments (cash, transfer, deposit in turn)", int(open.size()), through, seconds(t));
 }
@@ -185,10 +187,11 @@ int fetchAll(const QString &sql, const QVariantList &params)
 // A list window's "1 Tahun" against its statement fetched whole.
 void list(const char *label, const char *window, const char *entry, const QString &sql, const QVariantList &params)
 {
-    QElapsedTimer t;
-    t.start();
+    // The window opens on its month; the figure is the change to "1 Tahun".
     ui::openRegisteredEntry(QLatin1String(entry));
     QWidget *w = ui::loaded(QLatin1String(window));
+    QElapsedTimer t;
+    t.start();
     w->findChild<QAbstractButton *>(QStringLiteral("Option6"))->setChecked(true);
     const double through = seconds(t);
     t.restart();
