@@ -57,6 +57,8 @@ void addMasters()
 // The n-th purchase: 8 lines, in turn paid in cash, by transfer, or on credit.
 purchasing::Purchase purchaseNo(int n, const QDate &date)
 {
+    // The entry window's lines, written in one go (it is not what is measured).
+    db::Transaction tx;
     purchasing::deleteDummyPOItems();
     const QString table = purchasing::poLinesTable();
     static const char *units[] = {"PCS", "PACK", "BOX"};
@@ -66,6 +68,7 @@ purchasing::Purchase purchaseNo(int n, const QDate &date)
                     "values (?, 'X', 2, 1, ?, 1000, 2000)",
                     {item, QString::fromLatin1(units[l % 3])});
     }
+    tx.commit();
     purchasing::Purchase p;
     p.date = date;
     p.vendorId = 1 + n % kVendors;
