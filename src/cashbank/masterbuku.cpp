@@ -112,14 +112,29 @@ void masterbuku::DisplaySaldoMasterBuku(const QString &acct, const QDate &date)
     for (const auto &[label, value] : figures) label->setText(core::formatRupiah(value));
 }
 
+namespace {
+// Amounts in the money pattern, whatever column they come in.
+void showMoney(QTableView *grid)
+{
+    static const QStringList money = {"amount", "saldoawal", "mutasidebit", "mutasicredit", "saldoakhir"};
+    QAbstractItemModel *m = grid->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (money.contains(m->headerData(c, Qt::Horizontal).toString(), Qt::CaseInsensitive) &&
+            !dynamic_cast<ui::RightMoneyDelegate *>(grid->itemDelegateForColumn(c)))
+            grid->setItemDelegateForColumn(c, new ui::RightMoneyDelegate(grid));
+}
+}  // namespace
+
 void masterbuku::DisplayGridMasterAkunperBulan(const QString &sql, const QVariantList &params)
 {
     ui::bindPagedGrid(DataGrid1, sql, params);
+    showMoney(DataGrid1);
 }
 
 void masterbuku::DisplayGridMasterAkunperTahun(const QString &sql, const QVariantList &params)
 {
     ui::bindPagedGrid(DataGrid2, sql, params);
+    showMoney(DataGrid2);
 }
 
 bool masterbuku::periodChosen(QDate *first) const
