@@ -40,7 +40,7 @@ void engineTransfer(int i, const QDate &day)
 {
     const bool out = i % 2 == 0;
     cashbank::transferKasBank({core::dateValueText(day), out ? "KAS BESAR" : "BANK", out ? "BANK" : "KAS BESAR",
-                               out ? "100.001" : "101.001", out ? "101.001" : "100.001", 500 + i % 50, "bench"});
+                               out ? "100.001" : "101.001", out ? "101.001" : "100.001", 500.0 + i % 50, "bench"});
 }
 
 // What a voucher amounts to in plain statements: per line a numbered
@@ -56,6 +56,11 @@ struct PlainSide {
     bench::Plain transferCounter{QStringLiteral("select max(ticketnumber) from transferkas where tahun = ?")};
     bench::Plain transferRow{QStringLiteral("insert into transferkas (ticketnumber, tahun, mutasidari, mutasike, amount, "
                                             "transdate, notes, nomutasi) values (?, ?, ?, ?, ?, ?, ?, ?)")};
+    bench::Plain wipeLines{QStringLiteral("delete from ") + cashbank::dummyBiaya()};
+    bench::Plain addLine{QStringLiteral("insert into ") + cashbank::dummyBiaya() +
+                         " (jenis, keterangan, jumlah, codeacct, nobukti) values ('BIAYA', ?, ?, ?, '')"};
+    bench::Plain readLines{QStringLiteral("select jenis, keterangan, jumlah, codeacct from ") + cashbank::dummyBiaya() +
+                           " order by nobiaya"};
     QDate day = bench::kPostingDay;
 
     int next(const char *book)
@@ -71,15 +76,29 @@ struct PlainSide {
         line.changed({ticket, bench::dateText(day), day.year(), QStringLiteral("XX%1").arg(ticket), "BIAYA", account,
                       QString::fromLatin1(debit ? "d" : "k"), amount, QString::fromLatin1(book), flag});
     }
+    // The lines typed one at a time (each stored at once), then the save.
     void voucher(int i)
     {
         tx.begin.changed({});
+        wipeLines.changed({});
+        tx.commit.changed({});
+        for (int l = 0; l < kLinesPerVoucher; ++l) {
+            tx.begin.changed({});
+            addLine.changed({QStringLiteral("nota %1").arg(i), double(1000 + (i + l) % 97), QString::fromLatin1(kExpenses[l])});
+            tx.commit.changed({});
+        }
+        tx.begin.changed({});
+        QSqlQuery &q = readLines.run({});
+        while (q.next()) {
+        }
+        q.finish();
         const int cash = next("Kas Besar");
         for (int l = 0; l < kLinesPerVoucher; ++l) {
             const double amount = 1000 + (i + l) % 97;
             post(QString::fromLatin1(kExpenses[l]), true, 1, amount, "Akun", next("Akun"));
             post(QStringLiteral("100.001"), false, -1, amount, "Kas Besar", cash);
         }
+        wipeLines.changed({});
         tx.commit.changed({});
     }
     void transfer(int i)
@@ -130,6 +149,11 @@ void browser(const QDate &month)
     std::printf(" browser on Kas Besar, %s: %d movement lines in the month\n",
                 qPrintable(first.toString("MMM yyyy")), lines);
     QTableView grid;
+    bench::Plain chart{QStringLiteral("select code from assetlist where type = ?")};
+    bench::Plain yearFirst{QStringLiteral("select saldoawal from kasakun where codeacct = ? and transdate >= ? and "
+                                          "transdate <= ? order by transdate, id limit 1")};
+    bench::Plain yearLast{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
+                                         "transdate <= ? order by transdate desc, id desc limit 1")};
     bench::Plain month1{QStringLiteral("select saldoawal, mutasidebit, mutasicredit, saldoakhir from kasakun where "
                                        "codeacct = ? and transdate >= ? and transdate <= ? order by transdate, id limit 1")};
     bench::Plain year1{QStringLiteral("select sum(mutasidebit), sum(mutasicredit) from kasakun where codeacct = ? and "
@@ -152,8 +176,11 @@ void browser(const QDate &month)
     };
     ratios("summary (month and year)", bench::alternate(20, 5, [&](int) { cashbank::accountSummary("100.001", first); },
                                                         [&](int) {
+                                                            chart.scalar({"100.001"});
                                                             month1.scalar(range);
                                                             year1.scalar(yearRange);
+                                                            yearFirst.scalar(yearRange);
+                                                            yearLast.scalar(yearRange);
                                                         }),
            false);
     ratios("month list (first page)",
