@@ -131,6 +131,14 @@ TEST_F(BookTest, CorrectionPostsTheDifferenceAndCapitalForCashAndBank)
             EXPECT_EQ(m[1].book, "Akun");
         }
     }
+    // A failure leaves neither line.
+    db::execute("delete from mutasiakun");
+    monthRow("100.002", QDate(2024, 3, 1), 0, 0, 0, 100);
+    testsupport::refuseUpdates("kasakun", "disk full");
+    EXPECT_THROW(postCorrection("100.002", 1, ""), db::Error);
+    EXPECT_EQ(count("mutasiakun"), 0);
+    EXPECT_EQ(balance("100.002"), 100.0);
+    db::execute("drop trigger refuse_kasakun" + QString(testsupport::onServer() ? " on kasakun" : ""));
     // The same value: nothing to post, the month is still opened.
     db::execute("delete from mutasiakun");
     postCorrection("600.003", 0, "");
