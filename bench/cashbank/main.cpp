@@ -139,6 +139,21 @@ void documents(const char *label, int n)
            true);
 }
 
+// Gives Kas Besar at least `lines` movement lines in the month of the day.
+void topUpMonth(const QDate &day, int lines)
+{
+    const QDate first(day.year(), day.month(), 1), last = first.addMonths(1).addDays(-1);
+    const int have = db::scalar("select count(*) from mutasiakun where codeacct = '100.001' and transdate >= ? and "
+                                "transdate <= ?", {bench::dateText(first), bench::dateText(last)}).toInt();
+    if (have >= lines) return;
+    db::Transaction tx;
+    for (int i = have; i < lines; ++i)
+        ledger::insertMutasiAkun("TAMBAHAN", 100 + i % 7, i % 3 ? "k" : "d",
+                                 core::createNomorDokumen("mutasibesar", core::dateValueText(day)), "100.001",
+                                 "Kas Besar", first.addDays(i % first.daysInMonth()));
+    tx.commit();
+}
+
 // The browser's steps on Kas Besar for the busiest month and the year.
 void browser(const QDate &month)
 {
@@ -236,17 +251,23 @@ void run(const bench::Place &place)
     QElapsedTimer t;
     qint64 vt = 0, tt = 0;
     int vouchers = 0, transfers = 0;
+    // Each day's documents join one transaction, so the year is written in
+    // minutes; the documents one transaction each are measured above and below.
     for (int d = 0; d < days(); ++d) {
         const QDate day = dayOf(d);
+        db::Transaction tx;
         t.start();
         for (int v = 0; v < vouchersPerDay(); ++v) engineVoucher(vouchers++, day);
         vt += t.nsecsElapsed();
         t.start();
         for (int x = 0; x < transfersPerDay(); ++x) engineTransfer(transfers++, day);
         tt += t.nsecsElapsed();
+        tx.commit();
     }
-    std::printf(" busy year: %d vouchers of %d lines in %.1f s (%.1f/s), %d transfers in %.1f s (%.1f/s)\n", vouchers,
-                kLinesPerVoucher, vt / 1e9, vouchers / (vt / 1e9), transfers, tt / 1e9, transfers / (tt / 1e9));
+    std::printf(" busy year (one transaction per day): %d vouchers of %d lines in %.1f s (%.1f/s), %d transfers in "
+                "%.1f s (%.1f/s)\n",
+                vouchers, kLinesPerVoucher, vt / 1e9, vouchers / (vt / 1e9), transfers, tt / 1e9, transfers / (tt / 1e9));
+    topUpMonth(dayOf(days() / 2), 3000);
     documents("busy database", 200);
     browser(dayOf(days() / 2));
     ledger::setToday(QDate());
