@@ -46,7 +46,7 @@ void perkiraan::Form_Load()
 void perkiraan::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    journal::fitViewer(this, CRViewer91);
+    ui::fillBelow(CRViewer91);
 }
 
 QString perkiraan::chosenPeriod()

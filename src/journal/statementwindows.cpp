@@ -36,11 +36,6 @@ report::Report &showStatement(report::Viewer *viewer, const QString &layout, rep
     return r;
 }
 
-void fitViewer(QWidget *window, QWidget *viewer)
-{
-    viewer->setGeometry(0, viewer->y(), window->width(), std::max(0, window->height() - viewer->y()));
-}
-
 }  // namespace journal
 
 namespace {
@@ -74,7 +69,7 @@ void CRBukuBesar::Command1_Click() { hideForm(); }
 void CRBukuBesar::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    journal::fitViewer(this, CRViewer91);
+    ui::fillBelow(CRViewer91);
 }
 
 void CRBukuBesar::printbtn_Click()
@@ -107,7 +102,7 @@ void CRNeraca::Command1_Click() { hideForm(); }
 void CRNeraca::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    journal::fitViewer(this, CRViewer91);
+    ui::fillBelow(CRViewer91);
 }
 
 void CRNeraca::printbtn_Click()
@@ -139,7 +134,7 @@ void CRLabaRugi::Command1_Click() { hideForm(); }
 void CRLabaRugi::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    journal::fitViewer(this, CRViewer91);
+    ui::fillBelow(CRViewer91);
 }
 
 void CRLabaRugi::printbtn_Click()
@@ -167,7 +162,7 @@ void CRPerubahanModal::Command1_Click() { hideForm(); }
 void CRPerubahanModal::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    journal::fitViewer(this, CRViewer91);
+    ui::fillBelow(CRViewer91);
 }
 
 void CRPerubahanModal::printbtn_Click()

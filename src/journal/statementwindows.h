@@ -27,8 +27,6 @@ struct StatementTexts {
 // it in the viewer.
 report::Report &showStatement(report::Viewer *viewer, const QString &layout, report::Rows rows,
                               const StatementTexts &texts);
-// The viewer fills the window below its controls.
-void fitViewer(QWidget *window, QWidget *viewer);
 }  // namespace journal
 
 // Trial balance ("Neraca Saldo") as of the chosen date.

@@ -50,8 +50,7 @@ void CRLabaRugiItem::Form_Load()
 void CRLabaRugiItem::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    const int top = CRViewer91->y();
-    CRViewer91->setGeometry(0, top, width(), std::max(0, height() - top));
+    ui::fillBelow(CRViewer91);
 }
 
 void CRLabaRugiItem::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, ComboOutletID); }

@@ -103,8 +103,7 @@ std::optional<QString> inventorylabarugiitem::openForItem(qint64 id)
 void inventorylabarugiitem::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    const int top = DataGrid1->y();
-    DataGrid1->setGeometry(0, top, width(), std::max(0, height() - top));
+    ui::fillBelow(DataGrid1);
 }
 
 int inventorylabarugiitem::presetDays() const

@@ -33,8 +33,7 @@ void laporanLostProfit::Form_Load()
 void laporanLostProfit::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
-    const int top = CRViewer91->y();
-    CRViewer91->setGeometry(0, top, width(), std::max(0, height() - top));
+    ui::fillBelow(CRViewer91);
 }
 
 void laporanLostProfit::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, ComboOutletID); }

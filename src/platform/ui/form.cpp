@@ -5,6 +5,7 @@
 #include "platform/ui/registry.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QFont>
@@ -110,3 +111,12 @@ void Form::closeEvent(QCloseEvent *event)
     const QString name = objectName();
     if (!name.isEmpty() && ui::loaded(name) == this) ui::unload(name);
 }
+
+namespace ui {
+void fillBelow(QWidget *control)
+{
+    const QWidget *window = control->parentWidget();
+    if (!window) return;
+    control->setGeometry(0, control->y(), window->width(), std::max(0, window->height() - control->y()));
+}
+}  // namespace ui

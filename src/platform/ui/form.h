@@ -65,6 +65,10 @@ namespace ui {
 // A window's timer control: named as the window names it, with its interval.
 QTimer *addTimer(QObject *window, const char *name, int intervalMs);
 
+// Stretches a control standing under a window's filters (a grid, a report
+// viewer) from its top down to the window's bottom edge, across its width.
+void fillBelow(QWidget *control);
+
 // The desktop font every window is laid out for (window geometry comes in
 // twips made for a small 8-point face); the program and the tests use it alike.
 void applyDesktopFont();
