@@ -138,6 +138,7 @@ ObjectKind objectKind(const QString &type, const QString &layoutName)
     if (t == "picture") return ObjectKind::Picture;
     if (t == "line") return ObjectKind::Line;
     if (t == "box") return ObjectKind::Box;
+    if (t == "chart") return ObjectKind::Chart;
     throw Error(QStringLiteral("Layout %1: jenis objek \"%2\" tidak dikenal").arg(layoutName, type));
 }
 
@@ -217,6 +218,11 @@ void Report::load(const QString &name, const QByteArray &json)
             r.font = fontOf(o.value("font").toObject(), baseFont);
             r.align = alignOf(o.value("align").toString());
             r.lineWidth = o.value("lineWidth").toInt(15);
+            r.chart = o.value("chart").toString(QStringLiteral("column")).toLower();
+            r.categoryColumn = o.value("category").toString();
+            r.valueColumn = o.value("value").toString();
+            if (r.kind == ObjectKind::Chart && r.chart != "column" && r.chart != "line")
+                throw Error(QStringLiteral("Layout %1: jenis grafik \"%2\" tidak dikenal").arg(name, r.chart));
             if (r.kind == ObjectKind::Picture && o.contains("image")) r.setPicture(o.value("image").toString());
             index.insert(r.name.toLower(), int(d.objects.size()));
             s.objects << r.name;
@@ -424,6 +430,8 @@ private:
     QVariant fieldValue(const ReportObject &o) const;
     QVariant summary(const ReportObject &o) const;
     QVariant rowValue(const ReportObject &o, int row) const;
+    QPair<int, int> scopeRange(int scope) const;
+    void chartPoints(const ReportObject &o, Placed &p) const;
 
     const Report &m_r;
     const Rows &m_rows;
@@ -494,13 +502,28 @@ QVariant Formatter::rowValue(const ReportObject &o, int row) const
     return m_rows.value(row, o.column);
 }
 
+// Positions of the rows a summary or a chart covers: the whole report, or
+// the current group of a level.
+QPair<int, int> Formatter::scopeRange(int scope) const
+{
+    if (scope > 0 && scope <= m_group.size() && m_pos >= 0) return m_group[scope - 1];
+    return {0, int(m_order.size()) - 1};
+}
+
+void Formatter::chartPoints(const ReportObject &o, Placed &p) const
+{
+    const auto [first, last] = scopeRange(o.scope);
+    const int category = m_rows.column(o.categoryColumn), value = m_rows.column(o.valueColumn);
+    for (int pos = first; pos <= last; ++pos) {
+        p.categories << valueText(o, m_rows.value(m_order[pos], category));
+        const QVariant v = m_rows.value(m_order[pos], value);
+        p.values << (v.isNull() ? 0.0 : v.toDouble());
+    }
+}
+
 QVariant Formatter::summary(const ReportObject &o) const
 {
-    int first = 0, last = int(m_order.size()) - 1;
-    if (o.scope > 0 && o.scope <= m_group.size() && m_pos >= 0) {
-        first = m_group[o.scope - 1].first;
-        last = m_group[o.scope - 1].second;
-    }
+    const auto [first, last] = scopeRange(o.scope);
     int count = 0;
     double sum = 0, lo = 0, hi = 0;
     for (int p = first; p <= last; ++p) {
@@ -590,6 +613,11 @@ void Formatter::placeSection(const Report::Section &s)
         if (o.kind == ObjectKind::Text) p.text = o.text;
         else if (o.kind == ObjectKind::Field) p.text = valueText(o, fieldValue(o));
         else if (o.kind == ObjectKind::Picture) p.picture = o.picture;
+        else if (o.kind == ObjectKind::Chart) {
+            p.text = o.text;
+            p.chart = o.chart;
+            chartPoints(o, p);
+        }
         page.objects << p;
     }
     m_y += s.height;
