@@ -6,6 +6,8 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QFile>
 #include <QFont>
 #include <QGraphicsScene>
@@ -48,8 +50,7 @@ void paintChart(QPainter &painter, const Placed &p)
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.legend()->hide();
     chart.setBackgroundRoundness(0);
-    chart.setMargins(QMargins(4, 4, 4, 4));
-    chart.setGeometry(QRectF(QPointF(0, 0), px));
+    chart.setMargins(QMargins(4, 4, 16, 4));
     if (!p.text.isEmpty()) chart.setTitle(p.text);
     QFont labels(QStringLiteral("DejaVu Sans"));
     labels.setPixelSize(9);
@@ -99,6 +100,11 @@ void paintChart(QPainter &painter, const Placed &p)
     QGraphicsScene scene;
     scene.addItem(&chart);
     scene.setSceneRect(QRectF(QPointF(0, 0), px));
+    // The axes and their labels are laid out when the chart has its size;
+    // the layout is settled here rather than on a later event.
+    chart.setGeometry(QRectF(QPointF(0, 0), px));
+    QCoreApplication::sendPostedEvents(&chart, QEvent::LayoutRequest);
+    if (chart.layout()) chart.layout()->activate();
     scene.render(&painter, QRectF(p.rect), scene.sceneRect(), Qt::IgnoreAspectRatio);
     scene.removeItem(&chart);
 }
