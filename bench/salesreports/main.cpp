@@ -35,9 +35,10 @@ double fill(bool busy)
     t.start();
     db::Transaction tx;
     db::execute("delete from masteroutlet");
-    for (int o = 1; o <= 3; ++o)
-        db::execute("insert into masteroutlet (mastername, defaultaktif) values (?, ?)",
-                    {QStringLiteral("OUTLET %1").arg(o), o == 1 ? -1 : 0});
+    qint64 outlets[3];
+    for (int o = 0; o < 3; ++o)
+        outlets[o] = db::insert("insert into masteroutlet (mastername, defaultaktif) values (?, ?)",
+                                {QStringLiteral("OUTLET %1").arg(o + 1), o == 0 ? -1 : 0});
     db::execute("delete from masterjenissales");
     db::execute("insert into masterjenissales (namajenissales, defaultaktif) values ('UMUM', -1), ('GROSIR', 0)");
     bench::Plain customer("insert into customers (custcode, custname, address, city) values (?, ?, 'Jl. Raya', 'Solo')");
@@ -72,7 +73,7 @@ double fill(bool busy)
             const QDate date = QDate(bench::kYear, 1, 1).addDays(day);
             for (int k = 0; k < invoicesPerDay(); ++k, ++n) {
                 const QString no = QStringLiteral("F%1").arg(n, 7, 10, QChar('0'));
-                const int outlet = 1 + n % 3;
+                const qint64 outlet = outlets[n % 3];
                 const QString type = n % 5 == 0 ? QStringLiteral("GROSIR") : QStringLiteral("UMUM");
                 double total = 0;
                 for (int j = 0; j < kLines; ++j) {
@@ -144,7 +145,7 @@ void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutl
     w->ComboOutlet->setCurrentIndex(oneOutlet ? 1 : 0);
     const QVariantList range{d(from), d(to.addDays(1))};
     QVariantList outletRange = range;
-    if (oneOutlet) outletRange << 1;
+    if (oneOutlet) outletRange << w->ComboOutletID->itemText(1).toLongLong();
     const QString o = oneOutlet ? QStringLiteral(" and salesinfo.outletid = ?") : QString();
     const QString lo = oneOutlet ? QStringLiteral(" and sales.outletid = ?") : QString();
     struct V {

@@ -182,6 +182,7 @@ void Report::load(const QString &name, const QByteArray &json)
         const QJsonObject so = sv.toObject();
         Section s;
         s.name = so.value("name").toString();
+        s.key = s.name.toLower();
         s.kind = sectionKind(so.value("kind").toString(), name);
         s.group = so.value("group").toInt(0);
         if ((s.kind == Section::GroupHeader || s.kind == Section::GroupFooter) &&
@@ -226,6 +227,7 @@ void Report::load(const QString &name, const QByteArray &json)
             if (r.kind == ObjectKind::Picture && o.contains("image")) r.setPicture(o.value("image").toString());
             index.insert(r.name.toLower(), int(d.objects.size()));
             s.objects << r.name;
+            s.objectIndex << int(d.objects.size());
             d.objects << r;
         }
         d.sections << s;
@@ -563,7 +565,7 @@ int Formatter::bodyBottom() const
 {
     int footer = 0;
     for (const Report::Section &s : m_r.m_design.sections)
-        if (s.kind == Report::Section::PageFooter && !m_sectionSuppressed.value(s.name.toLower())) footer += s.height;
+        if (s.kind == Report::Section::PageFooter && !m_sectionSuppressed.value(s.key)) footer += s.height;
     return m_doc.pageSize.height() - m_r.m_design.marginBottom - footer;
 }
 
@@ -581,7 +583,7 @@ void Formatter::placeSection(const Report::Section &s)
     const bool body = !m_inPageBand;
     // The section moves to its page before its Format event, so the handler
     // sees the page it prints on and the new page's header comes first.
-    if (body && !m_sectionSuppressed.value(s.name.toLower())) breakIfNeeded(s);
+    if (body && !m_sectionSuppressed.value(s.key)) breakIfNeeded(s);
     if (m_handler) {
         FormatEvent ev;
         ev.m_section = s.name;
@@ -591,15 +593,15 @@ void Formatter::placeSection(const Report::Section &s)
         ev.m_formatter = this;
         m_handler(ev);
     }
-    if (m_sectionSuppressed.value(s.name.toLower())) return;
+    if (m_sectionSuppressed.value(s.key)) return;
 
     if (body) {
         breakIfNeeded(s);  // a section its handler has just shown
         m_bodyEmpty = false;
     }
     Page &page = m_doc.pages.last();
-    for (const QString &name : s.objects) {
-        const ReportObject &o = object(name);
+    for (int index : s.objectIndex) {
+        const ReportObject &o = m_objects[index];
         Placed p;
         p.name = o.name;
         p.section = s.name;
@@ -618,7 +620,7 @@ void Formatter::placeSection(const Report::Section &s)
             p.chart = o.chart;
             chartPoints(o, p);
         }
-        page.objects << p;
+        page.objects << std::move(p);
     }
     m_y += s.height;
     // A roll is one strip as long as its content: it never breaks.
@@ -700,7 +702,7 @@ Document Formatter::run()
             else if (p.special == "pagenofm") p.text = QStringLiteral("Halaman %1 dari %2").arg(i + 1).arg(total);
         }
     }
-    return m_doc;
+    return std::move(m_doc);
 }
 
 Document Report::format() const { return Formatter(*this).run(); }

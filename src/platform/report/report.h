@@ -245,6 +245,8 @@ public:
         bool suppressed = false;
         bool newPageAfter = false;
         QStringList objects;
+        QList<int> objectIndex;  // positions of the objects in the layout, in section order
+        QString key;             // the name in lower case
     };
     struct Group {
         QString column;
