@@ -25,7 +25,12 @@ Rows::Rows(QStringList columns, QList<QVariantList> values)
     }
 }
 
-int Rows::column(const QString &name) const { return m_index.value(name.toLower(), -1); }
+int Rows::column(const QString &name) const
+{
+    // Layouts and statements mostly name columns in lower case already.
+    const auto it = m_index.constFind(name);
+    return it != m_index.cend() ? it.value() : m_index.value(name.toLower(), -1);
+}
 
 QVariant Rows::value(int row, int column) const
 {
