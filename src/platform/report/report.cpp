@@ -456,6 +456,7 @@ private:
     bool m_breakPending = false;
     bool m_inPageBand = false;
     QList<int> m_footerHeights;
+    mutable QHash<QString, Formula> m_formulaCache;
     friend class FormatEvent;
 };
 
@@ -503,8 +504,11 @@ bool Formatter::sameGroup(int level, int a, int b) const
 QVariant Formatter::rowValue(const ReportObject &o, int row) const
 {
     if (!o.formula.isEmpty()) {
-        const Formula f = formulas().value(formulaKey(m_r.m_name, o.formula));
-        return f ? f(m_rows, row) : QVariant();
+        // Looked up once per formula and pass, not once per row.
+        auto it = m_formulaCache.constFind(o.formula);
+        if (it == m_formulaCache.cend())
+            it = m_formulaCache.insert(o.formula, formulas().value(formulaKey(m_r.m_name, o.formula)));
+        return it.value() ? it.value()(m_rows, row) : QVariant();
     }
     return m_rows.value(row, o.column);
 }
