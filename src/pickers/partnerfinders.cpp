@@ -34,21 +34,23 @@ const Answer kCustomerAnswers[] = {
 const Answer kVendorAnswers[] = {
     {"masukbarang", "addinoutinventory", nullptr, "custid"},
     {"po", "addeditpo", nullptr, "custid"},
+    {"konsinyasi", "laporankonsinyasi", nullptr, "custid"},
 };
 
 template <class W>
-void search(W *w, const char *table, const char *const (&columns)[4], const char *idColumn)
+void search(W *w, const char *table, const char *const (&columns)[4], const char *idColumn,
+            const QString &extra = QString())
 {
     const int entry = pickers::chosenEntry(w->Category);
     const QString column = QLatin1String(columns[entry < 0 || entry > 3 ? 0 : entry]);
     // The id settles ties, so equal values keep one order.
     ui::bindGrid(w->DataGrid1,
                  QStringLiteral("select %1 as id, %2code, %2name, %3.address, %3.city, %3.phone, %3.hp from %3 "
-                                "where %3.status = -1 and %4 like ? order by %4, %1")
+                                "where %3.status = -1 %5and %4 like ? order by %4, %1")
                      .arg(QLatin1String(idColumn),
                           QLatin1String(table) == QLatin1String("vendor") ? QStringLiteral("vendor.vendor")
                                                                            : QStringLiteral("customers.cust"),
-                          QLatin1String(table), column),
+                          QLatin1String(table), column, extra),
                  {pickers::containsPattern(w->SearchText->text())}, kCustomerGrid);
 }
 
@@ -112,6 +114,13 @@ void findvendorinout::searchVendor()
 {
     // Only the keys of the supplier's callers list anything.
     const QString key = flag->text();
+    // The consignment report: the suppliers that own a consigned item.
+    if (key == QLatin1String("konsinyasi")) {
+        search(this, "vendor", kVendorColumns, "vendor.id",
+               QStringLiteral("and exists (select 1 from inventory where inventory.vendorid = vendor.id and "
+                              "inventory.flagtitipan <> 0) "));
+        return;
+    }
     if (key != QLatin1String("keluarbarang") && key != QLatin1String("masukbarang") && key != QLatin1String("po"))
         return;
     search(this, "vendor", kVendorColumns, "vendor.id");

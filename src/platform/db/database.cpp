@@ -374,6 +374,8 @@ QDate toDate(const QVariant &v)
 double roundHalfEven(double value, int decimals)
 {
     if (!std::isfinite(value) || value == 0.0) return value;
+    // A whole amount is already rounded at any number of decimals.
+    if (decimals >= 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) return value;
     if (decimals < 0 || decimals > 15) {
         const double factor = std::pow(10.0, decimals);
         return std::nearbyint(value * factor) / factor;

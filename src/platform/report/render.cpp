@@ -1,8 +1,18 @@
 // Drawing a formatted document on any paint device: screen, printer, PDF.
 #include "platform/report/report.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QFile>
 #include <QFont>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -28,6 +38,75 @@ QPageSize pageSizeOf(const Document &doc)
     const QSize twips = doc.pageSize.height() > 0 ? doc.pageSize : QSize(doc.pageSize.width(), 1440);
     return QPageSize(QSizeF(twips.width() * 25.4 / 1440.0, twips.height() * 25.4 / 1440.0), QPageSize::Millimeter,
                      QString(), QPageSize::ExactMatch);
+}
+
+// Draws a chart into its box. The chart is laid out in screen pixels (a
+// twip is 1/15 of one) and scaled into the box, so it looks the same on the
+// viewer, the printer and the PDF.
+void paintChart(QPainter &painter, const Placed &p)
+{
+    const QSizeF px(std::max(60.0, p.rect.width() / 15.0), std::max(40.0, p.rect.height() / 15.0));
+    QChart chart;
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.legend()->hide();
+    chart.setBackgroundRoundness(0);
+    chart.setMargins(QMargins(4, 4, 16, 4));
+    if (!p.text.isEmpty()) chart.setTitle(p.text);
+    QFont labels(QStringLiteral("DejaVu Sans"));
+    labels.setPixelSize(9);
+
+    auto *valueAxis = new QValueAxis;
+    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    valueAxis->setLabelsFont(labels);
+    double top = 0;
+    for (double v : p.values) top = std::max(top, v);
+    valueAxis->setRange(0, top > 0 ? top * 1.05 : 1);
+    valueAxis->applyNiceNumbers();
+
+    const int n = int(p.values.size());
+    if (p.chart == QLatin1String("line")) {
+        auto *series = new QLineSeries;
+        for (int i = 0; i < n; ++i) series->append(i, p.values[i]);
+        series->setPen(QPen(QColor(31, 90, 160), 1.5));
+        chart.addSeries(series);
+        // Many points: a label at every few categories keeps them readable.
+        auto *categoryAxis = new QCategoryAxis;
+        categoryAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        categoryAxis->setLabelsFont(labels);
+        const int step = std::max(1, (n + 11) / 12);
+        for (int i = 0; i < n; i += step) categoryAxis->append(p.categories.value(i), i);
+        categoryAxis->setRange(0, std::max(1, n - 1));
+        chart.addAxis(categoryAxis, Qt::AlignBottom);
+        chart.addAxis(valueAxis, Qt::AlignLeft);
+        series->attachAxis(categoryAxis);
+        series->attachAxis(valueAxis);
+    } else {
+        auto *set = new QBarSet(QString());
+        for (double v : p.values) *set << v;
+        set->setColor(QColor(31, 90, 160));
+        auto *series = new QBarSeries;
+        series->append(set);
+        chart.addSeries(series);
+        auto *categoryAxis = new QBarCategoryAxis;
+        categoryAxis->append(p.categories);
+        categoryAxis->setLabelsFont(labels);
+        if (n > 16) categoryAxis->setLabelsAngle(-90);
+        chart.addAxis(categoryAxis, Qt::AlignBottom);
+        chart.addAxis(valueAxis, Qt::AlignLeft);
+        series->attachAxis(categoryAxis);
+        series->attachAxis(valueAxis);
+    }
+
+    QGraphicsScene scene;
+    scene.addItem(&chart);
+    scene.setSceneRect(QRectF(QPointF(0, 0), px));
+    // The axes and their labels are laid out when the chart has its size;
+    // the layout is settled here rather than on a later event.
+    chart.setGeometry(QRectF(QPointF(0, 0), px));
+    QCoreApplication::sendPostedEvents(&chart, QEvent::LayoutRequest);
+    if (chart.layout()) chart.layout()->activate();
+    scene.render(&painter, QRectF(p.rect), scene.sceneRect(), Qt::IgnoreAspectRatio);
+    scene.removeItem(&chart);
 }
 
 }  // namespace
@@ -57,6 +136,9 @@ void paintPage(QPainter &painter, const Document &doc, int page)
             painter.setPen(QPen(Qt::black, std::max(1, p.lineWidth)));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(p.rect);
+            break;
+        case ObjectKind::Chart:
+            paintChart(painter, p);
             break;
         }
     }

@@ -25,7 +25,12 @@ Rows::Rows(QStringList columns, QList<QVariantList> values)
     }
 }
 
-int Rows::column(const QString &name) const { return m_index.value(name.toLower(), -1); }
+int Rows::column(const QString &name) const
+{
+    // Layouts and statements mostly name columns in lower case already.
+    const auto it = m_index.constFind(name);
+    return it != m_index.cend() ? it.value() : m_index.value(name.toLower(), -1);
+}
 
 QVariant Rows::value(int row, int column) const
 {
@@ -138,6 +143,7 @@ ObjectKind objectKind(const QString &type, const QString &layoutName)
     if (t == "picture") return ObjectKind::Picture;
     if (t == "line") return ObjectKind::Line;
     if (t == "box") return ObjectKind::Box;
+    if (t == "chart") return ObjectKind::Chart;
     throw Error(QStringLiteral("Layout %1: jenis objek \"%2\" tidak dikenal").arg(layoutName, type));
 }
 
@@ -181,6 +187,7 @@ void Report::load(const QString &name, const QByteArray &json)
         const QJsonObject so = sv.toObject();
         Section s;
         s.name = so.value("name").toString();
+        s.key = s.name.toLower();
         s.kind = sectionKind(so.value("kind").toString(), name);
         s.group = so.value("group").toInt(0);
         if ((s.kind == Section::GroupHeader || s.kind == Section::GroupFooter) &&
@@ -217,9 +224,15 @@ void Report::load(const QString &name, const QByteArray &json)
             r.font = fontOf(o.value("font").toObject(), baseFont);
             r.align = alignOf(o.value("align").toString());
             r.lineWidth = o.value("lineWidth").toInt(15);
+            r.chart = o.value("chart").toString(QStringLiteral("column")).toLower();
+            r.categoryColumn = o.value("category").toString();
+            r.valueColumn = o.value("value").toString();
+            if (r.kind == ObjectKind::Chart && r.chart != "column" && r.chart != "line")
+                throw Error(QStringLiteral("Layout %1: jenis grafik \"%2\" tidak dikenal").arg(name, r.chart));
             if (r.kind == ObjectKind::Picture && o.contains("image")) r.setPicture(o.value("image").toString());
             index.insert(r.name.toLower(), int(d.objects.size()));
             s.objects << r.name;
+            s.objectIndex << int(d.objects.size());
             d.objects << r;
         }
         d.sections << s;
@@ -424,6 +437,8 @@ private:
     QVariant fieldValue(const ReportObject &o) const;
     QVariant summary(const ReportObject &o) const;
     QVariant rowValue(const ReportObject &o, int row) const;
+    QPair<int, int> scopeRange(int scope) const;
+    void chartPoints(const ReportObject &o, Placed &p) const;
 
     const Report &m_r;
     const Rows &m_rows;
@@ -441,6 +456,7 @@ private:
     bool m_breakPending = false;
     bool m_inPageBand = false;
     QList<int> m_footerHeights;
+    mutable QHash<QString, Formula> m_formulaCache;
     friend class FormatEvent;
 };
 
@@ -488,19 +504,37 @@ bool Formatter::sameGroup(int level, int a, int b) const
 QVariant Formatter::rowValue(const ReportObject &o, int row) const
 {
     if (!o.formula.isEmpty()) {
-        const Formula f = formulas().value(formulaKey(m_r.m_name, o.formula));
-        return f ? f(m_rows, row) : QVariant();
+        // Looked up once per formula and pass, not once per row.
+        auto it = m_formulaCache.constFind(o.formula);
+        if (it == m_formulaCache.cend())
+            it = m_formulaCache.insert(o.formula, formulas().value(formulaKey(m_r.m_name, o.formula)));
+        return it.value() ? it.value()(m_rows, row) : QVariant();
     }
     return m_rows.value(row, o.column);
 }
 
+// Positions of the rows a summary or a chart covers: the whole report, or
+// the current group of a level.
+QPair<int, int> Formatter::scopeRange(int scope) const
+{
+    if (scope > 0 && scope <= m_group.size() && m_pos >= 0) return m_group[scope - 1];
+    return {0, int(m_order.size()) - 1};
+}
+
+void Formatter::chartPoints(const ReportObject &o, Placed &p) const
+{
+    const auto [first, last] = scopeRange(o.scope);
+    const int category = m_rows.column(o.categoryColumn), value = m_rows.column(o.valueColumn);
+    for (int pos = first; pos <= last; ++pos) {
+        p.categories << valueText(o, m_rows.value(m_order[pos], category));
+        const QVariant v = m_rows.value(m_order[pos], value);
+        p.values << (v.isNull() ? 0.0 : v.toDouble());
+    }
+}
+
 QVariant Formatter::summary(const ReportObject &o) const
 {
-    int first = 0, last = int(m_order.size()) - 1;
-    if (o.scope > 0 && o.scope <= m_group.size() && m_pos >= 0) {
-        first = m_group[o.scope - 1].first;
-        last = m_group[o.scope - 1].second;
-    }
+    const auto [first, last] = scopeRange(o.scope);
     int count = 0;
     double sum = 0, lo = 0, hi = 0;
     for (int p = first; p <= last; ++p) {
@@ -540,7 +574,7 @@ int Formatter::bodyBottom() const
 {
     int footer = 0;
     for (const Report::Section &s : m_r.m_design.sections)
-        if (s.kind == Report::Section::PageFooter && !m_sectionSuppressed.value(s.name.toLower())) footer += s.height;
+        if (s.kind == Report::Section::PageFooter && !m_sectionSuppressed.value(s.key)) footer += s.height;
     return m_doc.pageSize.height() - m_r.m_design.marginBottom - footer;
 }
 
@@ -558,7 +592,7 @@ void Formatter::placeSection(const Report::Section &s)
     const bool body = !m_inPageBand;
     // The section moves to its page before its Format event, so the handler
     // sees the page it prints on and the new page's header comes first.
-    if (body && !m_sectionSuppressed.value(s.name.toLower())) breakIfNeeded(s);
+    if (body && !m_sectionSuppressed.value(s.key)) breakIfNeeded(s);
     if (m_handler) {
         FormatEvent ev;
         ev.m_section = s.name;
@@ -568,15 +602,15 @@ void Formatter::placeSection(const Report::Section &s)
         ev.m_formatter = this;
         m_handler(ev);
     }
-    if (m_sectionSuppressed.value(s.name.toLower())) return;
+    if (m_sectionSuppressed.value(s.key)) return;
 
     if (body) {
         breakIfNeeded(s);  // a section its handler has just shown
         m_bodyEmpty = false;
     }
     Page &page = m_doc.pages.last();
-    for (const QString &name : s.objects) {
-        const ReportObject &o = object(name);
+    for (int index : s.objectIndex) {
+        const ReportObject &o = m_objects[index];
         Placed p;
         p.name = o.name;
         p.section = s.name;
@@ -590,7 +624,12 @@ void Formatter::placeSection(const Report::Section &s)
         if (o.kind == ObjectKind::Text) p.text = o.text;
         else if (o.kind == ObjectKind::Field) p.text = valueText(o, fieldValue(o));
         else if (o.kind == ObjectKind::Picture) p.picture = o.picture;
-        page.objects << p;
+        else if (o.kind == ObjectKind::Chart) {
+            p.text = o.text;
+            p.chart = o.chart;
+            chartPoints(o, p);
+        }
+        page.objects << std::move(p);
     }
     m_y += s.height;
     // A roll is one strip as long as its content: it never breaks.
@@ -672,7 +711,7 @@ Document Formatter::run()
             else if (p.special == "pagenofm") p.text = QStringLiteral("Halaman %1 dari %2").arg(i + 1).arg(total);
         }
     }
-    return m_doc;
+    return std::move(m_doc);
 }
 
 Document Report::format() const { return Formatter(*this).run(); }

@@ -43,6 +43,11 @@
 //   {"type": "picture", "image": ":/images/x.png"}       stretched into its box
 //   {"type": "line", "lineWidth": 15}                    (left,top) to (left+width, top+height)
 //   {"type": "box", "lineWidth": 15}
+//   {"type": "chart", "chart": "column" | "line", "category": "transdate",
+//    "value": "totalsales", "scope": 0 | 1 | 2}
+//     a chart of the rows of the report (or of the current group), one point
+//     per row in report order; "format"/"pattern" write the categories (a
+//     date pattern such as "dd"), "text" is the chart's caption.
 //
 // Field setting / second field setting: on a number field the field setting is
 // the count of decimals shown and the second field setting the count of
@@ -102,7 +107,7 @@ private:
 // Runs a statement with its values bound to its "?" marks and keeps every row.
 Rows query(const QString &sql, const QVariantList &params = {});
 
-enum class ObjectKind { Text, Field, Picture, Line, Box };
+enum class ObjectKind { Text, Field, Picture, Line, Box, Chart };
 
 struct FontSpec {
     QString family;
@@ -131,6 +136,8 @@ struct ReportObject {
     FontSpec font;
     int align = 0;  // Qt::Alignment flags
     int lineWidth = 15;
+    // Chart objects: "column" or "line", and the columns of its points.
+    QString chart, categoryColumn, valueColumn;
 
     void setText(const QString &t) { text = t; }
     // Loads a picture file; a file that can't be loaded leaves no picture and no message.
@@ -150,6 +157,10 @@ struct Placed {
     int lineWidth = 15;
     QImage picture;
     QString special;  // page-number fields are completed once the page count is known
+    // Charts: the kind and the points as drawn (category texts and values).
+    QString chart;
+    QStringList categories;
+    QList<double> values;
 };
 
 struct Page {
@@ -234,6 +245,8 @@ public:
         bool suppressed = false;
         bool newPageAfter = false;
         QStringList objects;
+        QList<int> objectIndex;  // positions of the objects in the layout, in section order
+        QString key;             // the name in lower case
     };
     struct Group {
         QString column;

@@ -3,6 +3,8 @@
 #include "platform/report/viewer.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -278,6 +280,56 @@ TEST_F(ReportTest, ViewerPagesAndZooms)
     EXPECT_DOUBLE_EQ(viewer.scale(), viewer.logicalDpiX() / 1440.0);
     viewer.setZoom(200);
     EXPECT_DOUBLE_EQ(viewer.scale(), 2 * viewer.logicalDpiX() / 1440.0);
+}
+
+TEST_F(ReportTest, ChartCarriesItsPointsAndIsDrawnInItsBox)
+{
+    const QByteArray layout = R"({
+      "page": "A4",
+      "groups": [{"column": "outlet", "sort": false}],
+      "sections": [
+        {"name": "ReportHeaderSection1", "kind": "reportHeader", "height": 3000, "objects": [
+          {"name": "Chart", "type": "chart", "chart": "%1", "category": "day", "value": "amount",
+           "format": "date", "pattern": "dd mmm", "left": 0, "top": 0, "width": 6000, "height": 3000}]},
+        {"name": "GroupFooterSection1", "kind": "groupFooter", "group": 1, "height": 1500, "objects": [
+          {"name": "OutletChart", "type": "chart", "category": "outlet", "value": "amount", "scope": 1,
+           "width": 3000, "height": 1500}]}
+      ]})";
+    const Rows rows({"outlet", "day", "amount"}, {{"A", "2024-03-01", 1500.5},
+                                                   {"A", "2024-03-02", QVariant()},
+                                                   {"B", "2024-03-05", 250.0}});
+    for (const char *kind : {"column", "line"}) {
+        SCOPED_TRACE(kind);
+        report::defineLayout("TestChart", QString::fromLatin1(layout).arg(QLatin1String(kind)).toUtf8());
+        report::Report &r = report::layout("TestChart");
+        r.setDataSource(rows);
+        const report::Document doc = r.format();
+        const auto charts = doc.find("Chart");
+        ASSERT_EQ(charts.size(), 1);
+        EXPECT_EQ(charts[0]->chart, QLatin1String(kind));
+        EXPECT_EQ(charts[0]->categories, QStringList({"01 Mar", "02 Mar", "05 Mar"}));
+        EXPECT_EQ(charts[0]->values, QList<double>({1500.5, 0, 250}));  // no value is drawn as 0
+        // A chart in a group section shows that group's rows only.
+        const auto perOutlet = doc.find("OutletChart");
+        ASSERT_EQ(perOutlet.size(), 2);
+        EXPECT_EQ(perOutlet[1]->categories, QStringList({"B"}));
+
+        // The chart is drawn into its box.
+        QImage page(doc.pageSize / 10, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(0.1, 0.1);
+            report::paintPage(painter, doc, 0);
+        }
+        const QRect box(charts[0]->rect.topLeft() / 10, charts[0]->rect.size() / 10);
+        int inked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) inked += page.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(inked, 100);
+        EXPECT_EQ(page.pixel(box.left() - 5, box.top() + 5), qRgb(255, 255, 255));
+    }
+    EXPECT_THROW(report::defineLayout("TestChart", QString::fromLatin1(layout).arg("pie").toUtf8()), report::Error);
 }
 
 }  // namespace

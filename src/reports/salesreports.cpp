@@ -1,0 +1,422 @@
+#include "reports/salesreports.h"
+
+#include "core/identity.h"
+#include "core/moneytext.h"
+#include "core/session.h"
+#include "platform/db/database.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <climits>
+
+namespace reports {
+
+namespace {
+
+const QString kWorkDays = QStringLiteral("dummylaptransaksiakumulasipertanggal");
+const QString kWorkRanking = QStringLiteral("dummycustomertop");
+const QString kGoods = QStringLiteral("BARANG");
+
+void addRange(QVariantList &params, const QDate &first, const QDate &last)
+{
+    const DateRange r = dayRange(first, last);
+    params << db::date(r.from) << db::date(r.to);
+}
+
+// Titles of the line and recap variants: the base, then the outlet and the
+// sales type as listed.
+QString filterTitle(const QString &base, const SalesFilter &f, bool twoBlanks = false)
+{
+    if (!f.oneOutlet())
+        return base + (f.oneType() ? QStringLiteral(" - Semua Outlet - Kategori:") + f.salesTypeText
+                                   : QStringLiteral(" - Semua Outlet - Semua Kategori"));
+    return base + QStringLiteral(" - Outlet:") + f.outletText + (twoBlanks ? QStringLiteral("  - ") : QStringLiteral(" - ")) +
+           (f.oneType() ? QStringLiteral("Kategori:") + f.salesTypeText : QStringLiteral("Semua Kategori"));
+}
+
+// The invoice headers with their customer and outlet.
+QString headerSelect(bool withType)
+{
+    return QStringLiteral(
+               "select salesinfo.id, salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, "
+               "customers.custname, customers.address, customers.city, salesinfo.nama, salesinfo.alamat, "
+               "salesinfo.notelp, salesinfo.subtotal, salesinfo.discount, salesinfo.shippingcost, "
+               "salesinfo.totalsales, salesinfo.payment, salesinfo.kembali, salesinfo.total, "
+               "round(salesinfo.totalsales - salesinfo.total, 2) as sisa, salesinfo.statuspaid, salesinfo.nama, "
+               "salesinfo.employee, ") +
+           (withType ? QStringLiteral("salesinfo.jenissales, ") : QString()) +
+           QStringLiteral("salesinfo.customerid, masteroutlet.mastername from salesinfo, customers, masteroutlet "
+                          "where salesinfo.customerid = customers.id and salesinfo.outletid = masteroutlet.id and ");
+}
+
+// Invoice lines merged per invoice, date, price, cost, item and unit.
+report::Rows mergedLines(bool withKinds, const SalesFilter &f, const QString &order)
+{
+    QVariantList params;
+    const QString kinds = withKinds ? QStringLiteral("inventory.type, inventory.jenis, ") : QString();
+    const QString sql =
+        QStringLiteral("select sales.nofaktur, sales.transdate, inventory.itemname, inventory.itemdesc, ") + kinds +
+        QStringLiteral("sales.unit, sum(sales.qty) as qty, sales.itemprice as itemprice, sales.itemcost as itemcost "
+                       "from inventory, sales where sales.itemid = inventory.id and ") +
+        filterSql(QStringLiteral("sales"), f, params) +
+        QStringLiteral(" group by sales.nofaktur, sales.transdate, sales.itemprice, sales.itemcost, "
+                       "inventory.itemname, inventory.itemdesc, ") +
+        kinds + QStringLiteral("sales.unit order by ") + order;
+    return report::query(sql, params);
+}
+
+// The accumulation days, staged in this workstation's table and read back by day.
+report::Rows accumulate(bool lines, const SalesFilter &f)
+{
+    db::Transaction t;
+    const QString w = core::workTable(kWorkDays);
+    db::execute(QStringLiteral("delete from ") + w);
+    QVariantList params;
+    if (lines) {
+        db::execute(QStringLiteral("insert into %1 (transdate, totalsales, total) select sales.transdate, "
+                                   "round(sum(sales.qty * sales.itemprice), 2), 0 from sales where ")
+                            .arg(w) +
+                        filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by sales.transdate"),
+                    params);
+    } else {
+        db::execute(QStringLiteral("insert into %1 (transdate, totalsales, total) select salesinfo.transdate, "
+                                   "round(sum(salesinfo.totalsales), 2), round(sum(salesinfo.total), 2) "
+                                   "from salesinfo where ")
+                            .arg(w) +
+                        filterSql(QStringLiteral("salesinfo"), f, params) +
+                        QStringLiteral(" group by salesinfo.transdate"),
+                    params);
+        // The day's receipts whatever the sales type; for one outlet, those of its invoices.
+        if (f.oneOutlet())
+            db::execute(QStringLiteral("update %1 set totalreceivepayment = coalesce((select "
+                                       "round(sum(receivepayment.payment), 2) from receivepayment, salesinfo where "
+                                       "salesinfo.nofaktur = receivepayment.nofaktur and receivepayment.transdate = "
+                                       "%1.transdate and salesinfo.outletid = ?), 0)")
+                            .arg(w),
+                        {f.outletId});
+        else
+            db::execute(QStringLiteral("update %1 set totalreceivepayment = coalesce((select "
+                                       "round(sum(receivepayment.payment), 2) from receivepayment where "
+                                       "receivepayment.transdate = %1.transdate), 0)")
+                            .arg(w));
+    }
+    report::Rows rows = report::query(
+        QStringLiteral("select transdate, totalsales, total, totalreceivepayment from %1 order by transdate").arg(w));
+    t.commit();
+    return rows;
+}
+
+QString amountColumn() { return mainPriceSet() ? QStringLiteral("totalsales") : QStringLiteral("totalsalesx"); }
+
+}  // namespace
+
+QString filterSql(const QString &table, const SalesFilter &f, QVariantList &params, bool withType,
+                  const QString &dateColumn)
+{
+    const QString col = table + '.' + dateColumn;
+    QString sql = col + QStringLiteral(" >= ? and ") + col + QStringLiteral(" < ?");
+    addRange(params, f.first, f.last);
+    if (f.oneOutlet()) {
+        sql += QStringLiteral(" and %1.outletid = ?").arg(table);
+        params << f.outletId;
+    }
+    if (withType && f.oneType()) {
+        sql += QStringLiteral(" and %1.jenissales = ?").arg(table);
+        params << f.salesType;
+    }
+    return sql;
+}
+
+QString periodText(const QDate &first, const QDate &last)
+{
+    return QStringLiteral("Periode : ") + core::ddMmmYyyy(first) + QStringLiteral(" - ") + core::ddMmmYyyy(last);
+}
+
+QString layoutOf(Variant v)
+{
+    switch (v) {
+    case Variant::Transaksi: return QStringLiteral("CRMemoTblReport");
+    case Variant::DetailInvoice: return QStringLiteral("CRMemoDetailTblReport");
+    case Variant::DetailTanggal: return QStringLiteral("CRMemoDetailperTanggalTblReport");
+    case Variant::DetailBarang: return QStringLiteral("CRMemoDetailperBarangTblReport");
+    case Variant::DetailKategori: return QStringLiteral("CRMemoDetailperKategoriBarangTblReport");
+    case Variant::Akumulasi: return QStringLiteral("CRMemoAkumulasiTblReport");
+    case Variant::DetailAkumulasi: return QStringLiteral("CRMemoDetailAkumulasiTblReport");
+    case Variant::DetailItem: return QStringLiteral("CRMemoDetailItemReport");
+    case Variant::DetailLabaRugi: return QStringLiteral("CRMemoLabaRugiItemReport");
+    case Variant::Lunas:
+    case Variant::Piutang: return QStringLiteral("CRMemoTblReport");
+    case Variant::ARPayment: return QStringLiteral("CRBayarPiutangTblReport");
+    }
+    return QString();
+}
+
+QString titleOf(Variant v, const SalesFilter &f)
+{
+    switch (v) {
+    case Variant::Transaksi: return filterTitle(QStringLiteral("Laporan Transaksi"), f, true);
+    case Variant::DetailInvoice: return filterTitle(QStringLiteral("Laporan Transaksi Detail"), f);
+    case Variant::DetailTanggal: return filterTitle(QStringLiteral("Laporan Transaksi Detail Tanggal"), f);
+    case Variant::DetailBarang: return filterTitle(QStringLiteral("Laporan Transaksi Detail Barang"), f);
+    case Variant::DetailKategori: return filterTitle(QStringLiteral("Laporan Transaksi Detail Kategori Barang"), f);
+    case Variant::Akumulasi: return QStringLiteral("Laporan Transaksi Akumulasi Per Tanggal");
+    case Variant::DetailAkumulasi: return QStringLiteral("Laporan Transaksi Detail Akumulasi Per Tanggal");
+    case Variant::DetailItem: return filterTitle(QStringLiteral("Laporan Transaksi Detail Barang"), f);
+    case Variant::DetailLabaRugi: return filterTitle(QStringLiteral("Laporan Transaksi Detail Laba/Rugi"), f);
+    case Variant::Lunas: return QStringLiteral("Laporan Transaksi Lunas");
+    case Variant::Piutang: return QStringLiteral("Laporan Piutang");
+    case Variant::ARPayment: return QStringLiteral("Laporan Pembayaran Piutang");
+    }
+    return QString();
+}
+
+TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
+{
+    TransactionReport out;
+    out.layout = layoutOf(v);
+    out.title = titleOf(v, f);
+    out.period = periodText(f.first, f.last);
+    QVariantList params;
+    switch (v) {
+    case Variant::Transaksi:
+        out.rows = report::query(headerSelect(true) + filterSql(QStringLiteral("salesinfo"), f, params) +
+                                     (f.oneOutlet() ? QStringLiteral(" order by salesinfo.id")
+                                                    : QStringLiteral(" order by salesinfo.transdate, salesinfo.id")),
+                                 params);
+        out.zeroField = QStringLiteral("Fieldtotalsales");
+        break;
+    case Variant::DetailInvoice:
+    case Variant::DetailTanggal:
+    case Variant::DetailBarang:
+    case Variant::DetailKategori:
+        // The layout groups the rows; the order inside a group is by invoice and item.
+        out.rows = mergedLines(true, f, QStringLiteral("sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, "
+                                                       "sales.itemprice, sales.itemcost"));
+        break;
+    case Variant::Akumulasi:
+    case Variant::DetailAkumulasi:
+        out.rows = accumulate(v == Variant::DetailAkumulasi, f);
+        out.heading = f.oneOutlet() ? f.outletText : QStringLiteral("Outlet: ") + f.outletText;
+        break;
+    case Variant::DetailItem:
+    case Variant::DetailLabaRugi:
+        out.rows = mergedLines(v == Variant::DetailItem, f,
+                               QStringLiteral("sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, "
+                                              "sales.itemprice, sales.itemcost"));
+        out.heading = core::getNamaUsaha();
+        break;
+    case Variant::Lunas:
+    case Variant::Piutang: {
+        const QString paid = v == Variant::Lunas ? QStringLiteral(" and salesinfo.statuspaid <> 0")
+                                                 : QStringLiteral(" and salesinfo.statuspaid = 0");
+        out.rows = report::query(headerSelect(false) + filterSql(QStringLiteral("salesinfo"), f, params, false) +
+                                     paid + QStringLiteral(" order by salesinfo.transdate, salesinfo.id"),
+                                 params);
+        if (v == Variant::Piutang) out.zeroField = QStringLiteral("Fieldtotalsales");
+        break;
+    }
+    case Variant::ARPayment: {
+        addRange(params, f.first, f.last);
+        QString outlet;
+        if (f.oneOutlet()) {
+            outlet = QStringLiteral(" and salesinfo.outletid = ?");
+            params << f.outletId;
+        }
+        out.rows = report::query(
+            QStringLiteral("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, "
+                           "salesinfo.nonota, customers.custcode, salesinfo.nama, salesinfo.alamat, salesinfo.notelp, "
+                           "salesinfo.totalsales, receivepayment.total, masteroutlet.mastername from receivepayment, "
+                           "salesinfo, customers, masteroutlet where salesinfo.customerid = customers.id and "
+                           "salesinfo.nofaktur = receivepayment.nofaktur and salesinfo.outletid = masteroutlet.id and "
+                           "receivepayment.transdate >= ? and receivepayment.transdate < ?") +
+                outlet + QStringLiteral(" order by receivepayment.id"),
+            params);
+        out.zeroField = QStringLiteral("Fieldtotal");
+        break;
+    }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- laporan2
+
+report::Rows salesPerDay(int year, int month, const SalesFilter &f)
+{
+    const DateRange r = month ? monthRange(year, month) : yearRange(year);
+    SalesFilter days = f;
+    days.first = r.from;
+    days.last = r.to.addDays(-1);
+    QVariantList params;
+    return report::query(QStringLiteral("select salesinfo.transdate, round(coalesce(sum(salesinfo.%1), 0), 2) as "
+                                        "totalsales from salesinfo where ")
+                                 .arg(amountColumn()) +
+                             filterSql(QStringLiteral("salesinfo"), days, params) +
+                             QStringLiteral(" group by salesinfo.transdate order by salesinfo.transdate"),
+                         params);
+}
+
+report::Rows salesPerMonth(int year, const SalesFilter &f)
+{
+    const report::Rows days = salesPerDay(year, 0, f);
+    QMap<int, double> months;
+    for (int i = 0; i < days.count(); ++i) {
+        const QDate d = db::toDate(days.value(i, 0));
+        months[d.month()] += days.value(i, 1).toDouble();
+    }
+    QList<QVariantList> rows;
+    for (auto it = months.cbegin(); it != months.cend(); ++it)
+        rows << QVariantList{QStringLiteral("%1 %2").arg(it.key(), 2, 10, QLatin1Char('0')).arg(year),
+                             db::money(it.value())};
+    return report::Rows({QStringLiteral("nofaktur"), QStringLiteral("totalsales")}, rows);
+}
+
+// ---------------------------------------------------------------- rankings
+
+int rankingCount(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    const QString t = text.trimmed();
+    if (!digits.match(t).hasMatch()) return 0;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok || n <= 0) return 0;
+    return int(std::min<qlonglong>(n, INT_MAX));
+}
+
+QString rankingLayout(RankSubject subject, RankBasis basis, ChartForm form)
+{
+    static const char *const names[2][3][2] = {
+        {{"CRGrafikCustomerReport", "CRTopCustomerReport"},
+         {"CRGrafikCustomerKgReport", "CRTopCustomerKGReport"},
+         {"CRGrafikCustomerTransaksiReport", "CRTopCustomerTransaksiReport"}},
+        {{"CRGrafikInventoryReport", "CRTopInventoryReport"},
+         {"CRGrafikInventoryQtyReport", "CRTopInventoryQtyReport"},
+         {"CRGrafikInventoryTransaksiReport", "CRTopInventoryTransaksiReport"}},
+    };
+    return QLatin1String(names[int(subject)][int(basis)][int(form)]);
+}
+
+QString rankingTitle(RankSubject subject, RankBasis basis)
+{
+    static const char *const bases[3] = {"Rupiah", "%1", "Transaksi"};
+    const bool items = subject == RankSubject::Items;
+    QString b = QLatin1String(bases[int(basis)]);
+    if (basis == RankBasis::Quantity) b = items ? QStringLiteral("Qty") : QStringLiteral("KG");
+    const QString who = items ? QStringLiteral("Inventory") : QStringLiteral("Customer");
+    return QStringLiteral("Laporan TOP %1 - %2 Terbanyak - Jumlah %1 yang ditampilkan : ").arg(who, b);
+}
+
+report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, int count, const SalesFilter &f)
+{
+    db::Transaction t;
+    const QString w = core::workTable(kWorkRanking);
+    db::execute(QStringLiteral("delete from ") + w);
+    QVariantList params;
+    QString insert;
+    if (subject == RankSubject::Customers) {
+        const QString from = QStringLiteral(" from salesinfo, customers where salesinfo.customerid = customers.id and ");
+        switch (basis) {
+        case RankBasis::Amount: {
+            const QString value = QStringLiteral("round(coalesce(sum(salesinfo.%1), 0), 2)").arg(amountColumn());
+            insert = form == ChartForm::Table
+                         ? QStringLiteral("insert into %1 (custcode, totalsales, total) select customers.custcode, ") +
+                               value +
+                               QStringLiteral(", round(coalesce(sum(salesinfo.%1), 0), 2)")
+                                   .arg(mainPriceSet() ? QStringLiteral("total") : QStringLiteral("totalsalesx")) +
+                               from
+                         : QStringLiteral("insert into %1 (custcode, totalsales) select customers.custcode, ") + value +
+                               from;
+            break;
+        }
+        case RankBasis::Quantity:
+            insert = QStringLiteral("insert into %1 (custcode, totalsales) select customers.custcode, sum(sales.qty) "
+                                    "from salesinfo, sales, customers where salesinfo.nofaktur = sales.nofaktur and "
+                                    "salesinfo.customerid = customers.id and ");
+            break;
+        case RankBasis::Transactions:
+            insert = form == ChartForm::Chart
+                         ? QStringLiteral("insert into %1 (custcode, totalsales, total) select customers.custcode, "
+                                          "count(salesinfo.id), 0") + from
+                         : QStringLiteral("insert into %1 (custcode, totalsales) select customers.custcode, "
+                                          "count(salesinfo.id)") + from;
+            break;
+        }
+        insert += filterSql(QStringLiteral("salesinfo"), f, params) + QStringLiteral(" group by customers.custcode");
+    } else {
+        static const char *const values[3] = {"round(sum(sales.qty * sales.itemprice), 2)", "sum(sales.qty)",
+                                              "count(sales.id)"};
+        insert = QStringLiteral("insert into %1 (custcode, totalsales, total) select inventory.itemdesc, ") +
+                 QLatin1String(values[int(basis)]) +
+                 QStringLiteral(", 0 from sales, inventory where sales.itemid = inventory.id and ") +
+                 filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by inventory.itemdesc");
+    }
+    db::execute(insert.arg(w), params);
+
+    QString columns;
+    if (subject == RankSubject::Customers)
+        columns = basis == RankBasis::Transactions ? QStringLiteral("custcode, totalsales as counttransaksi")
+                                                   : QStringLiteral("custcode, totalsales, total");
+    else
+        columns = basis == RankBasis::Amount     ? QStringLiteral("custcode as itemdesc, totalsales")
+                  : basis == RankBasis::Quantity ? QStringLiteral("custcode as itemdesc, totalsales as totalqty")
+                                                 : QStringLiteral("custcode as itemdesc, totalsales as counttransaksi");
+    // Every group whose value reaches the N-th highest: ties at the cut stay.
+    report::Rows rows = report::query(
+        QStringLiteral("select %1 from %2 where totalsales >= (select min(cut.totalsales) from (select totalsales "
+                       "from %2 order by totalsales desc limit ?) cut) order by totalsales desc, custcode")
+            .arg(columns, w),
+        {count});
+    t.commit();
+    return rows;
+}
+
+// ---------------------------------------------------------------- inventory
+
+report::Rows goodsList()
+{
+    return report::query(QStringLiteral("select inventory.* from inventory where inventory.category = ? "
+                                        "order by inventory.itemname, inventory.id"),
+                         {kGoods});
+}
+
+report::Rows stockRecap(int year)
+{
+    const DateRange r = yearRange(year);
+    return report::query(QStringLiteral("select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from "
+                                        "saldoitem, inventory where inventory.id = saldoitem.itemid and "
+                                        "inventory.category = ? and saldoitem.transdate >= ? and saldoitem.transdate < ? "
+                                        "order by inventory.itemdesc, saldoitem.transdate, inventory.id"),
+                         {kGoods, db::date(r.from), db::date(r.to)});
+}
+
+report::Rows stockWarning()
+{
+    // Items without a supplier row are warned about too (the item editor stores vendorid 0).
+    return report::query(QStringLiteral("select inventory.*, vendor.vendorcode, vendor.vendorname from inventory "
+                                        "left join vendor on vendor.id = inventory.vendorid where inventory.qty < "
+                                        "inventory.qtymin and inventory.category = ? order by inventory.itemname, "
+                                        "inventory.id"),
+                         {kGoods});
+}
+
+// ---------------------------------------------------------------- consignment
+
+report::Rows consignmentSales(qint64 supplierId, const SalesFilter &f)
+{
+    QVariantList params{supplierId};
+    const QString groups = QStringLiteral(
+        "sales.nofaktur, sales.transdate, inventory.itemdesc, inventory.type, inventory.category, sales.unit, "
+        "sales.bagipersensup, sales.bagihargasup, sales.bagipersenour, sales.bagihargaour");
+    return report::query(
+        QStringLiteral("select sales.nofaktur, sales.transdate, inventory.itemdesc, inventory.type, "
+                       "inventory.category, sales.unit, sum(sales.qty) as qty, round(sum(sales.qty * "
+                       "sales.itemprice), 2) as itemprice, round(sum(sales.qty * sales.itemcost), 2) as itemcost, "
+                       "sales.bagipersensup, sales.bagihargasup, sales.bagipersenour, sales.bagihargaour from "
+                       "inventory, sales where sales.itemid = inventory.id and inventory.flagtitipan <> 0 and "
+                       "inventory.vendorid = ? and ") +
+            filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by ") + groups +
+            QStringLiteral(" order by sales.transdate, sales.nofaktur, inventory.itemdesc, sales.unit"),
+        params);
+}
+
+}  // namespace reports
