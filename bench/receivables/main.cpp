@@ -77,13 +77,13 @@ QStringList creditInvoices()
     return out;
 }
 
-receivables::PaymentValues payment(const QString &nofaktur, int kind)
+receivables::PaymentValues payment(const QString &nofaktur, int kind, int i)
 {
     receivables::PaymentValues v;
     v.nofaktur = nofaktur;
     v.custcode = QStringLiteral("C1");
     v.custname = QStringLiteral("Pembeli");
-    v.custid = 2;
+    v.custid = 2 + i % kCustomers;
     v.orderdateRec = core::dateValueText(bench::kPostingDay);
     v.comboKas = QStringLiteral("Kas Besar");
     v.kasAccount = QStringLiteral("100.001");
@@ -126,13 +126,13 @@ struct PlainPayment {
                       QString::fromLatin1(side), amount, QString::fromLatin1(book)});
         Q_UNUSED(kind);
     }
-    void pay(const QString &nofaktur, int kind)
+    void pay(const QString &nofaktur, int kind, int i)
     {
         const int year = bench::kPostingDay.year();
         const QString day = bench::dateText(bench::kPostingDay);
         const double cash = kind == 1 ? 0 : 60000, tr = kind == 1 ? 60000 : 0, dp = kind == 2 ? 10000 : 0;
         tx.begin.changed({});
-        if (dp > 0) credit.changed({dp, 2, dp});
+        if (dp > 0) credit.changed({dp, 2 + i % kCustomers, dp});
         invoice.changed({cash + tr + dp, nofaktur});
         paid.changed({nofaktur});
         const int r = receiptCounter.scalar({year}).toInt() + 1;
@@ -217,10 +217,10 @@ void run(bool busy)
         const int block = 250;
         for (int start = 0; start < half; start += block) {
             t.start();
-            for (int i = start; i < qMin(half, start + block); ++i) receivables::savePayment(payment(open.at(i), i % 3), "admin");
+            for (int i = start; i < qMin(half, start + block); ++i) receivables::savePayment(payment(open.at(i), i % 3, i), "admin");
             e += ms(t);
             t.start();
-            for (int i = start; i < qMin(half, start + block); ++i) plain.pay(open.at(half + i), i % 3);
+            for (int i = start; i < qMin(half, start + block); ++i) plain.pay(open.at(half + i), i % 3, i);
             p += ms(t);
         }
     }

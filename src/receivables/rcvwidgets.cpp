@@ -48,7 +48,9 @@ void bindList(QTableView *grid, const QString &sql, const QVariantList &params, 
         }
         m->setHeaderData(c, Qt::Horizontal, columns[c].caption);
         grid->setColumnHidden(c, !columns[c].shown);
-        if (columns[c].shown) ui::fitColumn(grid, c, columns[c].widthTwips);
+        // A column designed a few twips wide is there but practically hidden.
+        if (columns[c].shown && columns[c].widthTwips <= 15) grid->setColumnWidth(c, 1);
+        else if (columns[c].shown) ui::fitColumn(grid, c, columns[c].widthTwips);
     }
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
