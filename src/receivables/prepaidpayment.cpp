@@ -12,6 +12,7 @@
 #include "receivables/rcvwidgets.h"
 #include "receivables/receivablestore.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QSqlRecord>
 
@@ -48,6 +49,7 @@ prepaidpayment::prepaidpayment(QWidget *parent) : Form(parent)
     on(closebtn, &QPushButton::clicked, &prepaidpayment::closebtn_Click);
     Combo1->setCurrentIndex(-1);
     Combo1->setEnabled(false);
+    Combo1->installEventFilter(this);
     FrameCash->setEnabled(false);
     FrameTransfer->setEnabled(false);
     receivables::colourFrame(FrameCash, false);
@@ -213,3 +215,9 @@ qint64 prepaidpayment::updateStoreCredit(qint64 customerId, double amount)
 }
 
 void prepaidpayment::closebtn_Click() { hideForm(); }
+
+bool prepaidpayment::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Combo1 && event->type() == QEvent::KeyPress) return true;
+    return Form::eventFilter(watched, event);
+}

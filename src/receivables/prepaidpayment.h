@@ -22,6 +22,10 @@ public:
     // Posts the deposit the window holds (one transaction) and hides the
     // window; returns the deposit's id.
     qint64 updateStoreCredit(qint64 customerId, double amount);
+
+protected:
+    // Every key typed into the cash box list is dropped.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 namespace receivables {
