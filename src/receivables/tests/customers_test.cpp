@@ -277,4 +277,17 @@ TEST_F(CustomersTest, HandOversOpenTheCustomersWindows)
     EXPECT_EQ(recap->DataGrid1->model()->rowCount(), 1);  // the last 30 days
 }
 
+TEST_F(CustomersTest, NewCustomerFromThePointOfSale)
+{
+    QWidget *sale = ui::openWindow("pointsale");
+    ASSERT_TRUE(sale);
+    auto *button = sale->findChild<QPushButton *>("Command1");
+    ASSERT_TRUE(button);
+    button->click();
+    auto *w = ui::loadedForm<addeditcust>("addeditcust");
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->saveid->text(), "0");
+}
+
 }  // namespace

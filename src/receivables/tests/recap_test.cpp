@@ -166,6 +166,9 @@ TEST_F(RecapTest, EveryKeyPrintsItsRows)
         for (const QString &s : k.shown) EXPECT_TRUE(texts.contains(s)) << s.toStdString();
         EXPECT_EQ(printing::reportKey(k.key)().data().count(), k.rows);
     }
+    // The menu's "Tabel Customer" of the reports prints the plain list.
+    ASSERT_TRUE(ui::openRegisteredEntry("lapcustomershort"));
+    EXPECT_EQ(ui::loadedForm<CRGENERALFORM>("CRGENERALFORM")->myid->text(), "crcustomer");
     // The plain customer list goes by code only; the outlet list by outlet, then name.
     const report::Rows &plain = printing::reportKey("crcustomer")().data();
     EXPECT_EQ(plain.value(0, "custcode").toString(), "K1");
