@@ -154,6 +154,12 @@ qint64 g_revisionInvoice = 0;  // the invoice the revision entry loaded on this 
 
 }  // namespace
 
+void giveBackLineStock(qint64 itemId, double qty, const QString &unit)
+{
+    const Item it = readItem(itemId);
+    moveStock(itemId, it, items::baseQuantity(it.unitconversion, qty, unit), QStringLiteral("d"));
+}
+
 double getCostX(qint64 itemId)
 {
     const QVariant v = db::scalar("select costx from inventory where id = ?", {itemId});

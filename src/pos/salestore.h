@@ -100,6 +100,12 @@ void reviseSale(const SaleValues &v);
 // Forgets the revision entry (the window loads a new sale).
 void endRevision();
 
+// Gives back the stock of one stored sales line (a deleted invoice's line):
+// the quantity in base units by the item's unit conversion, posted to the
+// month's balance before the item's quantity rises, then the combined-item
+// group and the search rows. Services and missing items move nothing.
+void giveBackLineStock(qint64 itemId, double qty, const QString &unit);
+
 // The item's costx and retailx; 0 for a missing item or no price.
 double getCostX(qint64 itemId);
 double getRetailX(qint64 itemId);

@@ -1,0 +1,135 @@
+#include "salesrecords/listwindows.h"
+
+#include "core/moneytext.h"
+#include "core/passwords.h"
+#include "ledger/ledger.h"
+#include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/messages.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSqlRecord>
+#include <QTableView>
+
+namespace salesrecords {
+
+namespace {
+const QString kAll = QStringLiteral("<< SEMUA >>");
+}
+
+void fillOutlets(QComboBox *names, QComboBox *ids)
+{
+    names->clear();
+    ids->clear();
+    names->addItem(kAll);
+    ids->addItem(QStringLiteral("-1"));
+    for (const QSqlRecord &r : db::rows("select id, mastername from masteroutlet order by id")) {
+        names->addItem(r.value("mastername").toString());
+        ids->addItem(r.value("id").toString());
+    }
+    const QVariant active = db::scalar("select id from masteroutlet where defaultaktif <> 0 order by id");
+    if (!active.isValid()) return;
+    const int at = ids->findText(active.toString());
+    if (at < 0) return;
+    ids->setCurrentIndex(at);
+    names->setCurrentIndex(at);
+}
+
+void fillSalesTypes(QComboBox *types, bool chooseDefault)
+{
+    types->clear();
+    types->addItem(kAll);
+    for (const QSqlRecord &r : db::rows("select namajenissales from masterjenissales order by namajenissales"))
+        types->addItem(r.value(0).toString());
+    types->setCurrentIndex(0);
+    if (!chooseDefault) return;
+    const QVariant def = db::scalar("select namajenissales from masterjenissales where defaultaktif <> 0 order by id");
+    if (!def.isValid()) return;
+    const int at = types->findText(def.toString(), Qt::MatchExactly);
+    if (at > 0) types->setCurrentIndex(at);
+}
+
+ListFilter filterOf(const QComboBox *names, const QComboBox *ids, const QComboBox *types, bool allInvoices, bool normal)
+{
+    ListFilter f;
+    f.allInvoices = allInvoices;
+    f.normalAmounts = normal;
+    const int outlet = names->currentIndex();
+    if (outlet > 0) f.outletId = ids->itemText(outlet).toLongLong();
+    if (types->currentIndex() > 0) f.salesType = types->currentText().trimmed();
+    return f;
+}
+
+QDate periodBound(const QList<Period> &periods)
+{
+    for (const Period &p : periods)
+        if (p.option->isChecked()) return ledger::today().addDays(-p.days);
+    return QDate();
+}
+
+int runRightsCheck(QCheckBox *box, QWidget *button, const QString &user, const QString &password, const char *right,
+                   const QString &failure)
+{
+    const int id = core::findSupervisor(user.trimmed(), password, right);
+    QSignalBlocker block(box);
+    if (id != 0) {
+        box->setChecked(true);
+        button->setVisible(true);
+        return id;
+    }
+    ui::msgbox(failure);
+    box->setChecked(false);
+    button->setVisible(false);
+    return 0;
+}
+
+bool stillHolds(int employeeId, const char *right, QCheckBox *box, QWidget *button, const QString &failure)
+{
+    if (employeeId != 0 && core::employeeHolds(employeeId, right)) return true;
+    ui::msgbox(failure);
+    QSignalBlocker block(box);
+    box->setChecked(false);
+    button->setVisible(false);
+    return false;
+}
+
+QString PaidCells::displayText(const QVariant &value, const QLocale &) const
+{
+    return db::isYes(value) ? QStringLiteral("Lunas") : QStringLiteral("Belum Lunas");
+}
+
+void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<int> &hidden)
+{
+    QAbstractItemModel *m = grid->model();
+    if (!m) return;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const bool shown = c < columns.size() && !hidden.contains(c);
+        grid->setColumnHidden(c, !shown);
+        if (c >= columns.size()) continue;
+        m->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(columns[c].caption));
+        if (!shown) continue;
+        if (columns[c].widthTwips <= 15) {
+            grid->horizontalHeader()->setMinimumSectionSize(2);
+            grid->setColumnWidth(c, 2);
+        } else {
+            ui::fitColumn(grid, c, columns[c].widthTwips);
+            // Widened to the cells as their delegates write them (money, dates, "Belum Lunas").
+            auto *cells = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForColumn(c));
+            if (!cells) continue;
+            int widest = grid->columnWidth(c);
+            for (int r = 0; r < qMin(m->rowCount(), 60); ++r) {
+                const QString text = cells->displayText(m->index(r, c).data(), grid->locale());
+                widest = qMax(widest, grid->fontMetrics().horizontalAdvance(text) + 14);
+            }
+            grid->setColumnWidth(c, widest);
+        }
+    }
+}
+
+}  // namespace salesrecords

@@ -1,0 +1,232 @@
+#include "salesrecords/memoDetail.h"
+
+#include "core/moneytext.h"
+#include "pickers/datekeys.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+#include "salesrecords/lineview.h"
+#include "stock/stocklists.h"
+
+#include <QRadioButton>
+
+NORV_REGISTER_WINDOW(memoDetail)
+NORV_REGISTER_DATE_KEY("startdatememodetail", "memoDetail", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("enddatememodetail", "memoDetail", "enddate", "enddatemask")
+NORV_REGISTER_ENTRY("rekaptransaksidetailshort", [] { memoDetail::openToday(); })
+
+namespace {
+
+const QList<salesrecords::Column> kColumns = {
+    {"Tanggal", 1035},      {"No. Invoice", 1515},  {"nonota", 900},         {"Kode Cust", 1005},
+    {"Nama Cust.", 1500},   {"Jenis", 900},         {"Kode Barang", 1200},   {"Nama Barang", 2100},
+    {"Qty", 450},           {"Unit", 600},          {"Harga Satuan", 1200},  {"Total Harga", 1200},
+    {"HPP per Satuan", 1200}, {"Total HPP", 1200},  {"Total Laba", 1200},    {"Outlet", 1050}};
+
+const char *const kCostRight = "managerekaptransaksiedit";
+
+}  // namespace
+
+namespace salesrecords {
+void showInvoiceLines(const QString &nofaktur) { memoDetail::openForInvoice(nofaktur); }
+}  // namespace salesrecords
+
+memoDetail::memoDetail(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    m_periods = {{Option7, 0}, {Option1, 7}, {Option2, 14}, {Option8, 21},
+                 {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
+    for (const salesrecords::Period &p : m_periods) {
+        QAbstractButton *option = p.option;
+        onDo(option, &QAbstractButton::toggled, [this, option] {
+            if (option->isChecked()) periodClicked();
+        });
+    }
+    on(ComboOutlet, &QComboBox::currentIndexChanged, &memoDetail::ComboOutlet_Click);
+    on(ComboKategori, &QComboBox::currentIndexChanged, &memoDetail::ComboKategori_Click);
+    on(sdatebtn, &QAbstractButton::clicked, &memoDetail::sdatebtn_Click);
+    on(edatebtn, &QAbstractButton::clicked, &memoDetail::edatebtn_Click);
+    on(Filterbtn, &QAbstractButton::clicked, &memoDetail::Filterbtn_Click);
+    on(clearbtn, &QAbstractButton::clicked, &memoDetail::clearbtn_Click);
+    on(recclosebtn, &QAbstractButton::clicked, &memoDetail::recclosebtn_Click);
+    on(SearchText, &QLineEdit::textChanged, &memoDetail::SearchText_Change);
+    on(Check2, &QAbstractButton::clicked, &memoDetail::Check2_Click);
+
+    DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DataGrid1->setWordWrap(false);
+    DataGrid1->setItemDelegateForColumn(0, new stock::DateDelegate(QStringLiteral("dd-MMM-yy"), DataGrid1));
+    DataGrid1->setItemDelegateForColumn(8, new ui::CenterDelegate(DataGrid1));
+    for (int c : {10, 11, 12, 13, 14}) DataGrid1->setItemDelegateForColumn(c, new ui::RightMoneyDelegate(DataGrid1));
+}
+
+memoDetail *memoDetail::openToday()
+{
+    auto *w = dynamic_cast<memoDetail *>(ui::openWindow(QStringLiteral("memoDetail")));
+    if (w) w->Option7->setChecked(true);
+    return w;
+}
+
+memoDetail *memoDetail::openForInvoice(const QString &nofaktur)
+{
+    auto *w = dynamic_cast<memoDetail *>(ui::openWindow(QStringLiteral("memoDetail")));
+    if (!w) return nullptr;
+    QVariantList params;
+    const QString sql = salesrecords::invoiceLinesSql(nofaktur, params);
+    w->DisplayGridMemoDetail(sql, params);
+    w->totalhargaLabel->setVisible(false);
+    w->Label9->setVisible(false);
+    return w;
+}
+
+void memoDetail::Form_Load()
+{
+    m_loading = true;
+    Category->setCurrentIndex(0);
+    showProfit(false);
+    salesrecords::fillOutlets(ComboOutlet, ComboOutletID);
+    m_normal = salesrecords::normalAmounts();
+    salesrecords::fillSalesTypes(ComboKategori, !m_normal);
+    // Nothing is listed until the opener asks.
+    m_loading = false;
+}
+
+salesrecords::ListFilter memoDetail::filter() const
+{
+    return salesrecords::filterOf(ComboOutlet, ComboOutletID, ComboKategori, true, m_normal);
+}
+
+void memoDetail::DisplayGridMemoDetail(const QString &sql, const QVariantList &params)
+{
+    ui::bindPagedGrid(DataGrid1, sql, params);
+    QList<int> hidden = {2};
+    if (!Check2->isChecked()) hidden << 12 << 13 << 14;
+    QList<salesrecords::Column> columns = kColumns;
+    if (m_jasa) {
+        columns[6].caption = "Kode Jasa";
+        columns[7].caption = "Nama Jasa";
+    }
+    salesrecords::layoutColumns(DataGrid1, columns, hidden);
+}
+
+void memoDetail::DisplayGridTransaksiDetail(const QDate &start)
+{
+    QVariantList params;
+    const QString sql = salesrecords::detailListSql(filter(), start, QDate(), params);
+    DisplayGridMemoDetail(sql, params);
+}
+
+namespace {
+void writeTotals(memoDetail *w, const salesrecords::DetailTotals &t)
+{
+    w->totalhargaLabel->setText(core::formatRupiah(t.sales));
+    w->totallabaLabel->setText(core::formatRupiah(t.profit));
+    // The margin from the amounts as written, so it agrees with them.
+    w->Labelprosen->setText(salesrecords::marginText(salesrecords::marginOf(
+        core::moneyValue(w->totalhargaLabel->text()), core::moneyValue(w->totallabaLabel->text()))));
+}
+}  // namespace
+
+void memoDetail::DisplayTotalTransaksiDetail(const QDate &start)
+{
+    writeTotals(this, salesrecords::detailTotals(filter(), start, QDate()));
+}
+
+void memoDetail::DisplayTotalTransaksiDetailRange(const QString &start, const QString &end)
+{
+    writeTotals(this, salesrecords::detailTotals(filter(), core::parseDateValue(start.trimmed()),
+                                                 core::parseDateValue(end.trimmed())));
+}
+
+void memoDetail::showTotals(bool shown)
+{
+    totalhargaLabel->setVisible(shown);
+    Label9->setVisible(shown);
+}
+
+void memoDetail::showProfit(bool shown)
+{
+    for (QWidget *w : {static_cast<QWidget *>(totallabaLabel), static_cast<QWidget *>(Labelprosen),
+                       static_cast<QWidget *>(Label10), static_cast<QWidget *>(Label11)})
+        w->setVisible(shown);
+}
+
+void memoDetail::listPeriod(const QDate &start)
+{
+    DisplayGridTransaksiDetail(start);
+    DisplayTotalTransaksiDetail(start);
+    showTotals(true);
+    showProfit(Check2->isChecked());
+    clearbtn_Click();
+}
+
+void memoDetail::periodClicked()
+{
+    if (m_loading) return;
+    listPeriod(salesrecords::periodBound(m_periods));
+}
+
+void memoDetail::ComboOutlet_Click()
+{
+    if (m_loading) return;
+    ComboOutletID->setCurrentIndex(ComboOutlet->currentIndex());
+    listPeriod(salesrecords::periodBound(m_periods));
+}
+
+void memoDetail::ComboKategori_Click()
+{
+    if (m_loading) return;
+    // Exactly "JASA": the item columns are services.
+    m_jasa = ComboKategori->currentText() == QLatin1String("JASA");
+    listPeriod(salesrecords::periodBound(m_periods));
+}
+
+void memoDetail::Filterbtn_Click()
+{
+    QDate from, to;
+    if (!stock::readRange(startdate, enddate, &from, &to)) {
+        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
+        return;
+    }
+    QVariantList params;
+    const QString sql = salesrecords::detailListSql(filter(), from, to, params);
+    DisplayGridMemoDetail(sql, params);
+    DisplayTotalTransaksiDetailRange(startdate->text(), enddate->text());
+    showTotals(true);
+    showProfit(Check2->isChecked());
+}
+
+void memoDetail::clearbtn_Click()
+{
+    for (QLineEdit *box : {startdatemask, enddatemask, startdate, enddate}) box->clear();
+}
+
+void memoDetail::SearchText_Change()
+{
+    if (m_loading) return;
+    const int entry = Category->findText(Category->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVariantList params;
+    const QString sql = salesrecords::detailSearchSql(filter(), entry, SearchText->text(), params);
+    DisplayGridMemoDetail(sql, params);
+    showTotals(false);
+    showProfit(false);
+    clearbtn_Click();
+}
+
+void memoDetail::Check2_Click()
+{
+    // The check's own button is the cost columns: the label stands in for it.
+    const int id = salesrecords::runRightsCheck(Check2, totallabaLabel, userprivate->text(), passwdsu2->text(),
+                                                kCostRight, QStringLiteral("Anda Tidak Mempunyai Akses"));
+    const bool shown = id != 0;
+    for (int c : {12, 13, 14}) DataGrid1->setColumnHidden(c, !shown);
+    if (shown) {
+        for (int c : {12, 13, 14}) ui::fitColumn(DataGrid1, c, kColumns[c].widthTwips);
+    }
+    showProfit(shown);
+}
+
+void memoDetail::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatememodetail")); }
+void memoDetail::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatememodetail")); }
+void memoDetail::recclosebtn_Click() { hideForm(); }

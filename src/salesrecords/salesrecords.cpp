@@ -1,0 +1,251 @@
+#include "salesrecords/salesrecords.h"
+
+#include "core/activitylog.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "ledger/ledger.h"
+#include "platform/db/database.h"
+#include "pos/salestore.h"
+
+#include <QSqlRecord>
+#include <cmath>
+
+namespace salesrecords {
+
+namespace {
+
+QString text(const QVariant &v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
+
+// The outlet, sales-type and view-mode conditions the lists and totals share.
+QString filterSql(const ListFilter &f, bool invoiceList, QVariantList &params)
+{
+    QString sql;
+    if (invoiceList && !f.allInvoices) sql += QStringLiteral(" and salesinfo.statuspaid = 0");
+    if (f.outletId != -1) {
+        sql += QStringLiteral(" and salesinfo.outletid = ?");
+        params << f.outletId;
+    }
+    if (f.salesType) {
+        sql += QStringLiteral(" and salesinfo.jenissales = ?");
+        params << *f.salesType;
+    }
+    return sql;
+}
+
+QString dateSql(const QDate &from, const QDate &to, QVariantList &params)
+{
+    QString sql;
+    if (from.isValid()) {
+        sql += QStringLiteral(" and salesinfo.transdate >= ?");
+        params << db::date(from);
+    }
+    if (to.isValid()) {
+        sql += QStringLiteral(" and salesinfo.transdate <= ?");
+        params << db::date(to);
+    }
+    return sql;
+}
+
+// A pattern of the typed text: "%" and "_" typed keep their meaning.
+QString contains(const QString &typed) { return QLatin1Char('%') + typed + QLatin1Char('%'); }
+
+QString memoSelect(bool normal)
+{
+    return QStringLiteral(
+               "select salesinfo.id, salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, "
+               "customers.custname, customers.address, salesinfo.nama, %1, salesinfo.disc, salesinfo.discount, "
+               "salesinfo.shippingcost, %2, salesinfo.payment, salesinfo.kembali, salesinfo.total, %3, "
+               "salesinfo.statuspaid, salesinfo.employee, masteroutlet.mastername, salesinfo.jenissales, "
+               "customers.city, salesinfo.alamat, salesinfo.notelp, salesinfo.customerid "
+               "from salesinfo join customers on salesinfo.customerid = customers.id "
+               "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
+        .arg(normal ? QStringLiteral("salesinfo.subtotal") : QStringLiteral("salesinfo.subtotalx as subtotal"),
+             normal ? QStringLiteral("salesinfo.totalsales") : QStringLiteral("salesinfo.totalsalesx as totalsales"),
+             normal ? QStringLiteral("(salesinfo.totalsales - salesinfo.total) as sisa")
+                    : QStringLiteral("(salesinfo.totalsalesx - salesinfo.total) as sisa"));
+}
+
+// The invoice's id ends the order, so every page of the grid is exact.
+const char *const kMemoOrder =
+    " order by salesinfo.transdate desc, masteroutlet.mastername, salesinfo.ticketnumber desc, salesinfo.id desc";
+
+QString detailSelect(bool normal)
+{
+    const QString price = normal ? QStringLiteral("itemprice") : QStringLiteral("itempricex");
+    const QString cost = normal ? QStringLiteral("itemcost") : QStringLiteral("itemcostx");
+    return QStringLiteral(
+               "select salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, salesinfo.nama, "
+               "salesinfo.jenissales, inventory.itemname, inventory.itemdesc, sales.qty, sales.unit, "
+               "sales.%1 as itemprice, (sales.qty * sales.%1) as totalharga, sales.%2 as itemcost, "
+               "(sales.qty * sales.%2) as totalcost, ((sales.qty * sales.%1) - (sales.qty * sales.%2)) as totallaba, "
+               "masteroutlet.mastername "
+               "from salesinfo join customers on salesinfo.customerid = customers.id "
+               "join sales on salesinfo.nofaktur = sales.nofaktur join inventory on sales.itemid = inventory.id "
+               "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
+        .arg(price, cost);
+}
+
+const char *const kDetailPeriodOrder = " order by salesinfo.transdate desc, sales.id desc";
+const char *const kDetailSearchOrder =
+    " order by salesinfo.transdate desc, masteroutlet.mastername, salesinfo.ticketnumber desc, sales.id desc";
+
+}  // namespace
+
+bool normalAmounts() { return core::getDBProperty(QStringLiteral("Setting")).trimmed().toDouble() == 1.0; }
+
+const char *const kMemoFields[25] = {
+    "id",       "transdate",  "nofaktur", "nonota",  "custcode",     "custname", "address",
+    "nama",     "subtotal",   "disc",     "discount", "shippingcost", "totalsales", "payment",
+    "kembali",  "total",      "sisa",     "statuspaid", "employee",   "mastername", "jenissales",
+    "city",     "alamat",     "notelp",   "customerid"};
+
+QString memoListSql(const ListFilter &f, const QDate &from, const QDate &to, QVariantList &params)
+{
+    QString sql = memoSelect(f.normalAmounts) + dateSql(from, to, params);
+    return sql + filterSql(f, true, params) + QLatin1String(kMemoOrder);
+}
+
+QString memoSearchColumn(int entry, bool allOutlets)
+{
+    switch (entry) {
+    case 0: return QStringLiteral("salesinfo.nofaktur");
+    case 1: return QStringLiteral("salesinfo.nonota");
+    case 2: return QStringLiteral("customers.custcode");
+    case 3: return allOutlets ? QStringLiteral("salesinfo.nama") : QStringLiteral("customers.custname");
+    case 4: return QStringLiteral("salesinfo.jenissales");
+    default: return allOutlets ? QStringLiteral("salesinfo.nofaktur") : QStringLiteral("salesinfo.employee");
+    }
+}
+
+QString memoSearchSql(const ListFilter &f, const QString &column, const QString &typed, QVariantList &params)
+{
+    // The column comes from memoSearchColumn's fixed list, never from the user.
+    QString sql = memoSelect(f.normalAmounts) + QStringLiteral(" and ") + column + QStringLiteral(" like ?");
+    params << contains(typed);
+    return sql + filterSql(f, true, params) + QLatin1String(kMemoOrder);
+}
+
+double memoTotal(const ListFilter &f, const QDate &from, const QDate &to)
+{
+    QVariantList params;
+    QString sql = QStringLiteral("select sum(%1) from salesinfo join masteroutlet on salesinfo.outletid = masteroutlet.id "
+                                 "where 1 = 1")
+                      .arg(f.normalAmounts ? QStringLiteral("salesinfo.totalsales") : QStringLiteral("salesinfo.totalsalesx"));
+    sql += dateSql(from, to, params);
+    sql += filterSql(f, true, params);
+    const QVariant v = db::scalar(sql, params);
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+const char *const kDetailFields[16] = {"transdate", "nofaktur", "nonota",     "custcode",  "nama",     "jenissales",
+                                       "itemname",  "itemdesc", "qty",        "unit",      "itemprice", "totalharga",
+                                       "itemcost",  "totalcost", "totallaba", "mastername"};
+
+QString detailListSql(const ListFilter &f, const QDate &from, const QDate &to, QVariantList &params)
+{
+    QString sql = detailSelect(f.normalAmounts) + dateSql(from, to, params);
+    return sql + filterSql(f, false, params) + QLatin1String(kDetailPeriodOrder);
+}
+
+QString detailSearchSql(const ListFilter &f, int entry, const QString &typed, QVariantList &params)
+{
+    static const char *const columns[] = {"salesinfo.nofaktur", "salesinfo.nonota",  "customers.custcode",
+                                          "salesinfo.nama",     "salesinfo.jenissales", "inventory.itemname",
+                                          "inventory.itemdesc"};
+    const QString column = QLatin1String(entry >= 0 && entry < 7 ? columns[entry] : columns[0]);
+    QString sql = detailSelect(f.normalAmounts) + QStringLiteral(" and ") + column + QStringLiteral(" like ?");
+    params << contains(typed);
+    return sql + filterSql(f, false, params) + QLatin1String(kDetailSearchOrder);
+}
+
+QString invoiceLinesSql(const QString &nofaktur, QVariantList &params)
+{
+    params << nofaktur;
+    return detailSelect(true) + QStringLiteral(" and salesinfo.nofaktur = ?") + QLatin1String(kDetailSearchOrder);
+}
+
+DetailTotals detailTotals(const ListFilter &f, const QDate &from, const QDate &to)
+{
+    QVariantList params;
+    const QString price = f.normalAmounts ? QStringLiteral("itemprice") : QStringLiteral("itempricex");
+    const QString cost = f.normalAmounts ? QStringLiteral("itemcost") : QStringLiteral("itemcostx");
+    QString sql = QStringLiteral("select sum(sales.qty * sales.%1), sum(sales.qty * sales.%1) - sum(sales.qty * sales.%2) "
+                                 "from salesinfo join sales on salesinfo.nofaktur = sales.nofaktur "
+                                 "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
+                      .arg(price, cost);
+    sql += dateSql(from, to, params);
+    sql += filterSql(f, false, params);
+    const auto r = db::rows(sql, params);
+    DetailTotals t;
+    if (!r.isEmpty()) {
+        t.sales = r.first().value(0).isNull() ? 0.0 : r.first().value(0).toDouble();
+        t.profit = r.first().value(1).isNull() ? 0.0 : r.first().value(1).toDouble();
+    }
+    return t;
+}
+
+double marginOf(double sales, double profit)
+{
+    // From the amounts as shown, in cents, so the margin agrees with them.
+    const double s = db::money(sales), p = db::money(profit);
+    if (s == 0) return 0;
+    const double cost = db::money(s - p);
+    if (cost == 0) return 0;
+    return db::roundHalfEven(p / cost * 100, 2);
+}
+
+QString marginText(double margin)
+{
+    QString t = QString::number(margin, 'f', 2);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    if (t == QLatin1String("-0")) t = QStringLiteral("0");
+    return t + QStringLiteral(" %");
+}
+
+bool deleteInvoice(const QString &nofaktur, const QString &outletText)
+{
+    db::Transaction tx;
+    // Read again inside the unit: another workstation may have deleted it.
+    const auto h = db::rows("select salesinfo.nofaktur, salesinfo.nonota, salesinfo.transdate, salesinfo.customerid, "
+                            "salesinfo.totalsales, salesinfo.total, customers.custcode from salesinfo "
+                            "join customers on salesinfo.customerid = customers.id where salesinfo.nofaktur = ?",
+                            {nofaktur});
+    if (h.isEmpty()) return false;
+    const QSqlRecord &r = h.first();
+    const QString number = text(r.value("nofaktur"));
+    const QString nonota = text(r.value("nonota"));
+    const double grand = r.value("totalsales").toDouble();
+    const double remainder = db::money(grand - r.value("total").toDouble());
+    const QDate today = ledger::today();
+
+    const QString tail = text(r.value("custcode")) + QStringLiteral(" - NO Invoice: ") + number +
+                         QStringLiteral(" - NO NOTA: ") + nonota + QStringLiteral(" - OUTLET : ") + outletText;
+    const QStringList accounts =
+        ledger::getAcctProperties({QStringLiteral("Piutang Usaha"), QStringLiteral("Pendapatan Usaha")});
+    ledger::postLines((QStringLiteral("PENGHAPUSAN PIUTANG : ") + tail).trimmed(),
+                      {{accounts.value(0), QStringLiteral("k"), remainder}}, QStringLiteral("Akun"), today);
+    ledger::postLines((QStringLiteral("PENGHAPUSAN PENDAPATAN USAHA : ") + tail).trimmed(),
+                      {{accounts.value(1), QStringLiteral("d"), remainder}}, QStringLiteral("Akun"), today);
+
+    // The goods of the invoice go back on the shelf, as a removed line of a revision does.
+    for (const QSqlRecord &l : db::rows("select itemid, qty, unit from sales where nofaktur = ? order by id", {number}))
+        pos::giveBackLineStock(l.value("itemid").toLongLong(), l.value("qty").toDouble(), text(l.value("unit")));
+
+    const QString user = core::writername();
+    db::execute("insert into historydeletetransaction (nonota, nofaktur, invoicedate, customerid, totalsales, transdate, "
+                "employee) values (?, ?, ?, ?, ?, ?, ?)",
+                {nonota, number, db::date(db::toDate(r.value("transdate"))), r.value("customerid").toLongLong(),
+                 db::money(grand), db::date(today), user});
+    core::insertToLog(user, QStringLiteral("HAPUS Transaksi, NO NOTA = ") + nonota + QStringLiteral("  NO Invoice = ") +
+                                number);
+    db::execute("delete from salesinfo where nofaktur = ?", {number});
+    db::execute("delete from sales where nofaktur = ?", {number});
+    db::execute("delete from receivepayment where nofaktur = ?", {number});
+    tx.commit();
+    return true;
+}
+
+}  // namespace salesrecords
