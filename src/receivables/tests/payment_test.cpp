@@ -4,6 +4,7 @@
 
 #include "core/moneytext.h"
 #include "receivables/receiveable2.h"
+#include "salesrecords/memo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,6 +67,41 @@ TEST_F(PaymentTest, OpenerFillsTheInvoiceAndOffersTheDepositBalance)
     messages->clear();
     EXPECT_FALSE(receiveable2::openForInvoice("INV3"));
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(PaymentTest, InvoiceListHandsOverTheUnpaidInvoice)
+{
+    memo *list = memo::openList("piutang", "Option7");
+    ASSERT_TRUE(list);
+    messages->clear();
+    list->bayarbtn->click();
+    EXPECT_EQ(messages->texts(), QStringList{"Data Kosong"});
+    EXPECT_FALSE(ui::loaded("receiveable2"));
+
+    addInvoice("PAID", cust, 100, 100);
+    addInvoice("INV1", cust, 1000, 400);
+    list = memo::openList("sales", "Option7");
+    for (int r = 0; r < list->DataGrid1->model()->rowCount(); ++r)
+        if (ui::rowValue(list->DataGrid1, r, "nofaktur").toString() == "PAID")
+            list->DataGrid1->setCurrentIndex(list->DataGrid1->model()->index(r, 2));
+    messages->clear();
+    list->bayarbtn_Click();
+    EXPECT_EQ(messages->texts(), QStringList{"Piutang ini sudah LUNAS"});
+    EXPECT_FALSE(ui::loaded("receiveable2"));
+
+    list = memo::openList("piutang", "Option7");
+    ASSERT_EQ(list->DataGrid1->model()->rowCount(), 1);
+    list->bayarbtn->click();
+    auto *w = ui::loadedForm<receiveable2>("receiveable2");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->nofaktur->text(), "INV1");
+    w->cash->setText("600");
+    messages->clear();
+    w->savebtn->click();
+    EXPECT_EQ(messages->last(), "Pembayaran Penjualan Inventory telah disimpan");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(db::isYes(db::scalar("select statuspaid from salesinfo where nofaktur = 'INV1'")));
 }
 
 TEST_F(PaymentTest, TotalAndStatusFollowTheAmounts)
