@@ -3,6 +3,7 @@
 #include "rcvtest.h"
 
 #include "pickers/partnerfinders.h"
+#include "platform/report/viewer.h"
 #include "printing/CRGENERALFORM.h"
 #include "receivables/customer.h"
 #include "receivables/historyuangmuka.h"
@@ -138,6 +139,9 @@ TEST_F(DepositsTest, PostingWritesBalanceHistoryTransferLedgerAndLog)
         auto *print = ui::loadedForm<CRGENERALFORM>("CRGENERALFORM");
         ASSERT_TRUE(print);
         EXPECT_EQ(print->myid->text(), "crprepaidload");
+        ASSERT_GE(print->CRViewer91->pageCount(), 1);
+        EXPECT_TRUE(print->CRViewer91->document().texts().contains("Budi"));
+        EXPECT_TRUE(print->CRViewer91->document().texts().contains("NAMA USAHA"));
         EXPECT_EQ(receivables::lastSavedDeposit(), h.value("id").toLongLong());
     }
     // The transfer: its number of the deposit date, its own dates the transfer date, the bank line too.
