@@ -270,6 +270,52 @@ inline double fillBusyYear(int items, int lines)
     return t.nsecsElapsed() / 1e9;
 }
 
+// A year of a shop's sales written with plain prepared inserts in one
+// transaction: `perDay` invoices a day of `linesPer` lines each over the given
+// items (ids), outlets and sales types in turn, each invoice with one receipt
+// of its total; the walk-in customer buys them all. Returns seconds.
+struct SalesYear {
+    int perDay = 300, linesPer = 8;
+    QList<qint64> items, outlets;
+    QStringList types{QStringLiteral("UMUM")};
+    qint64 customer = 0;
+};
+inline double fillSalesYear(const SalesYear &y)
+{
+    QElapsedTimer t;
+    t.start();
+    QSqlQuery(db::connection()).exec("BEGIN");
+    Plain head("insert into salesinfo (nofaktur, nonota, customerid, transdate, outletid, jenissales, totalsales, "
+               "totalsalesx, total, statuspaid, ticketnumber, tahun) values (?, ?, ?, ?, ?, ?, ?, ?, ?, -1, ?, ?)");
+    Plain line("insert into sales (nofaktur, transdate, itemid, qty, unit, itemprice, itemcost, itempricex, itemcostx, "
+               "outletid, jenissales) values (?, ?, ?, ?, 'PCS', ?, ?, ?, ?, ?, ?)");
+    Plain receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, payment, cash, ticketnumber, tahun, "
+                  "outletid, jenissales) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const int days = QDate(kYear, 1, 1).daysInYear();
+    int n = 0, l = 0;
+    for (int d = 0; d < days; ++d) {
+        const QDate day = QDate(kYear, 1, 1).addDays(d);
+        const QString date = dateText(day);
+        for (int i = 0; i < y.perDay; ++i, ++n) {
+            const QString no = QStringLiteral("SI") + day.toString("yyMMdd") + QString::number(n + 1).rightJustified(6, '0');
+            const qint64 outlet = y.outlets.isEmpty() ? 1 : y.outlets.at(n % y.outlets.size());
+            const QString type = y.types.at(n % y.types.size());
+            double total = 0;
+            for (int k = 0; k < y.linesPer; ++k, ++l) {
+                const qint64 item = y.items.isEmpty() ? 0 : y.items.at((l * 7919) % y.items.size());
+                const double qty = 1 + l % 3, cost = 1000 + l % 900, price = cents(cost * 1.3);
+                line.run({no, date, item, qty, price, cost, price, cost, outlet, type});
+                total += qty * price;
+            }
+            total = cents(total);
+            head.run({no, no, y.customer, date, outlet, type, total, total, total, n + 1, kYear});
+            receipt.run({date, QStringLiteral("PP") + no.mid(2), no, total, total, total, n + 1, kYear, outlet, type});
+        }
+    }
+    QSqlQuery(db::connection()).exec("COMMIT");
+    return t.nsecsElapsed() / 1e9;
+}
+
 // Runs the engine and the plain side in alternating rounds, so neither gets
 // the warmer or the fuller database: returns milliseconds per operation.
 struct Pair {

@@ -1,4 +1,5 @@
 #include "items/addeditinv.h"
+#include "reports/inventorylabarugiitem.h"
 
 #include "core/activitylog.h"
 #include "core/identity.h"
@@ -675,13 +676,6 @@ void addeditinv::historysaldoitembtn_Click()
 
 void addeditinv::lostprofitbtn_Click()
 {
-    QWidget *w = ui::openWindow(QStringLiteral("inventorylabarugiitem"));
-    if (!w) return;
-    const auto r = db::rows("select id, itemname, itemdesc from inventory where id = ?",
-                            {saveid->text().trimmed().toLongLong()});
-    pickers::writeControl(w, QStringLiteral("itemname"), r.isEmpty() ? QString() : r.first().value("itemname").toString());
-    pickers::writeControl(w, QStringLiteral("itemdesc"), r.isEmpty() ? QString() : r.first().value("itemdesc").toString());
-    pickers::writeControl(w, QStringLiteral("itemid"), r.isEmpty() ? QStringLiteral("0") : r.first().value("id").toString());
-    if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option3"))) option->click();
+    inventorylabarugiitem::openForItem(saveid->text().trimmed().toLongLong());
     core::insertToLog(core::writername(), QStringLiteral("Lihat Laba/Rugi Saldo Inventory, Kode = ") + iname->text());
 }

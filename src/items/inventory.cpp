@@ -1,5 +1,6 @@
 #include "items/inventory.h"
 
+#include "core/activitylog.h"
 #include "core/loginslots.h"
 #include "core/moneytext.h"
 #include "core/passwords.h"
@@ -8,6 +9,7 @@
 #include "items/addeditinv.h"
 #include "platform/ui/grid.h"
 #include "items/itemstore.h"
+#include "reports/inventorylabarugiitem.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
@@ -95,8 +97,7 @@ inventory::inventory(QWidget *parent) : Form(parent)
     onDo(passedit, &QLineEdit::textEdited, [this] { m_editPrefilled = false; });
     on(historyitemdetailbtn, &QPushButton::clicked, &inventory::historyitemdetailbtn_Click);
     on(historysaldoitembtn, &QPushButton::clicked, &inventory::historysaldoitembtn_Click);
-    // The profit window comes with the profit reports; until then its button
-    // opens nothing.
+    on(lostprofitbtn, &QPushButton::clicked, &inventory::lostprofitbtn_Click);
 }
 
 void inventory::Form_Load()
@@ -362,6 +363,17 @@ void inventory::historyitemdetailbtn_Click()
     qint64 id = 0;
     stock::ItemHeader h;
     if (listedItem(DataGrid1, "historyitem", "Jasa Tidak Ada Rekap Mutasi", &id, &h)) historyitem::openForItem(id, h);
+}
+
+void inventory::lostprofitbtn_Click()
+{
+    if (ui::currentRow(DataGrid1) < 0) {
+        ui::msgbox("Tabel Kosong!");
+        return;
+    }
+    // Services are opened like goods; an item gone meanwhile opens empty, unlogged.
+    const auto code = inventorylabarugiitem::openForItem(ui::currentValue(DataGrid1, "id").toLongLong());
+    if (code) core::insertToLog(core::writername(), QStringLiteral("Lihat Laba/Rugi Inventory, Kode = ") + *code);
 }
 
 void inventory::historysaldoitembtn_Click()

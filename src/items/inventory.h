@@ -26,6 +26,7 @@ public:
     void Check3_Click();
     void historyitemdetailbtn_Click();
     void historysaldoitembtn_Click();
+    void lostprofitbtn_Click();
 
     // Rebuilds the list and the stock value from the kind, search and sort.
     void reloadList();

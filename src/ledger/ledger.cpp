@@ -178,15 +178,6 @@ QString refusedAccountMessage()
     throw db::Error(message);
 }
 
-struct ProfitAndLoss {
-    double netsales = 0;
-    double biayaop = 0;
-    double labarugi = 0;
-    double prive = 0;
-    double modalasetlama = 0;
-    double modalasetbaru = 0;
-};
-
 ProfitAndLoss computeProfitAndLoss()
 {
     ProfitAndLoss p;
@@ -500,12 +491,17 @@ void createNeracaSaldo(const QDate &fromDate, const QDate &toDate)
 
 double createLabaRugi(const QDate &fromDate, const QDate &toDate)
 {
+    return createLabaRugiFigures(fromDate, toDate).labarugi;
+}
+
+ProfitAndLoss createLabaRugiFigures(const QDate &fromDate, const QDate &toDate)
+{
     // The figures are the current balances whatever the period.
     Q_UNUSED(fromDate);
     Q_UNUSED(toDate);
     const ProfitAndLoss p = computeProfitAndLoss();
     writeProfitAndLoss(p);
-    return p.labarugi;
+    return p;
 }
 
 void createNeraca(const QDate &fromDate, const QDate &toDate)

@@ -68,6 +68,18 @@ void fillKasAkunMonth(const QDate &date);
 void createNeracaSaldo(const QDate &fromDate, const QDate &toDate);
 // Profit and loss figures into the one row of labarugi; returns the profit.
 double createLabaRugi(const QDate &fromDate, const QDate &toDate);
+// The figures createLabaRugi writes (cogs, biayalain and pendapatanlain are 0).
+struct ProfitAndLoss {
+    double netsales = 0;
+    double biayaop = 0;
+    double labarugi = 0;
+    double prive = 0;
+    double modalasetlama = 0;
+    double modalasetbaru = 0;
+};
+// createLabaRugi, giving back the figures it wrote, for a caller that must
+// use its own computation whatever another workstation writes to labarugi.
+ProfitAndLoss createLabaRugiFigures(const QDate &fromDate, const QDate &toDate);
 // Balance sheet into dummyneraca + slot.
 void createNeraca(const QDate &fromDate, const QDate &toDate);
 

@@ -1,0 +1,214 @@
+#include "journal/statements.h"
+
+#include "core/moneytext.h"
+#include "core/numbering.h"
+#include "core/session.h"
+#include "core/settings.h"
+#include "ledger/ledger.h"
+#include "platform/db/database.h"
+
+#include <QSqlRecord>
+
+namespace journal {
+
+namespace {
+
+const char *const kProfitColumns =
+    "(netsales-cogs) as grossmargin, (netsales-cogs-biayaop) as earningops, "
+    "(netsales-cogs-biayaop-biayalain+pendapatanlain) as compearnings";
+
+QString statementTable() { return core::workTable(QStringLiteral("dummyneraca")); }
+
+report::Rows statementRows()
+{
+    return report::query(QStringLiteral("select * from %1 order by id").arg(statementTable()));
+}
+
+// The statement in the work table copied under the period text.
+void archiveStatement(const QString &archive, const QDate &today, const QString &period)
+{
+    const QString none = QStringLiteral("");
+    for (const QSqlRecord &r : db::rows(QStringLiteral("select * from %1 order by id").arg(statementTable()))) {
+        db::execute(QStringLiteral("insert into %1 (name, type, amount, amount2, transdate, keteranganperiode) "
+                                   "values (?, ?, ?, ?, ?, ?)")
+                        .arg(archive),
+                    {r.value("name").isNull() ? none : r.value("name").toString(),
+                     r.value("type").isNull() ? none : r.value("type").toString(),
+                     db::money(r.value("amount").toDouble()), db::money(r.value("amount2").toDouble()),
+                     db::date(today), period});
+    }
+}
+
+bool above(double v) { return db::money(v) > 0; }
+bool below(double v) { return db::money(v) < 0; }
+
+// Brings an account's month-end balance to 0: a positive balance on the
+// closing side, a negative one by its absolute amount on the other.
+void closeAccount(const QString &account, double balance, const QString &closingSide, const QString &text,
+                  const QDate &today)
+{
+    if (!above(balance) && !below(balance)) return;
+    const QString other = closingSide == QLatin1String("d") ? QStringLiteral("k") : QStringLiteral("d");
+    const QString side = above(balance) ? closingSide : other;
+    const double amount = db::money(std::abs(balance));
+    const QString number = core::createNomorDokumen(QStringLiteral("mutasiakun"), core::dateValueText(today));
+    ledger::updateKasAkun(amount, account, side, QStringLiteral("Akun"));
+    ledger::insertMutasiAkun(text, amount, side, number, account, QStringLiteral("Akun"), today);
+}
+
+// The capital the next month starts with: its month row and its "MODAL AWAL" line.
+void carryCapital(double capital, const QDate &today)
+{
+    const QDate next = core::getAwalBulanBerikut(today);
+    const QDate nextEnd = next.addMonths(1).addDays(-1);
+    const QString account = QStringLiteral("400.001");
+    const QVariant existing = db::scalar("select id from kasakun where codeacct = ? and transdate >= ? and "
+                                         "transdate <= ? order by id limit 1",
+                                         {account, db::date(next), db::date(nextEnd)});
+    if (existing.isValid() && !existing.isNull()) {
+        // One row per account and month: a row there already takes the
+        // carried capital as its opening, keeping any movement it holds.
+        db::execute("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), saldoawal = ? where id = ?",
+                    {db::money(capital), db::money(capital), existing});
+    } else {
+        db::execute("insert into kasakun (codeacct, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir, jenis) "
+                    "values (?, ?, 0, 0, ?, ?, 'Akun')",
+                    {account, db::date(next), db::money(capital), db::money(capital)});
+    }
+    // Numbered for its own date: in December that is the next year's count,
+    // so no number of the closing year is used twice.
+    const QString kind = QStringLiteral("mutasiakun");
+    const int ticket = core::nextTicketNumber(kind, next);
+    const QString number = core::nomorDokumenText(core::documentSymbol(kind), next, ticket);
+    db::execute("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, amount, "
+                "dk2, jenis) values (?, ?, ?, ?, 'MODAL AWAL', ?, 'k', ?, '', 'Akun')",
+                {ticket, db::date(next), next.year(), number, account, db::money(capital)});
+}
+
+}  // namespace
+
+QDate lastClosedDay() { return db::toDate(db::scalar("select max(transdateakhir) from historytutupbuku")); }
+
+QDate periodStart()
+{
+    const QDate last = lastClosedDay();
+    if (last.isValid()) return last.addDays(1);
+    return core::parseDateValue(core::getDBProperty(QStringLiteral("DBStart")));
+}
+
+QDate profitPeriodStart(const QDate &today)
+{
+    const QDate last = lastClosedDay();
+    if (last.isValid() && last == today) return today;
+    return periodStart();
+}
+
+QString periodText(const QDate &start, const QDate &end)
+{
+    return core::ddMmmYyyy(start) + QStringLiteral(" - ") + core::ddMmmYyyy(end);
+}
+
+report::Rows buildTrialBalance(const QDate &start, const QDate &end)
+{
+    db::Transaction tx;
+    ledger::fillKasAkunMonth(end);
+    ledger::createNeracaSaldo(start, end);
+    report::Rows rows = statementRows();
+    tx.commit();
+    return rows;
+}
+
+report::Rows buildBalanceSheet(const QDate &start, const QDate &end)
+{
+    db::Transaction tx;
+    db::execute(QStringLiteral("delete from %1").arg(statementTable()));
+    ledger::fillKasAkunMonth(end);
+    ledger::createLabaRugi(start, end);
+    ledger::createNeraca(start, end);
+    report::Rows rows = statementRows();
+    tx.commit();
+    return rows;
+}
+
+report::Rows buildProfitAndLoss(const QDate &start, const QDate &end)
+{
+    db::Transaction tx;
+    ledger::createLabaRugi(start, end);
+    report::Rows rows =
+        report::query(QStringLiteral("select %1, labarugi.* from labarugi").arg(QLatin1String(kProfitColumns)));
+    tx.commit();
+    return rows;
+}
+
+report::Rows archivedProfitAndLoss(const QString &period)
+{
+    return report::query(
+        QStringLiteral("select %1, labarugiarchive.* from labarugiarchive where keteranganperiode = ? order by id")
+            .arg(QLatin1String(kProfitColumns)),
+        {period});
+}
+
+bool isDayClosed(const QDate &day)
+{
+    return db::exists("select id from historytutupbuku where transdateakhir = ?", {db::date(day)});
+}
+
+bool insertToHistoryTutupBuku(const QDate &start, const QDate &end)
+{
+    const QString period = periodText(start, end);
+    if (db::exists("select id from historytutupbuku where keteranganperiode = ?", {period})) return false;
+    db::execute("insert into historytutupbuku (transdateawal, transdateakhir, keteranganperiode) values (?, ?, ?)",
+                {db::date(start), db::date(end), period});
+    return true;
+}
+
+Closing closeBooks(const QDate &today)
+{
+    Closing out;
+    db::Transaction tx;
+    if (isDayClosed(today)) {
+        out.result = ClosingResult::AlreadyClosed;
+        return out;
+    }
+    const QString work = statementTable();
+    db::execute(QStringLiteral("delete from %1").arg(work));
+    const QDate start = periodStart();
+    const QDate end = core::parseDateValue(ledger::getEndOfMonth(today));
+    out.period = periodText(start, end);
+
+    ledger::fillKasAkunMonth(end);
+    ledger::createNeracaSaldo(start, end);
+    archiveStatement(QStringLiteral("neracasaldoarchive"), today, out.period);
+
+    const ledger::ProfitAndLoss p = ledger::createLabaRugiFigures(start, end);
+    db::execute("insert into labarugiarchive (netsales, cogs, biayaop, biayalain, pendapatanlain, labarugi, prive, "
+                "modalasetlama, modalasetbaru, transdate, keteranganperiode) values (?, 0, ?, 0, 0, ?, ?, ?, ?, ?, ?)",
+                {p.netsales, p.biayaop, p.labarugi, p.prive, p.modalasetlama, p.modalasetbaru, db::date(end),
+                 out.period});
+
+    db::execute(QStringLiteral("delete from %1").arg(work));
+    ledger::createNeraca(start, end);
+    archiveStatement(QStringLiteral("neracaarchive"), today, out.period);
+
+    carryCapital(p.modalasetbaru, today);
+
+    const QString drawings = QStringLiteral("400.002");
+    closeAccount(drawings, ledger::getSaldoAkhirBulan(drawings, end), QStringLiteral("k"),
+                 QStringLiteral("MENUTUP AKUN 400.002 - PRIVE"), today);
+    for (const QSqlRecord &r : db::rows("select type from pendapatanlist order by recid")) {
+        const QString account = r.value(0).toString().trimmed();
+        closeAccount(account, ledger::getSaldoAkhirBulan(account, end), QStringLiteral("d"),
+                     QStringLiteral("MENUTUP AKUN ") + account, today);
+    }
+    for (const QSqlRecord &r : db::rows("select type from expenselist order by recid")) {
+        const QString account = r.value(0).toString().trimmed();
+        closeAccount(account, ledger::getSaldoAkhirBulan(account, end), QStringLiteral("k"),
+                     QStringLiteral("MENUTUP AKUN ") + account, today);
+    }
+
+    if (!insertToHistoryTutupBuku(start, end)) out.result = ClosingResult::HistoryExists;
+    tx.commit();
+    return out;
+}
+
+}  // namespace journal
