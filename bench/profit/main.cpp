@@ -57,9 +57,9 @@ void plainExpenseLines(const reports::ProfitPeriod &p)
 {
     plainProfit(p, p.monthly);
     for (const char *box : {"100.001", "100.002"}) {
-        QSqlQuery &q = Plain("select transdate, keterangan, amount from mutasiakun where codeacct = ? and dk = 'k' and "
-                             "flag <> 'TRANSFER KE NON BIAYA' and transdate >= ? and transdate < ? order by transdate, id")
-                           .run({QLatin1String(box), bench::dateText(p.period.from), bench::dateText(p.period.to)});
+        Plain lines("select transdate, keterangan, amount from mutasiakun where codeacct = ? and dk = 'k' and "
+                    "flag <> 'TRANSFER KE NON BIAYA' and transdate >= ? and transdate < ? order by transdate, id");
+        QSqlQuery &q = lines.run({QLatin1String(box), bench::dateText(p.period.from), bench::dateText(p.period.to)});
         while (q.next()) {
         }
     }
@@ -149,13 +149,13 @@ void run(const bench::Place &place, bool busy)
     w->itemid->setText(QString::number(item));
     auto plainItem = [&](const QDate &from, const QDate &to) {
         QVariantList v{bench::dateText(from), bench::dateText(to), item};
-        QSqlQuery &q = Plain("select salesinfo.transdate, salesinfo.nofaktur, customers.custcode, sales.qty, "
+        Plain grid("select salesinfo.transdate, salesinfo.nofaktur, customers.custcode, sales.qty, "
                              "sales.itemprice, sales.itemcost from salesinfo, customers, masteroutlet, inventory, sales "
                              "where salesinfo.customerid = customers.id and salesinfo.nofaktur = sales.nofaktur and "
                              "sales.itemid = inventory.id and salesinfo.outletid = masteroutlet.id and "
                              "salesinfo.transdate >= ? and salesinfo.transdate < ? and inventory.id = ? order by "
-                             "salesinfo.transdate desc, sales.id desc")
-                           .run(v);
+                             "salesinfo.transdate desc, sales.id desc");
+        QSqlQuery &q = grid.run(v);
         while (q.next()) {
         }
         Plain("select sum(sales.qty * sales.itemprice), sum(sales.qty * sales.itemcost) from salesinfo, masteroutlet, "

@@ -78,3 +78,43 @@ CREATE TABLE IF NOT EXISTS ppnlist (
   codeInternal TEXT COLLATE NOCASE DEFAULT ''
 );
 CREATE UNIQUE INDEX IF NOT EXISTS ppnlist_type ON ppnlist(type);
+
+-- Transfers between cash boxes and bank accounts, one row per transfer; the
+-- names are the accounts' names as the window listed them.
+CREATE TABLE IF NOT EXISTS transferkas (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  ticketnumber INTEGER,
+  tahun INTEGER,
+  mutasidari TEXT COLLATE NOCASE,
+  mutasike TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  transdate DATE,
+  notes TEXT COLLATE NOCASE,
+  nomutasi TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS transferkas_year_ticket ON transferkas(tahun, ticketnumber);
+CREATE INDEX IF NOT EXISTS transferkas_date ON transferkas(transdate);
+
+-- Template of the voucher lines, dummybiaya + login slot; nobiaya is the
+-- order of entry. Both voucher windows of a workstation share it.
+CREATE TABLE IF NOT EXISTS dummybiaya (
+  nobiaya INTEGER PRIMARY KEY AUTOINCREMENT,
+  jenis TEXT COLLATE NOCASE,
+  keterangan TEXT COLLATE NOCASE,
+  jumlah REAL DEFAULT 0,
+  codeacct TEXT COLLATE NOCASE,
+  nobukti TEXT COLLATE NOCASE
+);
+
+-- Template of an account's month movement card, dummymutasi + login slot;
+-- id is the order the card was written in.
+CREATE TABLE IF NOT EXISTS dummymutasi (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  transdate DATE,
+  nomutasi TEXT COLLATE NOCASE,
+  keterangan TEXT COLLATE NOCASE,
+  dk TEXT COLLATE NOCASE,
+  amount REAL DEFAULT 0,
+  saldo REAL DEFAULT 0,
+  dk2 TEXT COLLATE NOCASE
+);

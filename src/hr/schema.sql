@@ -43,3 +43,53 @@ CREATE TABLE IF NOT EXISTS employee (
   flagsales INTEGER DEFAULT 0,
   bonus REAL DEFAULT 0
 );
+
+-- Attendance ("Masuk") and absence ("Tidak Masuk") of one employee on one day.
+-- employee is the name of the user who recorded the row.
+CREATE TABLE IF NOT EXISTS absen (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  transdate DATE,
+  empid INTEGER,
+  alasan TEXT COLLATE NOCASE,
+  notes TEXT COLLATE NOCASE,
+  employee TEXT COLLATE NOCASE,
+  kategori TEXT COLLATE NOCASE,
+  jamdatang TEXT COLLATE NOCASE,
+  jampulang TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS absen_transdate ON absen(transdate);
+CREATE INDEX IF NOT EXISTS absen_empid_transdate ON absen(empid, transdate);
+
+-- The reasons offered by the attendance windows, per kategori.
+CREATE TABLE IF NOT EXISTS masterabsen (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  mastername TEXT COLLATE NOCASE,
+  kategori TEXT COLLATE NOCASE
+);
+
+-- The basic salary of an employee: one row each.
+CREATE TABLE IF NOT EXISTS payroll (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  empid INTEGER,
+  gajipokok REAL DEFAULT 0,
+  note TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS payroll_empid ON payroll(empid);
+
+-- Pay slips: one per employee and period text.
+CREATE TABLE IF NOT EXISTS payroll2 (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  empid INTEGER,
+  transdate DATE,
+  periodedate DATE,
+  periode TEXT COLLATE NOCASE,
+  gajipokok REAL DEFAULT 0,
+  bonus REAL DEFAULT 0,
+  totalgaji REAL DEFAULT 0,
+  notes TEXT COLLATE NOCASE,
+  terbilang TEXT COLLATE NOCASE,
+  dibuatoleh TEXT COLLATE NOCASE,
+  diterimaoleh TEXT COLLATE NOCASE
+);
+CREATE UNIQUE INDEX IF NOT EXISTS payroll2_empid_periode ON payroll2(empid, periode);
+CREATE INDEX IF NOT EXISTS payroll2_periodedate ON payroll2(periodedate);

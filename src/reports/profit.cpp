@@ -122,16 +122,26 @@ report::Rows runLaporanInOut(const ProfitPeriod &p)
             return 0.0;
         }
         double sum = 0;
+        QVariantList values;  // three per row, written a batch at a time
+        auto flush = [&] {
+            if (values.isEmpty()) return;
+            QString sql = QStringLiteral("insert into %1 (codeacct, docfrom, amount) values (?, ?, ?)").arg(table);
+            sql += QStringLiteral(", (?, ?, ?)").repeated(values.size() / 3 - 1);
+            db::execute(sql, values);
+            values.clear();
+        };
         for (const QSqlRecord &r : db::rows(QStringLiteral("select transdate, keterangan, amount") +
                                                 QLatin1String(kSpentWhere) + QLatin1String(" order by transdate, id"),
                                             range)) {
             const double amount = r.value("amount").toDouble();
-            db::execute(insert, {group,
-                                 english.toString(db::toDate(r.value("transdate")), QStringLiteral("dd MMM yy")) +
-                                     QLatin1String(" - ") + r.value("keterangan").toString(),
-                                 amount});
+            values << group
+                   << english.toString(db::toDate(r.value("transdate")), QStringLiteral("dd MMM yy")) +
+                          QLatin1String(" - ") + r.value("keterangan").toString()
+                   << amount;
             sum += amount;
+            if (values.size() == 3 * 100) flush();
         }
+        flush();
         return db::money(sum);
     };
     const double kasBesar = box(kKasBesar, QStringLiteral("Kas Besar"));

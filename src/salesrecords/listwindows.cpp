@@ -119,13 +119,14 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
             grid->setColumnWidth(c, 2);
         } else {
             ui::fitColumn(grid, c, columns[c].widthTwips);
-            // Widened to the cells as their delegates write them (money, dates, "Belum Lunas").
+            // Widened to the first rows' cells as shown (money, dates, "Belum Lunas", names),
+            // up to a limit so one long name does not push the rest away.
             auto *cells = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForColumn(c));
-            if (!cells) continue;
             int widest = grid->columnWidth(c);
             for (int r = 0; r < qMin(m->rowCount(), 60); ++r) {
-                const QString text = cells->displayText(m->index(r, c).data(), grid->locale());
-                widest = qMax(widest, grid->fontMetrics().horizontalAdvance(text) + 14);
+                const QVariant v = m->index(r, c).data();
+                const QString text = cells ? cells->displayText(v, grid->locale()) : v.toString();
+                widest = qMax(widest, qMin(grid->fontMetrics().horizontalAdvance(text) + 14, 260));
             }
             grid->setColumnWidth(c, widest);
         }

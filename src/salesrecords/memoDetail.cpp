@@ -75,8 +75,7 @@ memoDetail *memoDetail::openForInvoice(const QString &nofaktur)
     QVariantList params;
     const QString sql = salesrecords::invoiceLinesSql(nofaktur, params);
     w->DisplayGridMemoDetail(sql, params);
-    w->totalhargaLabel->setVisible(false);
-    w->Label9->setVisible(false);
+    w->showTotals(false);
     return w;
 }
 
@@ -141,6 +140,7 @@ void memoDetail::DisplayTotalTransaksiDetailRange(const QString &start, const QS
 
 void memoDetail::showTotals(bool shown)
 {
+    m_totalsShown = shown;
     totalhargaLabel->setVisible(shown);
     Label9->setVisible(shown);
 }
@@ -224,7 +224,8 @@ void memoDetail::Check2_Click()
     if (shown) {
         for (int c : {12, 13, 14}) ui::fitColumn(DataGrid1, c, kColumns[c].widthTwips);
     }
-    showProfit(shown);
+    // A search or one invoice has no totals: the profit of an earlier list is not shown beside it.
+    showProfit(shown && m_totalsShown);
 }
 
 void memoDetail::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatememodetail")); }

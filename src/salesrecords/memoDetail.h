@@ -45,5 +45,6 @@ private:
     QList<salesrecords::Period> m_periods;
     bool m_loading = false;
     bool m_normal = true;
-    bool m_jasa = false;  // the sales type "JASA" is chosen
+    bool m_jasa = false;
+    bool m_totalsShown = false;  // the grid shows a period or range list with its totals  // the sales type "JASA" is chosen
 };

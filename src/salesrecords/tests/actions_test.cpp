@@ -259,6 +259,26 @@ TEST_F(ActionsTest, HandOverOpensThePointOfSaleOnTheStoredInvoice)
     }
 }
 
+TEST_F(ActionsTest, AFailedHandOverLeavesTheCartEmptyAndThePointOfSaleHidden)
+{
+    const qint64 a = item("A1");
+    invoice({"OPEN1", 0, 50000, 0});
+    line("OPEN1", a, 1, 20000, 9000);
+    line("OPEN1", a, 2, 15000, 9000);
+    refuseInserts(pos::cartTwinTable(), "disk full");
+    memo *w = open();
+    unlock(w->useredit, w->pass, w->Check2, "Boss", "Rahasia1");
+    pick(w, "OPEN1");
+    messages->clear();
+    w->modifybtn->click();
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->last().contains("disk full"));
+    EXPECT_EQ(num("select count(*) from " + pos::cartTable()), 0);
+    QWidget *p = ui::loaded("pointsale");
+    EXPECT_FALSE(p && p->isVisible());
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(ActionsTest, ReprintAndLineViewActOnTheCurrentRow)
 {
     memo *w = open();

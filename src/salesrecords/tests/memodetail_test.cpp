@@ -172,12 +172,17 @@ TEST_F(MemoDetailTest, SupervisorCheckShowsCostAndProfit)
             EXPECT_EQ(w->Labelprosen->isVisibleTo(w), c.passes);
         }
     }
-    // A new list keeps the state of the check.
+    // A search has no totals: a passing check leaves the profit labels hidden.
+    w->SearchText->setText("T0");
     w->userprivate->setText("Boss");
     w->passwdsu2->setText("Rahasia1");
     w->Check2->click();
+    EXPECT_FALSE(w->DataGrid1->isColumnHidden(13));
+    EXPECT_FALSE(w->Labelprosen->isVisibleTo(w));
+    // A new list keeps the state of the check.
     w->Option1->setChecked(true);
     EXPECT_FALSE(w->DataGrid1->isColumnHidden(13));
+    EXPECT_TRUE(w->Labelprosen->isVisibleTo(w));
     EXPECT_EQ(w->Labelprosen->text(), "25 %");
 }
 

@@ -1,0 +1,294 @@
+// Cash and bank vouchers, transfers and the account browser over a busy
+// shop's year. The engine saves through the program's own procedures; the
+// plain side runs the statements that work amounts to (the same balance
+// updates and movement inserts in one transaction per document, the
+// browser's selects), prepared once. Figures: documents per second and
+// milliseconds per browser step, each beside its plain SQL with the ratio.
+#include "../benchsupport.h"
+#include "cashbank/accountbook.h"
+#include "cashbank/transfers.h"
+#include "cashbank/vouchers.h"
+#include "core/moneytext.h"
+#include "core/numbering.h"
+#include "core/session.h"
+#include "platform/ui/grid.h"
+#include "printing/reportkeys.h"
+
+#include <QApplication>
+#include <QTableView>
+
+namespace {
+
+const int kLinesPerVoucher = 3;
+const char *const kExpenses[] = {"600.001", "600.002", "600.003"};
+
+int days() { return bench::envNumber("NORV_BENCH_DAYS", 300); }
+int vouchersPerDay() { return bench::envNumber("NORV_BENCH_VOUCHERS", 20); }
+int transfersPerDay() { return bench::envNumber("NORV_BENCH_TRANSFERS", 10); }
+
+QDate dayOf(int d) { return QDate(bench::kYear, 1, 1).addDays(d); }
+
+void engineVoucher(int i, const QDate &day)
+{
+    cashbank::deleteDummyBiaya();
+    for (int l = 0; l < kLinesPerVoucher; ++l)
+        cashbank::addVoucherLine("BIAYA", QStringLiteral("nota %1").arg(i), 1000 + (i + l) % 97, kExpenses[l]);
+    cashbank::saveCashVoucher(true, *cashbank::cashBoxByName("Kas Besar"), core::dateValueText(day), 600);
+}
+
+void engineTransfer(int i, const QDate &day)
+{
+    const bool out = i % 2 == 0;
+    cashbank::transferKasBank({core::dateValueText(day), out ? "KAS BESAR" : "BANK", out ? "BANK" : "KAS BESAR",
+                               out ? "100.001" : "101.001", out ? "101.001" : "100.001", 500.0 + i % 50, "bench"});
+}
+
+// What a voucher amounts to in plain statements: per line a numbered
+// counter line and a cash line under the voucher number, in one transaction.
+struct PlainSide {
+    bench::PlainTransaction tx;
+    bench::Plain counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
+    bench::Plain balance{QStringLiteral(
+        "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
+        "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
+    bench::Plain line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
+                                     "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?)")};
+    bench::Plain transferCounter{QStringLiteral("select max(ticketnumber) from transferkas where tahun = ?")};
+    bench::Plain transferRow{QStringLiteral("insert into transferkas (ticketnumber, tahun, mutasidari, mutasike, amount, "
+                                            "transdate, notes, nomutasi) values (?, ?, ?, ?, ?, ?, ?, ?)")};
+    bench::Plain wipeLines{QStringLiteral("delete from ") + cashbank::dummyBiaya()};
+    bench::Plain addLine{QStringLiteral("insert into ") + cashbank::dummyBiaya() +
+                         " (jenis, keterangan, jumlah, codeacct, nobukti) values ('BIAYA', ?, ?, ?, '')"};
+    bench::Plain readLines{QStringLiteral("select jenis, keterangan, jumlah, codeacct from ") + cashbank::dummyBiaya() +
+                           " order by nobiaya"};
+    QDate day = bench::kPostingDay;
+
+    int next(const char *book)
+    {
+        const QVariant max = counter.scalar({QString::fromLatin1(book), day.year()});
+        return max.isNull() ? 1 : max.toInt() + 1;
+    }
+    void post(const QString &account, bool debit, int effect, double amount, const char *book, int ticket,
+              const QString &flag = QStringLiteral(""))
+    {
+        balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, effect * amount, account, bench::monthFrom(),
+                         bench::monthTo()});
+        line.changed({ticket, bench::dateText(day), day.year(), QStringLiteral("XX%1").arg(ticket), "BIAYA", account,
+                      QString::fromLatin1(debit ? "d" : "k"), amount, QString::fromLatin1(book), flag});
+    }
+    // The lines typed one at a time (each stored at once), then the save.
+    void voucher(int i)
+    {
+        tx.begin.changed({});
+        wipeLines.changed({});
+        tx.commit.changed({});
+        for (int l = 0; l < kLinesPerVoucher; ++l) {
+            tx.begin.changed({});
+            addLine.changed({QStringLiteral("nota %1").arg(i), double(1000 + (i + l) % 97), QString::fromLatin1(kExpenses[l])});
+            tx.commit.changed({});
+        }
+        tx.begin.changed({});
+        QSqlQuery &q = readLines.run({});
+        while (q.next()) {
+        }
+        q.finish();
+        const int cash = next("Kas Besar");
+        for (int l = 0; l < kLinesPerVoucher; ++l) {
+            const double amount = 1000 + (i + l) % 97;
+            post(QString::fromLatin1(kExpenses[l]), true, 1, amount, "Akun", next("Akun"));
+            post(QStringLiteral("100.001"), false, -1, amount, "Kas Besar", cash);
+        }
+        wipeLines.changed({});
+        tx.commit.changed({});
+    }
+    void transfer(int i)
+    {
+        tx.begin.changed({});
+        const QVariant max = transferCounter.scalar({day.year()});
+        const int t = max.isNull() ? 1 : max.toInt() + 1;
+        const double amount = 500 + i % 50;
+        transferRow.changed({t, day.year(), "KAS BESAR", "BANK", amount, bench::dateText(day), "bench",
+                             QStringLiteral("TK%1").arg(t)});
+        post(QStringLiteral("100.001"), false, -1, amount, "Kas Besar", next("Kas Besar"),
+             QStringLiteral("TRANSFER KE NON BIAYA"));
+        post(QStringLiteral("101.001"), true, 1, amount, "Bank", next("Bank"));
+        tx.commit.changed({});
+    }
+};
+
+void ratios(const char *what, const bench::Pair &p, bool perSecond)
+{
+    if (perSecond)
+        std::printf("  %-34s engine %10.1f/s   plain %10.1f/s   engine/plain time %6.2f\n", what, 1000.0 / p.engine,
+                    1000.0 / p.plain, p.engine / p.plain);
+    else
+        std::printf("  %-34s engine %10.2f ms  plain %10.2f ms  engine/plain %6.2f\n", what, p.engine, p.plain,
+                    p.engine / p.plain);
+}
+
+void documents(const char *label, int n)
+{
+    std::printf(" %s\n", label);
+    PlainSide plain;
+    int e = 0;
+    ratios("cash voucher, 3 lines", bench::alternate(n, 5, [&](int) { engineVoucher(e++, bench::kPostingDay); },
+                                                     [&](int i) { plain.voucher(i < 0 ? -i : i); }),
+           true);
+    ratios("transfer", bench::alternate(n, 5, [&](int i) { engineTransfer(i < 0 ? -i : i, bench::kPostingDay); },
+                                        [&](int i) { plain.transfer(i < 0 ? -i : i); }),
+           true);
+}
+
+// Gives Kas Besar at least `lines` movement lines in the month of the day.
+void topUpMonth(const QDate &day, int lines)
+{
+    const QDate first(day.year(), day.month(), 1), last = first.addMonths(1).addDays(-1);
+    const int have = db::scalar("select count(*) from mutasiakun where codeacct = '100.001' and transdate >= ? and "
+                                "transdate <= ?", {bench::dateText(first), bench::dateText(last)}).toInt();
+    if (have >= lines) return;
+    db::Transaction tx;
+    for (int i = have; i < lines; ++i)
+        ledger::insertMutasiAkun("TAMBAHAN", 100 + i % 7, i % 3 ? "k" : "d",
+                                 core::createNomorDokumen("mutasibesar", core::dateValueText(day)), "100.001",
+                                 "Kas Besar", first.addDays(i % first.daysInMonth()));
+    tx.commit();
+}
+
+// The browser's steps on Kas Besar for the busiest month and the year.
+void browser(const QDate &month)
+{
+    const QDate first(month.year(), month.month(), 1), last = first.addMonths(1).addDays(-1);
+    const QVariantList range{"100.001", bench::dateText(first), bench::dateText(last)};
+    const int lines = db::scalar("select count(*) from mutasiakun where codeacct = ? and transdate >= ? and transdate <= ?",
+                                 range).toInt();
+    std::printf(" browser on Kas Besar, %s: %d movement lines in the month\n",
+                qPrintable(first.toString("MMM yyyy")), lines);
+    QTableView grid;
+    bench::Plain chart{QStringLiteral("select code from assetlist where type = ?")};
+    bench::Plain yearFirst{QStringLiteral("select saldoawal from kasakun where codeacct = ? and transdate >= ? and "
+                                          "transdate <= ? order by transdate, id limit 1")};
+    bench::Plain yearLast{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
+                                         "transdate <= ? order by transdate desc, id desc limit 1")};
+    bench::Plain month1{QStringLiteral("select saldoawal, mutasidebit, mutasicredit, saldoakhir from kasakun where "
+                                       "codeacct = ? and transdate >= ? and transdate <= ? order by transdate, id limit 1")};
+    bench::Plain year1{QStringLiteral("select sum(mutasidebit), sum(mutasicredit) from kasakun where codeacct = ? and "
+                                      "transdate >= ? and transdate <= ?")};
+    bench::Plain page{QStringLiteral("select * from mutasiakun where codeacct = ? and transdate >= ? and transdate <= ? "
+                                     "order by transdate desc, nomutasi desc, id desc limit 256")};
+    bench::Plain all{QStringLiteral("select * from mutasiakun where codeacct = ? and transdate >= ? and transdate <= ? "
+                                    "order by transdate, id")};
+    bench::PlainTransaction tx;
+    bench::Plain wipe{QStringLiteral("delete from ") + cashbank::dummyMutasi()};
+    bench::Plain card{QStringLiteral("insert into ") + cashbank::dummyMutasi() +
+                      " (transdate, nomutasi, keterangan, dk, amount, saldo, dk2) values (?, ?, ?, ?, ?, ?, ?)"};
+    const QVariantList yearRange{"100.001", bench::dateText(QDate(first.year(), 1, 1)),
+                                 bench::dateText(QDate(first.year(), 12, 31))};
+    auto drain = [](QSqlQuery &q) {
+        int n = 0;
+        while (q.next()) ++n;
+        q.finish();
+        return n;
+    };
+    ratios("summary (month and year)", bench::alternate(20, 5, [&](int) { cashbank::accountSummary("100.001", first); },
+                                                        [&](int) {
+                                                            chart.scalar({"100.001"});
+                                                            month1.scalar(range);
+                                                            year1.scalar(yearRange);
+                                                            yearFirst.scalar(yearRange);
+                                                            yearLast.scalar(yearRange);
+                                                        }),
+           false);
+    ratios("month list (first page)",
+           bench::alternate(20, 5,
+                            [&](int) {
+                                ui::bindPagedGrid(&grid, "select * from mutasiakun where codeacct = ? and transdate >= ? "
+                                                         "and transdate <= ? order by transdate desc, nomutasi desc, id desc",
+                                                  range);
+                            },
+                            [&](int) { drain(page.run(range)); }),
+           false);
+    ratios("month card", bench::alternate(10, 5, [&](int) { cashbank::createDummyMutasi(first.month(), first.year(), "100.001"); },
+                                          [&](int) {
+                                              tx.begin.changed({});
+                                              wipe.changed({});
+                                              QSqlQuery &q = all.run(range);
+                                              double b = 0;
+                                              QList<QVariantList> rows;
+                                              while (q.next())
+                                                  rows.append({q.value("transdate"), q.value("nomutasi"),
+                                                               q.value("keterangan"), q.value("dk"), q.value("amount")});
+                                              q.finish();
+                                              for (const QVariantList &r : rows) {
+                                                  const bool d = r[3].toString() == "d";
+                                                  b += d ? r[4].toDouble() : -r[4].toDouble();
+                                                  card.changed({r[0], r[1], r[2], r[3], r[4], b, d ? "k" : "d"});
+                                              }
+                                              tx.commit.changed({});
+                                          }),
+           false);
+    ratios("year movement print (rows bound)",
+           bench::alternate(4, 2,
+                            [&](int) {
+                                printing::bindLayout("CRMutasiTableReport",
+                                                     "select * from mutasiakun where codeacct = ? and transdate >= ? and "
+                                                     "transdate <= ? order by transdate asc, id",
+                                                     yearRange);
+                            },
+                            [&](int) { drain(all.run(yearRange)); }),
+           false);
+}
+
+void run(const bench::Place &place)
+{
+    std::printf("\n[%s: %s]\n", qPrintable(place.label), qPrintable(place.folder));
+    bench::Program program(place, "cashbank");
+    ledger::setToday(bench::kPostingDay);
+    ledger::updateKasAkun(1e12, "100.001", "d", "Kas Besar");
+    ledger::updateKasAkun(1e12, "101.001", "d", "Bank");
+    documents("empty database", 200);
+
+    // A busy year, day by day through the engine.
+    QElapsedTimer t;
+    qint64 vt = 0, tt = 0;
+    int vouchers = 0, transfers = 0;
+    // Each day's documents join one transaction, so the year is written in
+    // minutes; the documents one transaction each are measured above and below.
+    for (int d = 0; d < days(); ++d) {
+        const QDate day = dayOf(d);
+        db::Transaction tx;
+        t.start();
+        for (int v = 0; v < vouchersPerDay(); ++v) engineVoucher(vouchers++, day);
+        vt += t.nsecsElapsed();
+        t.start();
+        for (int x = 0; x < transfersPerDay(); ++x) engineTransfer(transfers++, day);
+        tt += t.nsecsElapsed();
+        tx.commit();
+    }
+    std::printf(" busy year (one transaction per day): %d vouchers of %d lines in %.1f s (%.1f/s), %d transfers in "
+                "%.1f s (%.1f/s)\n",
+                vouchers, kLinesPerVoucher, vt / 1e9, vouchers / (vt / 1e9), transfers, tt / 1e9, transfers / (tt / 1e9));
+    topUpMonth(dayOf(days() / 2), 3000);
+    documents("busy database", 200);
+    browser(dayOf(days() / 2));
+    ledger::setToday(QDate());
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("cashbank: %d days of %d cash vouchers (3 lines) and %d transfers; then the browser on Kas Besar\n",
+                days(), vouchersPerDay(), transfersPerDay());
+    try {
+        for (const bench::Place &place : bench::places()) {
+            if (place.folder == QLatin1String("/dev/shm")) continue;
+            run(place);
+        }
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,256 @@
+// Staff figures: 50 employees over 12 months. Pay slips and attendance rows
+// saved through the staff store against the same statements prepared by hand
+// (one transaction per save), the slip recap, the combined slip print of one
+// period, the attendance recap of 360 days and the absence report grouped by
+// name over the year against their plain selects, and one supervisor check
+// at the production hashing cost. Each on an empty database and on a busy
+// one (NORV_BENCH_ITEMS / NORV_BENCH_LINES size the busy year).
+#include "../benchsupport.h"
+
+#include "core/passwords.h"
+#include "core/session.h"
+#include "hr/absenrecaps.h"
+#include "hr/hrstore.h"
+#include "hr/payrollwindows.h"
+#include "platform/report/report.h"
+#include "platform/ui/registry.h"
+#include "printing/reportkeys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace {
+
+const int kEmployees = 50;
+const int kMonths = 12;
+const int kDays = 300;  // attendance days per employee: 15,000 rows
+const QDate kToday(2025, 1, 15);
+
+QList<qint64> g_emps;
+
+void addEmployees()
+{
+    db::Transaction tx;
+    g_emps.clear();
+    for (int i = 0; i < kEmployees; ++i) {
+        const qint64 id = db::insert("insert into employee (empname, title, username, aktif) values (?, 'Staf', ?, -1)",
+                                     {QStringLiteral("Karyawan %1").arg(i, 2, 10, QChar('0')),
+                                      QStringLiteral("user%1").arg(i)});
+        db::insert("insert into payroll (empid, gajipokok, note) values (?, ?, '')", {id, 3000000 + i * 1000});
+        g_emps << id;
+    }
+    tx.commit();
+}
+
+double perSecond(int n, qint64 ns) { return ns > 0 ? n / (ns / 1e9) : 0; }
+
+struct Figures {
+    double slipEngine = 0, slipPlain = 0, absenEngine = 0, absenPlain = 0;
+    double recapEngine = 0, recapPlain = 0, printEngine = 0, printPlain = 0;
+    double listEngine = 0, listPlain = 0, groupEngine = 0, groupPlain = 0;
+};
+
+// The plain side of a slip: the test, the insert and the log line in one transaction.
+struct PlainSlip {
+    bench::PlainTransaction tx;
+    bench::Plain test{"select 1 from payroll2 where empid = ? and periode = ?"};
+    bench::Plain insert{"insert into payroll2 (empid, transdate, periodedate, periode, gajipokok, bonus, totalgaji, "
+                        "notes, terbilang, dibuatoleh, diterimaoleh) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+    bench::Plain log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
+    void save(qint64 emp, int month, int year)
+    {
+        tx.begin.changed({});
+        const QString periode = hr::periodText(month, year);
+        test.scalar({emp, periode});
+        insert.changed({emp, bench::dateText(kToday), bench::dateText(hr::periodDate(month, year)), periode, 3000000.0,
+                        100000.0, 3100000.0, QString(), QStringLiteral("Tiga Juta Seratus Ribu Rupiah"),
+                        QStringLiteral("ADMINISTRATOR"), QStringLiteral("x")});
+        log.changed({QStringLiteral("ADMINISTRATOR"), bench::dateText(kToday), QStringLiteral("Input Payroll, Nama = x, Periode : ") + periode});
+        tx.commit.changed({});
+    }
+};
+
+struct PlainAbsen {
+    bench::PlainTransaction tx;
+    bench::Plain lookup{"select id from absen where empid = ? and transdate = ? and kategori = 'Masuk' order by id"};
+    bench::Plain insert{"insert into absen (transdate, empid, alasan, notes, employee, kategori, jamdatang, jampulang) "
+                        "values (?, ?, 'Hadir', '', 'ADMINISTRATOR', 'Masuk', '08:00', '17:00')"};
+    bench::Plain log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
+    void save(qint64 emp, const QDate &day)
+    {
+        tx.begin.changed({});
+        lookup.scalar({emp, bench::dateText(day)});
+        insert.changed({bench::dateText(day), emp});
+        log.changed({QStringLiteral("ADMINISTRATOR"), bench::dateText(kToday), QStringLiteral("Simpan Data Absen Input Kehadiran Karyawan = x")});
+        tx.commit.changed({});
+    }
+};
+
+double plainSelectMs(const QString &sql, const QVariantList &params, int runs)
+{
+    bench::Plain q(sql);
+    QElapsedTimer t;
+    t.start();
+    for (int r = 0; r < runs; ++r) {
+        QSqlQuery &rows = q.run(params);
+        while (rows.next()) rows.value(0);
+        rows.finish();
+    }
+    return t.nsecsElapsed() / 1e6 / runs;
+}
+
+template <class F>
+double timedMs(int runs, F fn)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int r = 0; r < runs; ++r) fn();
+    return t.nsecsElapsed() / 1e6 / runs;
+}
+
+Figures run(const bench::Place &place, bool busy)
+{
+    bench::Program program(place, busy ? "busy" : "empty");
+    ledger::setToday(kToday);
+    testsupport::loginAs(1, 2);
+    if (busy) {
+        const int items = bench::envNumber("NORV_BENCH_ITEMS", 20000), lines = bench::envNumber("NORV_BENCH_LINES", 200000);
+        const double s = bench::fillBusyYear(items, lines);
+        std::printf("  busy year written in %.1f s (%d items, %d ledger lines)\n", s, items, lines);
+    }
+    addEmployees();
+    Figures f;
+    QElapsedTimer t;
+
+    // Slips: the engine pays 2024, the plain side 2023 (one slip per employee and period).
+    t.start();
+    for (int m = 1; m <= kMonths; ++m)
+        for (qint64 e : g_emps)
+            hr::saveSlip({e, kToday, hr::periodDate(m, 2024), hr::periodText(m, 2024), 3000000, 100000, QString(),
+                          QStringLiteral("Tiga Juta Seratus Ribu Rupiah"), QStringLiteral("ADMINISTRATOR"),
+                          QStringLiteral("x")},
+                         QStringLiteral("x"));
+    f.slipEngine = perSecond(kMonths * kEmployees, t.nsecsElapsed());
+    {
+        PlainSlip plain;
+        t.start();
+        for (int m = 1; m <= kMonths; ++m)
+            for (qint64 e : g_emps) plain.save(e, m, 2023);
+        f.slipPlain = perSecond(kMonths * kEmployees, t.nsecsElapsed());
+    }
+
+    // Attendance: the engine over 2024's days, the plain side over 2023's.
+    t.start();
+    for (int d = 0; d < kDays; ++d)
+        for (qint64 e : g_emps)
+            hr::saveAttendance({e, QDate(2024, 1, 1).addDays(d), QStringLiteral("Hadir"), QString(),
+                                QStringLiteral("08:00"), QStringLiteral("17:00")},
+                               QStringLiteral("x"));
+    f.absenEngine = perSecond(kDays * kEmployees, t.nsecsElapsed());
+    {
+        PlainAbsen plain;
+        t.start();
+        for (int d = 0; d < kDays; ++d)
+            for (qint64 e : g_emps) plain.save(e, QDate(2023, 1, 1).addDays(d));
+        f.absenPlain = perSecond(kDays * kEmployees, t.nsecsElapsed());
+    }
+    // Two absences a month for each employee, for the absence report.
+    for (int m = 1; m <= kMonths; ++m)
+        for (qint64 e : g_emps)
+            for (int day : {5, 20})
+                hr::saveAbsence({e, QDate(2024, m, day), QStringLiteral("Sakit"), QString(), QString(), QString()},
+                                QStringLiteral("x"));
+
+    const int runs = 10;
+    const QString recapSql =
+        "select employee.id as employeeid, employee.empname, employee.title, payroll2.id, payroll2.empid, "
+        "payroll2.transdate, payroll2.periodedate, payroll2.periode, payroll2.gajipokok, payroll2.bonus, "
+        "payroll2.totalgaji from employee, payroll2 where employee.id = payroll2.empid "
+        "order by payroll2.periodedate desc, employee.empname, payroll2.id";
+    auto *recap = ui::form<historypayroll>("historypayroll");
+    f.recapEngine = timedMs(runs, [&] { recap->DisplayGridHistoryPayroll(); });
+    f.recapPlain = plainSelectMs(recapSql, {}, runs);
+
+    recap->Combo1->setCurrentIndex(recap->Combo1->findText(hr::periodText(6, 2024)));
+    f.printEngine = timedMs(runs, [&] { printing::reportKey("crpayrollslipall")().format(); });
+    f.printPlain = plainSelectMs(
+        "select employee.id as employeeid, employee.empname, employee.title, payroll2.* from employee, payroll2 "
+        "where employee.id = payroll2.empid and payroll2.periode = ?",
+        {hr::periodText(6, 2024)}, runs);
+
+    // The attendance recap of 360 days back from the last attendance day.
+    ledger::setToday(QDate(2024, 12, 31));
+    auto *list = ui::form<historyAbsen>("historyAbsen");
+    f.listEngine = timedMs(runs, [&] {
+        list->Option5->setChecked(true);
+        list->Option6->setChecked(true);
+    }) / 2;
+    QVariantList params;
+    const QString listSql = hr::absenRecapSql("Masuk", QDate(2024, 12, 31).addDays(-360), QDate(), params);
+    f.listPlain = plainSelectMs(listSql, params, runs);
+
+    auto *report = ui::form<LaporanAbsenTidakHadir>("LaporanAbsenTidakHadir");
+    report->startdate->setText("1/1/2024");
+    report->enddate->setText("12/31/2024");
+    f.groupEngine = timedMs(runs, [&] { report->printbtn_Click(); });
+    QVariantList gp;
+    const QString groupSql = hr::absenRecapSql("Tidak Masuk", QDate(2024, 1, 1), QDate(2024, 12, 31), gp);
+    f.groupPlain = plainSelectMs(groupSql, gp, runs);
+    ui::unloadAll();
+    ledger::setToday(QDate());
+    return f;
+}
+
+void supervisorCheck(const bench::Place &place)
+{
+    bench::Program program(place, "check");
+    core::setLightHashing(false);
+    core::setEmployeePassword(1, "rahasia");
+    QElapsedTimer t;
+    t.start();
+    const int id = core::findSupervisor("admin", "rahasia", "managekaryawan");
+    const double ms = t.nsecsElapsed() / 1e6;
+    const double plain = plainSelectMs(
+        "select id, userpassword from employee where managekaryawan <> 0 and username = ? order by id", {"admin"}, 10);
+    std::printf("  supervisor check at production cost: %.1f ms (found %d); its plain select %.3f ms\n", ms, id, plain);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("payroll: %d employees, %d months of slips, %d attendance days each\n", kEmployees, kMonths, kDays);
+    try {
+        for (const bench::Place &place : bench::places()) {
+            std::printf("\n[%s: %s]\n", qPrintable(place.label), qPrintable(place.folder));
+            core::setLightHashing(true);
+            const Figures e = run(place, false), b = run(place, true);
+            std::printf("  %-44s %12s %12s %12s %12s\n", "", "empty", "plain", "busy", "plain");
+            std::printf("  %-44s %12.0f %12.0f %12.0f %12.0f\n", "pay slips saved per second (600)", e.slipEngine,
+                        e.slipPlain, b.slipEngine, b.slipPlain);
+            std::printf("  %-44s %12.0f %12.0f %12.0f %12.0f\n", "attendance rows saved per second (15,000)",
+                        e.absenEngine, e.absenPlain, b.absenEngine, b.absenPlain);
+            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: slip recap, all 600 slips", e.recapEngine,
+                        e.recapPlain, b.recapEngine, b.recapPlain);
+            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: crpayrollslipall, one period (formatted)",
+                        e.printEngine, e.printPlain, b.printEngine, b.printPlain);
+            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: attendance recap, 360 days (first page)",
+                        e.listEngine, e.listPlain, b.listEngine, b.listPlain);
+            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: absence report by name, a year (formatted)",
+                        e.groupEngine, e.groupPlain, b.groupEngine, b.groupPlain);
+            std::printf("  %-44s %12.2f %12s %12.2f\n", "ratio engine/plain: slip saves",
+                        e.slipPlain / e.slipEngine, "", b.slipPlain / b.slipEngine);
+            std::printf("  %-44s %12.2f %12s %12.2f\n", "ratio engine/plain: attendance saves",
+                        e.absenPlain / e.absenEngine, "", b.absenPlain / b.absenEngine);
+            supervisorCheck(place);
+        }
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,301 @@
+// Sales records on a year of a busy shop (300 invoices a day of 4 lines, 3
+// outlets, 2,000 items) and on an empty one: the invoice list "1 Tahun" and
+// "Hari Ini" with their totals, an invoice-number search typed key by key,
+// the line list "1 Bulan" with totals and margin, and the deletion of
+// invoices with their reversal. Each figure stands beside the plain
+// statements it amounts to: the list and sum statements fetched whole, the
+// deletion's writes as plain statements in one transaction.
+#include "../benchsupport.h"
+#include "core/session.h"
+#include "platform/ui/registry.h"
+#include "salesrecords/memo.h"
+#include "salesrecords/memoDetail.h"
+#include "salesrecords/salesrecords.h"
+
+#include <QApplication>
+#include <QRadioButton>
+
+namespace {
+
+const QDate kDay = bench::kPostingDay;
+const int kItems = 2000, kOutlets = 3, kLines = 4;
+
+int invoicesPerDay() { return bench::envNumber("NORV_BENCH_PER_DAY", 300); }
+
+QString numberOf(int outlet, const QDate &d, int counter)
+{
+    return QStringLiteral("T%1%2%3").arg(outlet).arg(d.toString("yyMMdd")).arg(counter, 5, 10, QChar('0'));
+}
+
+// Items, outlets and customers; then `days` days of invoices before and on
+// the posting day (a third of them unpaid), each with its lines and receipt.
+QStringList fillShop(int days, int perDay)
+{
+    QStringList today;
+    QSqlQuery(db::connection()).exec("BEGIN");
+    bench::Plain outlet("insert into masteroutlet (mastername, symbol, defaultaktif) values (?, ?, 0)");
+    QList<qint64> outlets{db::scalar("select id from masteroutlet order by id").toLongLong()};
+    for (int o = 1; o < kOutlets; ++o)
+        outlets << outlet.run({QStringLiteral("Cabang %1").arg(o), QStringLiteral("C%1").arg(o)}).lastInsertId().toLongLong();
+    bench::Plain item("insert into inventory (itemname, itemdesc, category, jenis, type, unit, unitconversion, qty, cost, "
+                      "retail, costx, retailx) values (?, ?, 'BARANG', '', '', 'PCS', 'PACK:6,BOX:24', 1000000, ?, ?, ?, ?)");
+    bench::Plain find("insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, "
+                      "retail, costx, retailx, nomor) values (?, ?, ?, '', '', 'BARANG', 1000000, 'PCS', ?, ?, 0, 0, 1)");
+    bench::Plain month("insert into saldoitem (itemid, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir) "
+                       "values (?, ?, 1000000, 0, 0, 1000000)");
+    for (int i = 0; i < kItems; ++i) {
+        const QString code = QStringLiteral("B%1").arg(i, 5, 10, QChar('0'));
+        const double cost = 1000 + i % 900;
+        const qint64 id = item.run({code, "Barang " + code, cost, cost * 1.5, cost, cost * 1.4}).lastInsertId().toLongLong();
+        find.run({id, code, "Barang " + code, cost, cost * 1.5});
+        month.run({id, bench::dateText(QDate(kDay.year(), kDay.month(), kDay.daysInMonth()))});
+    }
+    bench::Plain customer("insert into customers (custcode, custname) values (?, ?)");
+    QList<qint64> customers;
+    for (int c = 0; c < 500; ++c)
+        customers << customer.run({QStringLiteral("C%1").arg(c, 4, 10, QChar('0')), QStringLiteral("Pelanggan %1").arg(c)})
+                         .lastInsertId()
+                         .toLongLong();
+    bench::Plain info("insert into salesinfo (transdate, nofaktur, nonota, customerid, nama, subtotal, totalsales, total, "
+                      "ticketnumber, tahun, outletid, employee, jenissales, subtotalx, totalsalesx, statuspaid, payment) "
+                      "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'kasir', 'UMUM', ?, ?, ?, ?)");
+    bench::Plain line("insert into sales (transdate, nofaktur, itemid, qty, unit, itemprice, itemcost, outletid, "
+                      "jenissales, itempricex, itemcostx) values (?, ?, ?, ?, 'PCS', ?, ?, ?, 'UMUM', ?, ?)");
+    bench::Plain receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, ticketnumber, tahun) "
+                         "values (?, ?, ?, ?, ?, ?)");
+    int n = 0;
+    for (int back = days - 1; back >= 0; --back) {
+        const QDate d = kDay.addDays(-back);
+        const QString day = bench::dateText(d);
+        for (int k = 0; k < perDay; ++k, ++n) {
+            const int o = k % kOutlets;
+            const QString nofaktur = numberOf(o, d, k / kOutlets + 1);
+            double total = 0;
+            for (int l = 0; l < kLines; ++l) {
+                const qint64 it = 1 + (qint64(n) * 7 + l * 131) % kItems;
+                const double price = 1500 + it % 900, cost = 1000 + it % 900;
+                line.run({day, nofaktur, it, 1 + l % 3, price, cost, outlets[o], price * 0.9, cost});
+                total += price * (1 + l % 3);
+            }
+            const bool paid = n % 3 != 0;
+            info.run({day, nofaktur, nofaktur.right(5), customers[n % customers.size()], "Pelanggan", total, total,
+                      paid ? total : 0.0, k / kOutlets + 1, d.year(), outlets[o], total * 0.9, total * 0.9,
+                      db::yesNo(paid), paid ? total : 0.0});
+            if (paid) receipt.run({day, "R" + nofaktur, nofaktur, total, n + 1, d.year()});
+            if (back == 0) today << nofaktur;
+        }
+    }
+    QSqlQuery(db::connection()).exec("COMMIT");
+    return today;
+}
+
+double msOf(const std::function<void()> &fn, int times)
+{
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < times; ++i) fn();
+    return t.nsecsElapsed() / 1e6 / times;
+}
+
+// A statement run and every row read, as a plain client would show it.
+int fetchAll(bench::Plain &p, const QVariantList &values)
+{
+    QSqlQuery &q = p.run(values);
+    int rows = 0;
+    while (q.next()) ++rows;
+    q.finish();
+    return rows;
+}
+
+void line(const char *what, double engine, double plain)
+{
+    std::printf("  %-44s %10.2f %10.2f %8.2f\n", what, engine, plain, engine / plain);
+}
+
+const char *const kMemoList =
+    "select salesinfo.id, salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, "
+    "customers.custname, customers.address, salesinfo.nama, salesinfo.subtotal, salesinfo.disc, salesinfo.discount, "
+    "salesinfo.shippingcost, salesinfo.totalsales, salesinfo.payment, salesinfo.kembali, salesinfo.total, "
+    "(salesinfo.totalsales - salesinfo.total) as sisa, salesinfo.statuspaid, salesinfo.employee, "
+    "masteroutlet.mastername, salesinfo.jenissales, customers.city, salesinfo.alamat, salesinfo.notelp, "
+    "salesinfo.customerid from salesinfo, customers, masteroutlet where salesinfo.customerid = customers.id and "
+    "salesinfo.outletid = masteroutlet.id and %1 order by salesinfo.transdate desc, masteroutlet.mastername, "
+    "salesinfo.ticketnumber desc";
+const char *const kMemoSum =
+    "select sum(totalsales) from salesinfo, masteroutlet where salesinfo.outletid = masteroutlet.id and "
+    "salesinfo.transdate >= ?";
+const char *const kDetailList =
+    "select salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, salesinfo.nama, "
+    "salesinfo.jenissales, inventory.itemname, inventory.itemdesc, sales.qty, sales.unit, sales.itemprice, "
+    "(sales.qty * sales.itemprice) as totalharga, sales.itemcost, (sales.qty * sales.itemcost) as totalcost, "
+    "((sales.qty * sales.itemprice) - (sales.qty * sales.itemcost)) as totallaba, masteroutlet.mastername "
+    "from salesinfo, customers, masteroutlet, inventory, sales where salesinfo.customerid = customers.id and "
+    "salesinfo.nofaktur = sales.nofaktur and sales.itemid = inventory.id and salesinfo.outletid = masteroutlet.id "
+    "and salesinfo.transdate >= ? order by salesinfo.transdate desc, sales.id desc";
+const char *const kDetailSums =
+    "select sum(sales.qty * sales.itemprice), sum(sales.qty * sales.itemprice) - sum(sales.qty * sales.itemcost) "
+    "from salesinfo, masteroutlet, sales where salesinfo.nofaktur = sales.nofaktur and "
+    "salesinfo.outletid = masteroutlet.id and salesinfo.transdate >= ?";
+
+// The deletion as plain statements: header, roles, two balance updates and
+// movement lines, the stock of each line back, history, log and deletes.
+struct PlainDeletion {
+    bench::PlainTransaction tx;
+    bench::Plain header{"select salesinfo.nofaktur, salesinfo.nonota, salesinfo.transdate, salesinfo.customerid, "
+                        "salesinfo.totalsales, salesinfo.total, customers.custcode from salesinfo, customers where "
+                        "salesinfo.customerid = customers.id and salesinfo.nofaktur = ?"};
+    bench::Plain role{"select properties from ACcTproperties where field = ? order by id limit 1"};
+    bench::Plain balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
+                         "round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and "
+                         "transdate >= ? and transdate <= ?"};
+    bench::Plain bookMax{"select max(ticketnumber) from mutasiakun where jenis = 'Akun' and tahun = ?"};
+    bench::Plain movement{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
+                          "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', 'Akun', '')"};
+    bench::Plain lines{"select itemid, qty, unit from sales where nofaktur = ? order by id"};
+    bench::Plain item{"select category, unitconversion from inventory where id = ?"};
+    bench::Plain month{"update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where "
+                       "itemid = ? and transdate >= ? and transdate <= ?"};
+    bench::Plain stock{"update inventory set qty = qty + ? where id = ?"};
+    bench::Plain group{"update inventoryGroupName set qty = qty + ? where id = (select inventorygroupnameid from "
+                       "inventoryGroupitem where itemid = ? order by id limit 1)"};
+    bench::Plain find{"update dummyfindform set qty = (select qty from inventory where id = ?) where itemid = ?"};
+    bench::Plain history{"insert into historydeletetransaction (nonota, nofaktur, invoicedate, customerid, totalsales, "
+                         "transdate, employee) values (?, ?, ?, ?, ?, ?, ?)"};
+    bench::Plain log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
+    bench::Plain delInfo{"delete from salesinfo where nofaktur = ?"};
+    bench::Plain delSales{"delete from sales where nofaktur = ?"};
+    bench::Plain delReceipts{"delete from receivepayment where nofaktur = ?"};
+
+    void post(const QString &account, bool debit, double amount, const QString &text)
+    {
+        balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, debit ? amount : -amount, account,
+                         bench::monthFrom(), bench::monthTo()});
+        if (amount == 0) return;
+        const QVariant max = bookMax.scalar({kDay.year()});
+        const int t = max.isNull() ? 1 : max.toInt() + 1;
+        movement.changed({t, bench::dateText(kDay), kDay.year(),
+                          "XX" + kDay.toString("yyMMdd") + QString::number(t).rightJustified(5, '0'), text, account,
+                          debit ? "d" : "k", amount});
+    }
+    void remove(const QString &nofaktur)
+    {
+        tx.begin.changed({});
+        QSqlQuery &h = header.run({nofaktur});
+        h.next();
+        const QString nonota = h.value(1).toString();
+        const QVariant date = h.value(2), customer = h.value(3);
+        const double grand = h.value(4).toDouble(), remainder = bench::cents(grand - h.value(5).toDouble());
+        const QString tail = h.value(6).toString() + " - NO INVOICE: " + nofaktur + " - NO NOTA: " + nonota +
+                             " - OUTLET : << SEMUA >>";
+        h.finish();
+        post(role.scalar({"Piutang Usaha"}).toString(), false, remainder, "PENGHAPUSAN PIUTANG : " + tail);
+        post(role.scalar({"Pendapatan Usaha"}).toString(), true, remainder, "PENGHAPUSAN PENDAPATAN USAHA : " + tail);
+        QSqlQuery &l = lines.run({nofaktur});
+        QList<QPair<QVariant, double>> back;
+        while (l.next()) back.append({l.value(0), l.value(1).toDouble()});
+        l.finish();
+        for (const auto &b : back) {
+            item.scalar({b.first});
+            month.changed({b.second, b.second, b.first, bench::monthFrom(), bench::monthTo()});
+            stock.changed({b.second, b.first});
+            group.changed({b.second, b.first});
+            find.changed({b.first, b.first});
+        }
+        history.changed({nonota, nofaktur, date, customer, grand, bench::dateText(kDay), "ADMINISTRATOR"});
+        log.changed({"ADMINISTRATOR", bench::dateText(kDay), "HAPUS Transaksi, NO NOTA = " + nonota + "  NO Invoice = " + nofaktur});
+        delInfo.changed({nofaktur});
+        delSales.changed({nofaktur});
+        delReceipts.changed({nofaktur});
+        tx.commit.changed({});
+    }
+};
+
+void measure(const bench::Place &place, bool busy, int deletions)
+{
+    bench::Program program(place, busy ? "busy" : "empty");
+    ledger::setToday(kDay);
+    testsupport::loginAs(1, 2);
+    core::loginValues().writername = QStringLiteral("ADMINISTRATOR");
+    QElapsedTimer fill;
+    fill.start();
+    const QStringList today = fillShop(busy ? 365 : 1, busy ? qMax(invoicesPerDay(), deletions + 40) : deletions + 40);
+    std::printf("\n[%s, %s] %lld invoices written in %.1f s\n", qPrintable(place.label), busy ? "busy year" : "empty",
+                db::scalar("select count(*) from salesinfo").toLongLong(), fill.nsecsElapsed() / 1e9);
+    std::printf("  %-44s %10s %10s %8s\n", "ms per operation", "engine", "plain", "ratio");
+
+    memo *w = memo::openList(QStringLiteral("sales"), QStringLiteral("Option7"));
+    w->ComboOutlet->setCurrentIndex(0);
+    const int times = 5;
+    bench::Plain listFrom(QString::fromLatin1(kMemoList).arg("salesinfo.transdate >= ?"));
+    bench::Plain sumFrom(QString::fromLatin1(kMemoSum));
+    for (const auto &p : {qMakePair(QStringLiteral("Option6"), 360), qMakePair(QStringLiteral("Option7"), 0)}) {
+        auto *option = w->findChild<QRadioButton *>(p.first);
+        option->setChecked(true);
+        const QString from = bench::dateText(kDay.addDays(-p.second));
+        const double e = msOf([&] { w->periodClicked(); }, times);
+        const double s = msOf([&] {
+            fetchAll(listFrom, {from});
+            sumFrom.scalar({from});
+        }, times);
+        line(p.second ? "memo \"1 Tahun\", list and total" : "memo \"Hari Ini\", list and total", e, s);
+    }
+
+    // Eight keystrokes of an invoice number, each a new search of all dates.
+    bench::Plain search(QString::fromLatin1(kMemoList).arg("salesinfo.nofaktur like ?"));
+    const QString typed = today.value(today.size() / 2).left(8);
+    const double es = msOf([&] {
+        w->SearchText->clear();
+        for (int k = 1; k <= 8; ++k) w->SearchText->setText(typed.left(k));
+    }, 2) / 8;
+    const double ps = msOf([&] {
+        for (int k = 1; k <= 8; ++k) fetchAll(search, {"%" + typed.left(k) + "%"});
+    }, 2) / 8;
+    line("memo search, per keystroke (8 typed)", es, ps);
+
+    memoDetail *d = memoDetail::openToday();
+    d->ComboOutlet->setCurrentIndex(0);
+    d->Option3->setChecked(true);
+    bench::Plain detail(QString::fromLatin1(kDetailList));
+    bench::Plain sums(QString::fromLatin1(kDetailSums));
+    const QString month = bench::dateText(kDay.addDays(-30));
+    const double ed = msOf([&] { d->periodClicked(); }, times);
+    const double pd = msOf([&] {
+        fetchAll(detail, {month});
+        fetchAll(sums, {month});
+    }, times);
+    line("memoDetail \"1 Bulan\", list, totals, margin", ed, pd);
+
+    // Deletions: the engine and the plain side take turns on today's invoices.
+    int next = 0;
+    {
+        PlainDeletion plain;
+        const bench::Pair p = bench::alternate(
+            qMax(deletions / 2, 10), 10, [&](int) { salesrecords::deleteInvoice(today.value(next++), QStringLiteral("<< SEMUA >>")); },
+            [&](int) { plain.remove(today.value(next++)); });
+        line("deletion of one invoice with its reversal", p.engine, p.plain);
+    }
+    ui::unloadAll();
+    ledger::setToday(QDate());
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int deletions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    std::printf("salesrecords: a year of %d invoices a day of %d lines, %d outlets, %d items; %d deletions "
+                "(half by the engine, half plain)\n",
+                invoicesPerDay(), kLines, kOutlets, kItems, deletions);
+    try {
+        for (const bench::Place &place : bench::places()) {
+            measure(place, false, deletions);
+            measure(place, true, deletions);
+        }
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+// The date pairs of the purchasing windows that the date picker fills.
+#include "pickers/datekeys.h"
+
+NORV_REGISTER_DATE_KEY("po", "addeditpo", "orderdate", "orderdatemask")
+NORV_REGISTER_DATE_KEY("datevendorpo", "addeditpo", "transdatevendor", "transdatevendormask")
+NORV_REGISTER_DATE_KEY("transferdatepo", "addeditpo", "tgltransfer", "tgltransferMask")
+NORV_REGISTER_DATE_KEY("startdatepo", "po", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("enddatepo", "po", "enddate", "enddatemask")
+NORV_REGISTER_DATE_KEY("startdatepodetail", "PoDetail", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("enddatepodetail", "PoDetail", "enddate", "enddatemask")
+NORV_REGISTER_DATE_KEY("datepayment", "payment", "orderdatePay", "orderdatePaymask")
+NORV_REGISTER_DATE_KEY("transferdatepayment", "payment", "tgltransfer", "tgltransferMask")
+NORV_REGISTER_DATE_KEY("startdatehistoryap", "historyAP", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("enddatehistoryap", "historyAP", "enddate", "enddatemask")
+NORV_REGISTER_DATE_KEY("creditvendor", "vendorcreditfrm", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("transferdatevendorcredit", "vendorcreditfrm", "tgltransfer", "tgltransferMask")
+NORV_REGISTER_DATE_KEY("startdatehistoryuangmukavendor", "historyuangmukavendor", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("enddatehistoryuangmukavendor", "historyuangmukavendor", "enddate", "enddatemask")
+NORV_REGISTER_DATE_KEY("startdatedetailvendor", "vendordetail", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("enddatedetailvendor", "vendordetail", "enddate", "enddatemask")

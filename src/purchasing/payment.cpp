@@ -1,0 +1,165 @@
+#include "purchasing/payment.h"
+
+#include "core/inoutlines.h"
+#include "core/moneytext.h"
+#include "core/numbering.h"
+#include "ledger/ledger.h"
+#include "pickers/datekeys.h"
+#include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+#include "purchasing/polists.h"
+#include "purchasing/purchasestore.h"
+
+#include <QSqlRecord>
+#include <cmath>
+
+NORV_REGISTER_WINDOW(payment)
+
+namespace {
+const QColor kOn(192, 255, 192);  // &HC0FFC0
+qint64 cents(double v) { return std::llround(v * 100.0); }
+}  // namespace
+
+payment::payment(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    DataGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ComboKas->setCurrentIndex(-1);
+    on(Checkcash, &QCheckBox::toggled, &payment::Checkcash_Click);
+    on(CheckTransfer, &QCheckBox::toggled, &payment::CheckTransfer_Click);
+    on(CheckDP, &QCheckBox::toggled, &payment::CheckDP_Click);
+    onDo(ComboKas, &QComboBox::activated, [this] { ComboKas_Click(); });
+    onDo(combobank, &QComboBox::activated, [this] { combobank_Click(); });
+    for (QLineEdit *box : {cash, jmlTransfer, dp}) on(box, &QLineEdit::textChanged, &payment::amount_Change);
+    on(orderdatePay, &QLineEdit::textChanged, &payment::orderdatePay_Change);
+    onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("datepayment")); });
+    onDo(transferdatebtn, &QPushButton::clicked,
+         [] { pickers::openDatePicker(QStringLiteral("transferdatepayment")); });
+    on(savebtn, &QPushButton::clicked, &payment::savebtn_Click);
+    on(closebtn, &QPushButton::clicked, &payment::closebtn_Click);
+}
+
+void payment::Form_Load()
+{
+    combobank->clear();
+    listbank->clear();
+    for (const QSqlRecord &r : db::rows("select name, type from assetlist where code = ? order by name", {101})) {
+        combobank->addItem(r.value("name").toString());
+        listbank->addItem(r.value("type").toString());
+    }
+    combobank->setCurrentIndex(-1);
+    listbank->setCurrentIndex(-1);
+    for (QWidget *f : {static_cast<QWidget *>(FrameCash), static_cast<QWidget *>(FrameTransfer),
+                       static_cast<QWidget *>(FrameDP)})
+        purchasing::colourFrame(f, false, kOn);
+}
+
+void payment::Checkcash_Click()
+{
+    cash->clear();
+    purchasing::colourFrame(FrameCash, Checkcash->isChecked(), kOn);
+}
+
+void payment::CheckTransfer_Click()
+{
+    for (QLineEdit *b : {jmlTransfer, bankname, tgltransfer, tgltransferMask}) b->clear();
+    purchasing::colourFrame(FrameTransfer, CheckTransfer->isChecked(), kOn);
+}
+
+void payment::CheckDP_Click()
+{
+    dp->clear();
+    purchasing::colourFrame(FrameDP, CheckDP->isChecked(), kOn);
+    if (CheckDP->isChecked()) dp->setFocus();
+}
+
+void payment::ComboKas_Click()
+{
+    const int at = ComboKas->currentIndex();
+    ListKas->setCurrentIndex(at);
+    ListKasCode->setCurrentIndex(at);
+    jmlbalancekas->setText(
+        core::formatRupiah(at < 0 ? 0.0 : ledger::getSaldoAkhirAkun(ListKasCode->itemText(at).trimmed())));
+}
+
+void payment::combobank_Click()
+{
+    const int at = combobank->currentIndex();
+    listbank->setCurrentIndex(at);
+    jmlbalance->setText(core::formatRupiah(at < 0 ? 0.0 : ledger::getSaldoAkhirAkun(listbank->itemText(at).trimmed())));
+}
+
+void payment::amount_Change()
+{
+    const double s = purchasing::amountOrZero(cash) + purchasing::amountOrZero(jmlTransfer) +
+                     purchasing::amountOrZero(dp);
+    displaytotalp->setText(core::formatRupiah(s));
+    totPayment->setText(core::numberText(db::money(s)));
+    UpdateStatusLunasHutang();
+}
+
+void payment::UpdateStatusLunasHutang()
+{
+    const double paid = core::moneyValue(totPayment->text());
+    const double rest = core::moneyValue(sisahidden->text());
+    statuspaid->setText(cents(rest) > cents(paid) ? QStringLiteral("BELUM LUNAS") : QStringLiteral("L U N A S"));
+}
+
+void payment::orderdatePay_Change()
+{
+    if (orderdatePay->text().trimmed().isEmpty()) return;
+    nobuktiBayar->setText(core::createNomorDokumen(QStringLiteral("payment"), orderdatePay->text()));
+}
+
+void payment::savebtn_Click()
+{
+    const bool byCash = Checkcash->isChecked(), byTransfer = CheckTransfer->isChecked(), byDeposit = CheckDP->isChecked();
+    if (!byCash && !byTransfer && !byDeposit) return ui::msgbox("Pilih Jenis Pembayaran");
+    if (byCash && ComboKas->currentIndex() < 0) return ui::msgbox("Pilih Keluar dari Kas");
+    if (byCash && cash->text().isEmpty()) {
+        ui::msgbox("Isi Jumlah Pembayaran Cash");
+        cash->setFocus();
+        return;
+    }
+    const int bank = combobank->currentIndex();
+    if (byTransfer && (bank < 0 || listbank->itemText(bank).isEmpty())) return ui::msgbox("Pilih Dari ke Bank");
+    if (byTransfer && jmlTransfer->text().isEmpty()) return ui::msgbox("Isi Jumlah Pembayaran Transfer");
+    if (byTransfer && tgltransfer->text().isEmpty()) return ui::msgbox("Pilih Tanggal Transfer");
+    if (byTransfer && combobank->currentText() != combobank->itemText(bank)) return ui::msgbox("Pilih Masuk ke Bank");
+    double c = 0, x = 0, d = 0;
+    if (byCash && !purchasing::readAmount(cash, &c)) return ui::msgbox(purchasing::badAmountMessage("Bayar Cash"));
+    if (byTransfer && !purchasing::readAmount(jmlTransfer, &x))
+        return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer"));
+    if (byDeposit && !purchasing::readAmount(dp, &d)) return ui::msgbox(purchasing::badAmountMessage("Jumlah DP"));
+    if (byDeposit && cents(d) > cents(core::moneyValue(saldodp->text()))) return ui::msgbox(purchasing::kDepositShort);
+    if (cents(c + x + d) > cents(core::moneyValue(sisahidden->text()))) return ui::msgbox(purchasing::kOverpaid);
+    if (!ui::ask("Yakin Simpan Pembayaran?")) return;
+
+    purchasing::PayablePayment p;
+    p.poNumber = nofaktur->text();
+    p.vendorId = custid->text().trimmed().toLongLong();
+    p.vendorCode = custcode->text();
+    p.vendorName = custname->text();
+    p.date = core::parseDateValue(orderdatePay->text().trimmed());
+    p.cash = byCash;
+    if (byCash) p.cashBox = {ComboKas->currentText().trimmed(), ListKasCode->itemText(ComboKas->currentIndex())};
+    p.cashAmount = c;
+    p.transfer = byTransfer;
+    if (byTransfer) {
+        p.bank.account = listbank->itemText(bank);
+        p.bank.date = core::parseDateValue(tgltransfer->text().trimmed());
+        p.bank.bankname = bankname->text();
+        p.bank.noac = noAC->text();
+        p.bank.amount = x;
+    }
+    p.deposit = byDeposit;
+    p.depositAmount = d;
+    purchasing::savePayablePayment(p);
+    ui::msgbox("Pembayaran Penjualan Inventory telah disimpan");
+    hideForm();
+    if (auto *list = dynamic_cast<Form *>(ui::loaded(QStringLiteral("po")))) list->hideForm();
+}
+
+void payment::closebtn_Click() { hideForm(); }

@@ -1,0 +1,314 @@
+#include "purchasingtest.h"
+
+#include "core/activitylog.h"
+
+namespace {
+
+using purchasing::Purchase;
+
+class PurchaseStoreTest : public PurchasingTest {
+protected:
+    // Lines worth 1000, discount 150 and shipping 50: a grand total of 900.
+    Purchase purchase(qint64 vendor)
+    {
+        addLine(addItem("A1"), 2, 300);
+        addLine(addItem("B1"), 1, 400);
+        Purchase p;
+        p.date = QDate(2024, 3, 10);
+        p.vendorId = vendor;
+        p.vendorCode = "SUP1";
+        p.outletId = outletId;
+        p.discount = 150;
+        p.shipping = 50;
+        return p;
+    }
+};
+
+TEST_F(PurchaseStoreTest, PaymentKindsGiveTheirLedgerLinesPaidFlagAndPaymentRow)
+{
+    struct Case {
+        const char *name;
+        bool hutang, cash, transfer;
+        double cashAmount, transferAmount;
+        QStringList lines;
+        int status;
+        double paid;
+        int transfers;
+    };
+    const QList<Case> cases{
+        {"cash and transfer pay all", false, true, true, 600, 300,
+         {"100.001 k 600 Kas Besar", "101.001 k 300 Bank", "103.001 d 900 Akun"}, -1, 900, 1},
+        {"on credit", true, false, false, 0, 0, {"200.001 k 900 Akun", "103.001 d 900 Akun"}, 0, 0, 0},
+        {"part in cash", false, true, false, 300, 0,
+         {"100.001 k 300 Kas Besar", "200.001 k 600 Akun", "103.001 d 900 Akun"}, 0, 300, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::execute("delete from mutasiakun");
+        purchasing::deleteDummyPOItems();
+        const qint64 vendor = addVendor("SUP1");
+        Purchase p = purchase(vendor);
+        p.hutang = c.hutang;
+        p.cash = c.cash;
+        p.cashBox = {"Kas Besar", "100.001"};
+        p.cashAmount = c.cashAmount;
+        p.transfer = c.transfer;
+        p.bank = {"101.001", QDate(2024, 3, 11), "BCA", "", "123", c.transferAmount};
+        const auto saved = purchasing::savePurchase(p);
+        EXPECT_EQ(movements(), c.lines);
+        const QSqlRecord po = db::rows("select * from po where id = ?", {saved.id}).first();
+        EXPECT_EQ(po.value("subtotalpurchase").toDouble(), 1000);
+        EXPECT_EQ(po.value("discount").toDouble(), 150);
+        EXPECT_EQ(po.value("totalpurchase").toDouble(), 900);
+        EXPECT_EQ(po.value("total").toDouble(), c.paid);
+        EXPECT_EQ(po.value("paymentstatus").toInt(), c.status);
+        EXPECT_EQ(value("select count(*) from payment where ponumber = ?", {saved.number}), c.paid > 0 ? 1 : 0);
+        if (c.paid > 0)
+            EXPECT_EQ(value("select cash + transfer from payment where ponumber = ?", {saved.number}), c.paid);
+        EXPECT_EQ(value("select count(*) from transferout where custcode = 'SUP1' and tgltransfer = ?",
+                        {db::date(QDate(2024, 3, 11))}),
+                  c.transfers);
+        if (c.transfers) {
+            // The bank line ends with the number of the payment row of its save.
+            const QString pay = db::scalar("select nobukti from payment where ponumber = ?", {saved.number}).toString();
+            EXPECT_EQ(value("select count(*) from mutasiakun where jenis = 'Bank' and keterangan like ?", {"%" + pay}),
+                      1);
+        }
+        db::execute("delete from transferout");
+    }
+}
+
+TEST_F(PurchaseStoreTest, StockRisesInBaseUnitsAndLinesKeepTheirUnit)
+{
+    const qint64 box = addItem("BOXED", "PACK:6,BOX:12", 10);
+    const qint64 odd = addItem("ODD", "PACK:6", 10);
+    const qint64 group = db::insert("insert into inventoryGroupName (itemnamegroup, qty) values ('G', 5)");
+    db::execute("insert into inventoryGroupitem (inventorygroupnameid, itemid) values (?, ?)", {group, box});
+    addLine(box, 2, 100, "BOX");
+    addLine(odd, 3, 100, "DOZEN");
+    Purchase p;
+    p.date = kToday;
+    p.vendorId = addVendor("S");
+    p.outletId = outletId;
+    p.hutang = true;
+    const QString number = purchasing::savePurchase(p).number;
+    EXPECT_EQ(value("select qty from inventory where id = ?", {box}), 34);
+    EXPECT_EQ(value("select qty from inventory where id = ?", {odd}), 13);
+    EXPECT_EQ(value("select qty from inventoryGroupName where id = ?", {group}), 29);
+    EXPECT_EQ(value("select mutasidebit from saldoitem where itemid = ?", {box}), 24);
+    EXPECT_EQ(value("select qty from dummyfindform where itemid = ? and unit = 'PCS'", {box}), 34);
+    const QSqlRecord line = db::rows("select qty, unit from poitems where ponumber = ? and itemid = ?", {number, box}).first();
+    EXPECT_EQ(line.value("qty").toDouble(), 2);
+    EXPECT_EQ(line.value("unit").toString(), "BOX");
+}
+
+TEST_F(PurchaseStoreTest, RefusalsAndFailuresLeaveNothingWritten)
+{
+    const qint64 vendor = addVendor("SUP1");
+    const auto nothingWritten = [&] {
+        EXPECT_EQ(value("select count(*) from po"), 0);
+        EXPECT_EQ(value("select count(*) from poitems"), 0);
+        EXPECT_EQ(value("select count(*) from mutasiakun"), 0);
+        EXPECT_EQ(value("select sum(qty) from inventory"), 20);
+    };
+    Purchase p = purchase(vendor);
+    p.cash = true;
+    p.cashBox = {"Kas Besar", "100.001"};
+    p.cashAmount = 600;
+    p.transfer = true;
+    p.bank = {"101.001", kToday, "BCA", "", "1", 300.01};
+    try {
+        purchasing::savePurchase(p);
+        ADD_FAILURE() << "an overpayment was saved";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.text(), purchasing::kOverpaid);
+    }
+    nothingWritten();
+    p.bank.amount = 300;
+    testsupport::refuseUpdates("kasakun", "disk full");
+    EXPECT_THROW(purchasing::savePurchase(p), db::Error);
+    nothingWritten();
+    EXPECT_EQ(value("select count(*) from payment"), 0);
+    EXPECT_EQ(value("select count(*) from transferout"), 0);
+}
+
+class PaymentStoreTest : public PurchasingTest {};
+
+TEST_F(PaymentStoreTest, EachWayPostsItsLinePairAndTheDepositIsDrawn)
+{
+    const qint64 vendor = addVendor("SUP1", 150000);
+    const QString number = savedOnCredit(vendor, 500000);
+    db::execute("delete from mutasiakun");
+    purchasing::PayablePayment p;
+    p.poNumber = number;
+    p.vendorId = vendor;
+    p.vendorCode = "SUP1";
+    p.vendorName = "Nama SUP1";
+    p.date = QDate(2024, 3, 12);
+    p.cash = true;
+    p.cashBox = {"Kas Kecil", "100.002"};
+    p.cashAmount = 200000;
+    p.transfer = true;
+    p.bank = {"101.001", QDate(2024, 3, 13), "BCA", "", " 99 ", 150000};
+    p.deposit = true;
+    p.depositAmount = 100000;
+    const QString pay = purchasing::savePayablePayment(p);
+    EXPECT_EQ(movements(), (QStringList{"100.002 k 200000 Kas Kecil", "200.001 d 200000 Akun", "101.001 k 150000 Bank",
+                                        "200.001 d 150000 Akun", "102.002 k 100000 Akun", "200.001 d 100000 Akun"}));
+    EXPECT_EQ(value("select total from po where ponumber = ?", {number}), 450000);
+    EXPECT_EQ(value("select paymentstatus from po where ponumber = ?", {number}), 0);
+    EXPECT_EQ(value("select vendorcredit from vendor where id = ?", {vendor}), 50000);
+    const QSqlRecord row = db::rows("select * from payment where nobukti = ?", {pay}).first();
+    EXPECT_EQ(row.value("total").toDouble(), 450000);
+    EXPECT_EQ(row.value("dp").toDouble(), 100000);
+    EXPECT_EQ(row.value("paymentnotes").toString(), "");
+    EXPECT_EQ(db::scalar("select noac from transferout").toString(), "99");
+    EXPECT_EQ(value("select count(*) from vendorcredithistory"), 0);
+
+    // The rest by transfer closes the purchase.
+    p.cash = p.deposit = false;
+    p.bank.amount = 50000;
+    purchasing::savePayablePayment(p);
+    EXPECT_EQ(value("select paymentstatus from po where ponumber = ?", {number}), -1);
+}
+
+TEST_F(PaymentStoreTest, DebtAndDepositAreReadAgainInsideTheSave)
+{
+    const qint64 vendor = addVendor("SUP1", 100000);
+    const QString number = savedOnCredit(vendor, 500000);
+    const double ledgerLines = value("select count(*) from mutasiakun");
+    struct Case {
+        const char *name;
+        double cash, transfer, deposit;
+        QString message;
+    };
+    const QList<Case> cases{
+        {"deposit above the balance", 0, 0, 100000.01, purchasing::kDepositShort},
+        {"transfer above the debt", 0, 500000.01, 0, purchasing::kOverpaid},
+        {"all ways above the debt", 200000, 250000, 60000, purchasing::kOverpaid},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        purchasing::PayablePayment p;
+        p.poNumber = number;
+        p.vendorId = vendor;
+        p.date = kToday;
+        p.cash = c.cash > 0;
+        p.cashBox = {"Kas Besar", "100.001"};
+        p.cashAmount = c.cash;
+        p.transfer = c.transfer > 0;
+        p.bank = {"101.001", kToday, "", "", "", c.transfer};
+        p.deposit = c.deposit > 0;
+        p.depositAmount = c.deposit;
+        try {
+            purchasing::savePayablePayment(p);
+            ADD_FAILURE() << "saved";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(value("select total from po where ponumber = ?", {number}), 0);
+        EXPECT_EQ(value("select vendorcredit from vendor where id = ?", {vendor}), 100000);
+        EXPECT_EQ(value("select count(*) from payment"), 0);
+        EXPECT_EQ(value("select count(*) from mutasiakun"), ledgerLines);
+    }
+}
+
+class DepositStoreTest : public PurchasingTest {};
+
+TEST_F(DepositStoreTest, PostingRaisesTheBalanceWithRowLinesTransferAndBothLogLines)
+{
+    const qint64 vendor = addVendor("SUP1");
+    purchasing::VendorDeposit d;
+    d.vendorId = vendor;
+    d.vendorCode = "SUP1";
+    d.vendorName = "Nama SUP1";
+    d.amount = 150000;
+    d.date = QDate(2024, 3, 10);
+    d.notes = " catatan ";
+    d.cash = true;
+    d.cashBoxText = "Kas Kecil";
+    d.cashAmount = 100000;
+    d.transfer = true;
+    d.bank = {"101.001", QDate(2024, 3, 12), "BCA", " T-1 ", "77", 50000};
+    d.author = "Budi";
+    d.windowLogNote = "Input Data Uang Muka ke Supplier, Nama : Nama SUP1 - Rp.150.000,00";
+    const qint64 id = purchasing::postVendorDeposit(d);
+    EXPECT_EQ(value("select vendorcredit from vendor where id = ?", {vendor}), 150000);
+    const QSqlRecord row = db::rows("select * from vendorcredithistory where id = ?", {id}).first();
+    EXPECT_EQ(row.value("cash").toDouble(), 100000);
+    EXPECT_EQ(row.value("transfer").toDouble(), 50000);
+    EXPECT_EQ(row.value("status").toString(), "OPEN");
+    EXPECT_EQ(row.value("notescredit").toString(), " catatan ");
+    EXPECT_EQ(movements(), (QStringList{"102.002 d 150000 Akun", "100.002 k 100000 Kas Kecil", "101.001 k 50000 Bank"}));
+    EXPECT_EQ(db::toDate(db::scalar("select transdate from mutasiakun where jenis = 'Bank'")), QDate(2024, 3, 12));
+    const QSqlRecord t = db::rows("select * from transferout").first();
+    EXPECT_EQ(db::toDate(t.value("tgltransfer")), QDate(2024, 3, 12));
+    EXPECT_EQ(t.value("notransfer").toString(), "T-1");
+    EXPECT_TRUE(t.value("nobukti").toString().contains("240310"));
+    EXPECT_EQ(db::scalar("select notes from Log order by id").toString(), "UANG MUKA / DP KE SUPPLIER Nama SUP1 - 150000");
+    EXPECT_EQ(db::scalar("select notes from Log order by id desc").toString(), d.windowLogNote);
+
+    // A failing step leaves no trace of the deposit.
+    testsupport::refuseUpdates("vendor", "disk full");
+    EXPECT_THROW(purchasing::postVendorDeposit(d), db::Error);
+    EXPECT_EQ(value("select count(*) from vendorcredithistory"), 1);
+    EXPECT_EQ(value("select count(*) from Log"), 2);
+}
+
+class VendorStoreTest : public PurchasingTest {};
+
+TEST_F(VendorStoreTest, SaveTrimsAsSpecifiedAndAnEditOfAGoneSupplierIsRefused)
+{
+    purchasing::Vendor v;
+    v.code = " S1 ";
+    v.typedCode = " S1 ";
+    v.name = " Nama ";
+    v.notes = " catatan ";
+    v.author = "Budi";
+    const qint64 id = purchasing::saveVendor(v);
+    QSqlRecord r = db::rows("select * from vendor where id = ?", {id}).first();
+    EXPECT_EQ(r.value("vendorcode").toString(), "S1");
+    EXPECT_EQ(r.value("notes").toString(), " catatan ");
+    EXPECT_EQ(r.value("status").toInt(), -1);
+    EXPECT_EQ(r.value("vendorcredit").toDouble(), 0);
+    v.id = id;
+    v.consignment = true;
+    purchasing::saveVendor(v);
+    r = db::rows("select * from vendor where id = ?", {id}).first();
+    EXPECT_EQ(r.value("notes").toString(), "catatan");
+    EXPECT_EQ(r.value("statustitipbarang").toInt(), -1);
+    EXPECT_EQ(value("select count(*) from Log where notes = 'Rubah Supplier, Kode =  S1'"), 1);
+    db::execute("delete from vendor where id = ?", {id});
+    try {
+        purchasing::saveVendor(v);
+        ADD_FAILURE() << "saved";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.text(), purchasing::kVendorGone);
+    }
+    EXPECT_EQ(value("select count(*) from vendor"), 0);
+}
+
+TEST_F(VendorStoreTest, DeleteIsRefusedWhileDocumentsReferToTheSupplier)
+{
+    const qint64 bought = addVendor("A");
+    savedOnCredit(bought, 1000);
+    const qint64 deposited = addVendor("B");
+    db::execute("insert into vendorcredithistory (vendorid, creditamount) values (?, 5)", {deposited});
+    const qint64 received = addVendor("C");
+    db::execute("insert into inventoryin (vendorid, nobukti) values (?, 'IN1')", {received});
+    const qint64 free = addVendor("D");
+    const struct { qint64 id; const char *names; } refused[] = {
+        {bought, "Pembelian"}, {deposited, "Uang Muka / DP"}, {received, "Penerimaan Barang"}};
+    for (const auto &r : refused) {
+        try {
+            purchasing::deleteVendor(r.id);
+            ADD_FAILURE() << r.names;
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), purchasing::vendorInUseMessage({r.names}));
+        }
+    }
+    purchasing::deleteVendor(free);
+    EXPECT_EQ(value("select count(*) from vendor"), 3);
+}
+
+}  // namespace
