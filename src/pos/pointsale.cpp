@@ -141,6 +141,8 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
     on(custcode, &QLineEdit::textChanged, &pointsale::custcode_Change);
     on(custid, &QLineEdit::textChanged, &pointsale::custid_Change);
     on(searchbtn, &QPushButton::clicked, &pointsale::searchbtn_Click);
+    // A new customer is entered apart; the sale keeps its customer until one is picked.
+    onDo(Command1, &QPushButton::clicked, [] { ui::openWindow(QStringLiteral("addeditcust")); });
     on(ComboOutlet, &QComboBox::currentIndexChanged, &pointsale::ComboOutlet_Click);
     on(orderdate, &QLineEdit::textChanged, &pointsale::orderdate_Change);
     on(orderdatebtn, &QPushButton::clicked, &pointsale::orderdatebtn_Click);

@@ -77,3 +77,19 @@ CREATE TABLE IF NOT EXISTS transferin (
 CREATE INDEX IF NOT EXISTS transferin_year_ticket ON transferin(tahun, ticketnumber);
 CREATE INDEX IF NOT EXISTS transferin_nobukti ON transferin(nobukti);
 CREATE INDEX IF NOT EXISTS transferin_date ON transferin(transdate);
+
+-- Deposits received from customers, one row per deposit; a deposit drawn to
+-- pay an invoice lowers customers.credit only, so these rows are never updated.
+CREATE TABLE IF NOT EXISTS credithistory (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  creditamount REAL DEFAULT 0,
+  creditdate DATE,
+  customerid INTEGER,
+  cash REAL DEFAULT 0,
+  transfer REAL DEFAULT 0,
+  notescredit TEXT COLLATE NOCASE,
+  status TEXT COLLATE NOCASE,
+  transferdate DATE
+);
+CREATE INDEX IF NOT EXISTS credithistory_customer_date ON credithistory(customerid, creditdate);
+CREATE INDEX IF NOT EXISTS credithistory_date ON credithistory(creditdate);

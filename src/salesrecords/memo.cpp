@@ -3,11 +3,13 @@
 #include "core/identity.h"
 #include "core/moneytext.h"
 #include "pickers/datekeys.h"
+#include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "pos/pointsale.h"
 #include "printing/invoices.h"
+#include "receivables/receiveable2.h"
 #include "salesrecords/lineview.h"
 #include "stock/stocklists.h"
 
@@ -225,8 +227,19 @@ void memo::previewdetailbtn_Click()
 
 void memo::bayarbtn_Click()
 {
-    if (ui::isBuilt(QStringLiteral("receiveable2"))) ui::openWindow(QStringLiteral("receiveable2"));
+    if (ui::currentRow(DataGrid1) < 0) {
+        ui::msgbox(QStringLiteral("Data Kosong"));
+        return;
+    }
+    if (db::isYes(ui::currentValue(DataGrid1, QStringLiteral("statuspaid")))) {
+        ui::msgbox(QStringLiteral("Piutang ini sudah LUNAS"));
+        return;
+    }
+    // The payment window loads the invoice and its lines (DisplayGridMasterService2).
+    receiveable2::openForInvoice(ui::currentValue(DataGrid1, QStringLiteral("nofaktur")).toString().trimmed());
 }
+
+void memo::DisplayGridMasterService2(const QString &nofaktur) { receivables::DisplayGridMasterService2(nofaktur); }
 
 void memo::Check1_Click()
 {

@@ -34,9 +34,11 @@ public:
     void printfaturbtn_Click();
     void printfatur2btn_Click() { printfaturbtn_Click(); }
     void previewdetailbtn_Click();
-    // "Pembayaran": hands the current invoice to the receivable payment
-    // window once that window exists; until then it does nothing.
+    // "Pembayaran": hands the current unpaid invoice to the receivable
+    // payment window.
     void bayarbtn_Click();
+    // The lines of an invoice into the payment window's line grid.
+    void DisplayGridMasterService2(const QString &nofaktur);
 
     void Check1_Click();
     void delbtn_Click();

@@ -1,0 +1,253 @@
+#include "receivables/historyAR.h"
+
+#include "core/moneytext.h"
+#include "core/settings.h"
+#include "ledger/ledger.h"
+#include "pickers/datekeys.h"
+#include "pickers/finder.h"
+#include "platform/db/database.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/registry.h"
+#include "printing/reportkeys.h"
+#include "receivables/rcvwidgets.h"
+#include "stock/stocklists.h"
+
+#include <QSignalBlocker>
+#include <QSqlRecord>
+
+NORV_REGISTER_WINDOW(historyAR)
+NORV_REGISTER_DATE_KEY("startdatehistoryar", "historyAR", "startdate", "startdatemask")
+NORV_REGISTER_DATE_KEY("enddatehistoryar", "historyAR", "enddate", "enddatemask")
+
+namespace {
+
+void openHistoryAR()
+{
+    if (auto *w = dynamic_cast<historyAR *>(ui::openWindow(QStringLiteral("historyAR")))) w->Option7->setChecked(true);
+}
+
+const QList<ui::GridColumn> kColumns{
+    {"Tgl Pembayaran", 1000}, {"No Bukti", 1500},  {"No Invoice", 1600}, {"No Nota", 0, false},
+    {"nonota", 0, false},     {"nonota", 0, false}, {"nonota", 0, false}, {"nonota", 0, false},
+    {"Kode Cust", 1200},      {"Nama", 2200},       {"Grand Total Invoice", 1700}, {"Cash", 1500},
+    {"Debit/Transfer", 1500}, {"Uang Muka Yg Sudah Diterima", 1800},
+};
+
+// The period options in the order of their days back.
+struct Period {
+    const char *caption;
+    int days;
+};
+const Period kPeriods[] = {{"Hari Ini", 0}, {"1 Minggu", 7}, {"2 Minggu", 14}, {"3 Minggu", 21},
+                           {"1 Bulan", 30}, {"3 Bulan", 90}, {"6 Bulan", 180}, {"1 Tahun", 360}};
+
+// Search fields by the position of the chosen Category entry.
+const char *const kSearchFields[] = {"receivepayment.nobukti", "salesinfo.nofaktur", "salesinfo.nonota",
+                                     "customers.custcode", "salesinfo.nama"};
+
+bool normalSetting() { return core::getDBProperty(QStringLiteral("Setting")).trimmed().toDouble() == 1; }
+
+}  // namespace
+
+NORV_REGISTER_ENTRY("historyarshort", [] { openHistoryAR(); })
+NORV_REGISTER_ENTRY("historyarbtn", [] { openHistoryAR(); })
+
+historyAR::historyAR(QWidget *parent) : Form(parent)
+{
+    setupUi(this);
+    receivables::dateColumns(DataGrid1, {0});
+    receivables::moneyColumns(DataGrid1, {10, 11, 12, 13});
+    QRadioButton *options[] = {Option7, Option1, Option2, Option8, Option3, Option4, Option5, Option6};
+    for (int i = 0; i < 8; ++i) {
+        QRadioButton *o = options[i];
+        onDo(o, &QRadioButton::toggled, [this, o, i] {
+            if (o->isChecked()) period(i);
+        });
+    }
+    on(ComboOutlet, &QComboBox::activated, &historyAR::ComboOutlet_Click);
+    on(ComboKategori, &QComboBox::activated, &historyAR::ComboKategori_Click);
+    on(SearchText, &QLineEdit::textChanged, &historyAR::SearchText_Change);
+    on(Filterbtn, &QPushButton::clicked, &historyAR::Filterbtn_Click);
+    on(clearbtn, &QPushButton::clicked, &historyAR::clearbtn_Click);
+    on(printbtn, &QPushButton::clicked, &historyAR::printbtn_Click);
+    onDo(Command1, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpayment")); });
+    onDo(Command3, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpaymentgrouptanggal")); });
+    onDo(Command2, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpaymentgroupemployee")); });
+    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatehistoryar")); });
+    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatehistoryar")); });
+    onDo(recclosebtn, &QPushButton::clicked, [this] { hideForm(); });
+}
+
+void historyAR::Form_Load()
+{
+    Category->setCurrentIndex(0);
+    ComboOutlet->addItem(QStringLiteral("<< SEMUA >>"));
+    ComboOutletID->addItem(QStringLiteral("-1"));
+    for (const QSqlRecord &r : db::rows("select id, mastername, defaultaktif from masteroutlet order by id")) {
+        ComboOutlet->addItem(r.value("mastername").toString());
+        ComboOutletID->addItem(r.value("id").toString());
+        if (db::isYes(r.value("defaultaktif"))) {
+            ComboOutlet->setCurrentIndex(ComboOutlet->count() - 1);
+            ComboOutletID->setCurrentIndex(ComboOutletID->count() - 1);
+        }
+    }
+    ComboKategori->addItem(QStringLiteral("<< SEMUA >>"));
+    QString defaultType;
+    for (const QSqlRecord &r : db::rows("select namajenissales, defaultaktif from masterjenissales order by namajenissales")) {
+        ComboKategori->addItem(r.value("namajenissales").toString());
+        if (db::isYes(r.value("defaultaktif"))) defaultType = r.value("namajenissales").toString();
+    }
+    ComboKategori->setCurrentIndex(0);
+    m_normal = normalSetting();
+    Frame4->setVisible(m_normal);
+    if (!m_normal) {
+        if (!defaultType.isEmpty()) ComboKategori->setCurrentIndex(ComboKategori->findText(defaultType));
+        ComboKategori->hide();
+        Label7->hide();
+    }
+}
+
+QString historyAR::conditions(const char *table, QVariantList &params) const
+{
+    QString c;
+    if (ComboOutlet->currentIndex() > 0) {
+        c += QStringLiteral(" and %1.outletid = ?").arg(QLatin1String(table));
+        params << receivables::idOf(ComboOutletID->currentText());
+    }
+    if (ComboKategori->currentIndex() > 0) {
+        c += QStringLiteral(" and %1.jenissales = ?").arg(QLatin1String(table));
+        params << ComboKategori->currentText().trimmed();
+    }
+    return c;
+}
+
+void historyAR::bindReceipts(const QString &where, const QVariantList &params, bool filters)
+{
+    QVariantList values = params;
+    QString sql = QStringLiteral(
+        "select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, salesinfo.nonota, "
+        "salesinfo.nonota as nonota1, salesinfo.nonota as nonota2, salesinfo.nonota as nonota3, "
+        "salesinfo.nonota as nonota4, customers.custcode, salesinfo.nama, %1 as totalsales, receivepayment.cash, "
+        "receivepayment.transfer, receivepayment.dp, salesinfo.alamat, salesinfo.notelp, receivepayment.total, "
+        "receivepayment.id from receivepayment, salesinfo, customers "
+        "where salesinfo.customerid = customers.id and salesinfo.nofaktur = receivepayment.nofaktur")
+                      .arg(m_normal ? QStringLiteral("salesinfo.totalsales") : QStringLiteral("salesinfo.totalsalesx"));
+    sql += where;
+    if (filters) sql += conditions("salesinfo", values);
+    receivables::bindList(DataGrid1, sql + QStringLiteral(" order by receivepayment.id desc"), values, kColumns);
+    // The amounts of each kind are shown with the normal prices only.
+    for (int c : {11, 12, 13}) DataGrid1->setColumnHidden(c, !m_normal);
+}
+
+void historyAR::DisplayGridHistoryAR(const QDate &start)
+{
+    if (start.isValid())
+        bindReceipts(QStringLiteral(" and receivepayment.transdate >= ?"), {db::date(start)}, true);
+    else
+        bindReceipts(QString(), {}, true);
+    DisplayTotalHistoryAR(start, ledger::today());
+}
+
+void historyAR::DisplayTotalHistoryAR(const QDate &start, const QDate &end)
+{
+    QVariantList params;
+    QString where = QStringLiteral(" where receivepayment.transdate <= ?");
+    params << db::date(end);
+    if (start.isValid()) {
+        where += QStringLiteral(" and receivepayment.transdate >= ?");
+        params << db::date(start);
+    }
+    where += conditions("receivepayment", params);
+    // An empty part counts 0, so a receipt taken at the counter still adds its cash.
+    const auto sums = db::rows("select sum(coalesce(cash, 0)) as c, sum(coalesce(transfer, 0)) as t, "
+                               "sum(coalesce(dp, 0)) as d from receivepayment" + where,
+                               params);
+    const QSqlRecord &r = sums.first();
+    const double c = r.value("c").toDouble(), t = r.value("t").toDouble(), d = r.value("d").toDouble();
+    cash->setText(core::formatRupiah(c));
+    transfer->setText(core::formatRupiah(t));
+    dp->setText(core::formatRupiah(d));
+    total->setText(core::formatRupiah(c + t + d));
+}
+
+int historyAR::selectedOption() const
+{
+    const QRadioButton *options[] = {Option7, Option1, Option2, Option8, Option3, Option4, Option5, Option6};
+    for (int i = 0; i < 8; ++i)
+        if (options[i]->isChecked()) return i;
+    return -1;
+}
+
+void historyAR::period(int index)
+{
+    const Period &p = kPeriods[index];
+    DisplayGridHistoryAR(ledger::today().addDays(-p.days));
+    periode->setText(QStringLiteral("Periode : ") + QLatin1String(p.caption));
+}
+
+void historyAR::ComboOutlet_Click()
+{
+    ComboOutletID->setCurrentIndex(ComboOutlet->currentIndex());
+    ComboKategori_Click();
+}
+
+void historyAR::ComboKategori_Click()
+{
+    const int i = selectedOption();
+    if (i < 0) {
+        DisplayGridHistoryAR(QDate());
+        periode->setText(QStringLiteral("Periode : "));
+        return;
+    }
+    period(i);
+}
+
+void historyAR::Filterbtn_Click()
+{
+    QDate from, to;
+    if (!stock::readRange(startdate, enddate, &from, &to)) {
+        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
+        return;
+    }
+    bindReceipts(QStringLiteral(" and receivepayment.transdate >= ? and receivepayment.transdate <= ?"),
+                 {db::date(from), db::date(to)}, true);
+    periode->setText("Periode : " + core::formatTanggalMask(startdate->text()) + " - " +
+                     core::formatTanggalMask(enddate->text()));
+    DisplayTotalHistoryAR(from, to);
+}
+
+void historyAR::SearchText_Change()
+{
+    const int entry = pickers::chosenEntry(Category);
+    if (entry < 0 || entry > 4) {
+        // A category typed by hand lists every receipt.
+        bindReceipts(QString(), {}, false);
+        return;
+    }
+    bindReceipts(QStringLiteral(" and ") + QLatin1String(kSearchFields[entry]) + QStringLiteral(" like ?"),
+                 {pickers::containsPattern(SearchText->text())}, true);
+}
+
+void historyAR::clearbtn_Click()
+{
+    for (QLineEdit *box : {startdatemask, enddatemask, startdate, enddate}) box->clear();
+}
+
+void historyAR::printbtn_Click()
+{
+    if (ui::currentRow(DataGrid1) < 0) {
+        ui::msgbox(QStringLiteral("Data Kosong!"));
+        return;
+    }
+    printing::showPrintWindow(QStringLiteral("crbayarpiutang"));
+}
+
+void historyAR::printTable(const QString &key)
+{
+    QDate from, to;
+    if (!stock::readRange(startdate, enddate, &from, &to)) {
+        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
+        return;
+    }
+    printing::showPrintWindow(key);
+}

@@ -1,0 +1,76 @@
+#include "receivables/rcvwidgets.h"
+
+#include "platform/db/database.h"
+#include "stock/stockwindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpressionValidator>
+#include <QSqlRecord>
+#include <QTableView>
+
+namespace receivables {
+
+void setAmountKeys(QLineEdit *box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+\\.?[0-9]*)?")), box));
+}
+
+void colourFrame(QWidget *frame, bool inUse)
+{
+    frame->setAutoFillBackground(true);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::Window, inUse ? QColor(0xC0, 0xFF, 0xC0) : qApp->palette().color(QPalette::Button));
+    frame->setPalette(p);
+}
+
+void loadBanks(QComboBox *names, QComboBox *accounts)
+{
+    names->clear();
+    accounts->clear();
+    for (const QSqlRecord &r : db::rows("select name, type from assetlist where code = ? order by name", {101})) {
+        names->addItem(r.value("name").toString());
+        accounts->addItem(r.value("type").toString());
+    }
+    names->setCurrentIndex(-1);
+    accounts->setCurrentIndex(-1);
+}
+
+void bindList(QTableView *grid, const QString &sql, const QVariantList &params, const QList<ui::GridColumn> &columns)
+{
+    ui::PagedQueryModel *m = ui::bindPagedGrid(grid, sql, params);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (c >= columns.size()) {
+            grid->setColumnHidden(c, true);
+            continue;
+        }
+        m->setHeaderData(c, Qt::Horizontal, columns[c].caption);
+        grid->setColumnHidden(c, !columns[c].shown);
+        // A column designed a few twips wide is there but practically hidden.
+        if (columns[c].shown && columns[c].widthTwips <= 15) grid->setColumnWidth(c, 1);
+        else if (columns[c].shown) ui::fitColumn(grid, c, columns[c].widthTwips);
+    }
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void dateColumns(QTableView *grid, const QList<int> &columns, const QString &pattern)
+{
+    for (int c : columns) grid->setItemDelegateForColumn(c, new stock::DateDelegate(pattern, grid));
+}
+
+void moneyColumns(QTableView *grid, const QList<int> &columns, bool right)
+{
+    for (int c : columns)
+        grid->setItemDelegateForColumn(c, right ? new ui::RightMoneyDelegate(grid) : new ui::MoneyDelegate(grid));
+}
+
+qint64 idOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+}  // namespace receivables

@@ -1,0 +1,32 @@
+#pragma once
+// Pieces the receivables windows share: amount boxes, payment frames, the
+// bank lists and the designed columns of their list grids.
+#include "platform/ui/grid.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+namespace receivables {
+
+// Digits and one "." that never comes first.
+void setAmountKeys(QLineEdit *box);
+// A payment frame in use is light green, one not in use the button face.
+void colourFrame(QWidget *frame, bool inUse);
+// The bank accounts by name, their numbers in the hidden parallel list.
+void loadBanks(QComboBox *names, QComboBox *accounts);
+// Binds the rows of a statement a page at a time and lays the grid out in its
+// designed columns (the statement returns its fields in that order).
+void bindList(QTableView *grid, const QString &sql, const QVariantList &params, const QList<ui::GridColumn> &columns);
+// Date cells in a fixed English pattern ("dd MMM yy"), money cells.
+void dateColumns(QTableView *grid, const QList<int> &columns, const QString &pattern = QStringLiteral("dd MMM yy"));
+void moneyColumns(QTableView *grid, const QList<int> &columns, bool right = true);
+// The number text of a hidden id box or label; 0 when it is none.
+qint64 idOf(const QString &text);
+
+}  // namespace receivables
