@@ -48,7 +48,6 @@ const bool registered = [] {
     give("CRTopInventoryReport", {{"DetailSection1", {"Fieldtotalsales"}, false}});
     give("CRTopInventoryQtyReport", {{"DetailSection1", {"Fieldtotalqty"}, true}});
     give("CRTopInventoryTransaksiReport", {{"DetailSection1", {"Fieldcounttransaksi"}, true}});
-    give("CRBayarPiutangTblReport", {{"DetailSection1", {"Fieldtotal"}, false}});
 
     // Line amounts: quantity x unit price, quantity x unit cost, and their difference.
     for (const char *layout : {"CRMemoDetailTblReport", "CRMemoDetailperTanggalTblReport",

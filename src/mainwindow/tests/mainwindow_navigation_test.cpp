@@ -89,7 +89,7 @@ TEST_F(NavigationTest, ChildWindowsShowTheProgramsIcon)
     EXPECT_TRUE(main->windowIcon().pixmap(16, 16).toImage() == own);
 }
 
-TEST_F(NavigationTest, EntriesOpenTheirWindowsAndThoseNotBuiltDoNothing)
+TEST_F(NavigationTest, EntriesNameTheirWindowsAndEveryWindowIsBuilt)
 {
     const struct { const char *control, *window; } cases[] = {
         {"laporan2short", "laporan"},           {"grafiktransaksishort", "laporan2"},
@@ -106,20 +106,14 @@ TEST_F(NavigationTest, EntriesOpenTheirWindowsAndThoseNotBuiltDoNothing)
 
     MDIForm1 *main = login();
     ASSERT_NE(main, nullptr);
-    messages->clear();
-    int triggered = 0;
-    auto check = [&](const QString &control, const std::function<void()> &fire) {
+    QStringList unbuilt;
+    auto check = [&](const QString &control) {
         const QString window = MDIForm1::windowOf(control);
-        if (window.isEmpty() || ui::isBuilt(window)) return;
-        fire();
-        ++triggered;
-        EXPECT_EQ(ui::loaded(window), nullptr) << control.toStdString();
+        if (!window.isEmpty() && !ui::isBuilt(window)) unbuilt << control + " -> " + window;
     };
-    for (QAction *a : main->findChildren<QAction *>()) check(a->objectName(), [a] { a->trigger(); });
-    for (QAbstractButton *b : main->Picture1->findChildren<QAbstractButton *>())
-        check(b->objectName(), [b] { b->click(); });
-    EXPECT_GT(triggered, 0);
-    EXPECT_TRUE(messages->texts().isEmpty());
+    for (QAction *a : main->findChildren<QAction *>()) check(a->objectName());
+    for (QAbstractButton *b : main->Picture1->findChildren<QAbstractButton *>()) check(b->objectName());
+    EXPECT_EQ(unbuilt, QStringList{});
     EXPECT_TRUE(main->isVisible());
 }
 
