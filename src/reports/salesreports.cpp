@@ -231,7 +231,6 @@ TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
                            "receivepayment.transdate >= ? and receivepayment.transdate < ?") +
                 outlet + QStringLiteral(" order by receivepayment.id"),
             params);
-        out.zeroField = QStringLiteral("Fieldtotal");
         break;
     }
     }
