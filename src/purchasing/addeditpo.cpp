@@ -1,5 +1,7 @@
 #include "purchasing/addeditpo.h"
 
+#include "ledger/bankaccounts.h"
+
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -141,14 +143,7 @@ void addeditpo::Form_Load()
         ComboOutlet->setCurrentIndex(ComboOutlet->findText(active.first().value("mastername").toString()));
         ComboOutlet_Click();
     }
-    combobank->clear();
-    listbank->clear();
-    for (const QSqlRecord &r : db::rows("select name, type from assetlist where code = ? order by name", {101})) {
-        combobank->addItem(r.value("name").toString());
-        listbank->addItem(r.value("type").toString());
-    }
-    combobank->setCurrentIndex(-1);
-    listbank->setCurrentIndex(-1);
+    ledger::loadBanks(combobank, listbank);
     const QVariant theme = db::scalar("select themesname from themes where status = -1 order by id");
     if (theme.isValid() && !theme.isNull()) {
         themelabel->setText(theme.toString());

@@ -1,5 +1,7 @@
 #include "purchasing/payment.h"
 
+#include "ledger/bankaccounts.h"
+
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -43,14 +45,7 @@ payment::payment(QWidget *parent) : Form(parent)
 
 void payment::Form_Load()
 {
-    combobank->clear();
-    listbank->clear();
-    for (const QSqlRecord &r : db::rows("select name, type from assetlist where code = ? order by name", {101})) {
-        combobank->addItem(r.value("name").toString());
-        listbank->addItem(r.value("type").toString());
-    }
-    combobank->setCurrentIndex(-1);
-    listbank->setCurrentIndex(-1);
+    ledger::loadBanks(combobank, listbank);
     for (QWidget *f : {static_cast<QWidget *>(FrameCash), static_cast<QWidget *>(FrameTransfer),
                        static_cast<QWidget *>(FrameDP)})
         purchasing::colourFrame(f, false, kOn);

@@ -1,5 +1,7 @@
 #include "purchasing/vendorcreditfrm.h"
 
+#include "ledger/bankaccounts.h"
+
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -49,14 +51,7 @@ vendorcreditfrm::vendorcreditfrm(QWidget *parent) : Form(parent)
 
 void vendorcreditfrm::Form_Load()
 {
-    combobank->clear();
-    listbank->clear();
-    for (const QSqlRecord &r : db::rows("select name, type from assetlist where code = ? order by name", {101})) {
-        combobank->addItem(r.value("name").toString());
-        listbank->addItem(r.value("type").toString());
-    }
-    combobank->setCurrentIndex(-1);
-    listbank->setCurrentIndex(-1);
+    ledger::loadBanks(combobank, listbank);
     nobukti->setText(core::createNomorDokumen(QStringLiteral("transferout"), core::dateValueText(ledger::today())));
     purchasing::colourFrame(FrameCash, false, kOn);
     purchasing::colourFrame(FrameTransfer, false, kOn);

@@ -1,5 +1,7 @@
 #include "receivables/prepaidpayment.h"
 
+#include "ledger/bankaccounts.h"
+
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -58,7 +60,7 @@ prepaidpayment::prepaidpayment(QWidget *parent) : Form(parent)
 
 void prepaidpayment::Form_Load()
 {
-    receivables::loadBanks(combobank, listbank);
+    ledger::loadBanks(combobank, listbank);
     nobukti->setText(core::createNomorDokumen(QStringLiteral("transferin"), core::dateValueText(ledger::today())));
 }
 

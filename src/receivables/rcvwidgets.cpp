@@ -26,18 +26,6 @@ void colourFrame(QWidget *frame, bool inUse)
     frame->setPalette(p);
 }
 
-void loadBanks(QComboBox *names, QComboBox *accounts)
-{
-    names->clear();
-    accounts->clear();
-    for (const QSqlRecord &r : db::rows("select name, type from assetlist where code = ? order by name", {101})) {
-        names->addItem(r.value("name").toString());
-        accounts->addItem(r.value("type").toString());
-    }
-    names->setCurrentIndex(-1);
-    accounts->setCurrentIndex(-1);
-}
-
 void bindList(QTableView *grid, const QString &sql, const QVariantList &params, const QList<ui::GridColumn> &columns)
 {
     ui::PagedQueryModel *m = ui::bindPagedGrid(grid, sql, params);

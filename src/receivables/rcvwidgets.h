@@ -18,8 +18,6 @@ namespace receivables {
 void setAmountKeys(QLineEdit *box);
 // A payment frame in use is light green, one not in use the button face.
 void colourFrame(QWidget *frame, bool inUse);
-// The bank accounts by name, their numbers in the hidden parallel list.
-void loadBanks(QComboBox *names, QComboBox *accounts);
 // Binds the rows of a statement a page at a time and lays the grid out in its
 // designed columns (the statement returns its fields in that order).
 void bindList(QTableView *grid, const QString &sql, const QVariantList &params, const QList<ui::GridColumn> &columns);

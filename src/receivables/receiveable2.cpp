@@ -1,5 +1,7 @@
 #include "receivables/receiveable2.h"
 
+#include "ledger/bankaccounts.h"
+
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -48,7 +50,7 @@ void receiveable2::Form_Load()
     for (QWidget *w : {static_cast<QWidget *>(FrameCash), static_cast<QWidget *>(FrameTransfer),
                        static_cast<QWidget *>(FrameDP), static_cast<QWidget *>(dp)})
         w->setEnabled(false);
-    receivables::loadBanks(combobank, listbank);
+    ledger::loadBanks(combobank, listbank);
     orderdateRec->setText(core::dateValueText(ledger::today()));
     orderdateRecmask->setText(core::formatTanggalMask(orderdateRec->text()));
     // A new payment starts as cash into "Kas Kecil".
