@@ -1,5 +1,6 @@
 // Formats a 2,000-row list grouped on two levels (a busy month of invoice
-// lines) and exports it to PDF; then a report of at least 100 pages.
+// lines) and exports it to PDF; then a report of at least 100 pages; then a
+// busy month, as the viewer shows it.
 #include "fixture.h"
 #include "platform/report/report.h"
 
@@ -53,6 +54,8 @@ report::Rows invoiceLines(int count)
     return report::Rows({"outlet", "tanggal", "nofaktur", "item", "qty", "amount"}, rows);
 }
 
+// The whole document (printing, export), then what the viewer does: the page
+// breaks, the first page and the last page.
 void run(int rows, const QString &pdfPath)
 {
     report::Report &r = report::layout("BenchReport");
@@ -62,12 +65,25 @@ void run(int rows, const QString &pdfPath)
     t.start();
     const report::Document doc = r.format();
     const double formatSeconds = t.nsecsElapsed() / 1e9;
+    std::printf("%d rows, %d pages: format %.3f s (%.0f rows/s, %.4f s/page)", rows, doc.pageCount(), formatSeconds,
+                rows / formatSeconds, formatSeconds / doc.pageCount());
+    if (!pdfPath.isEmpty()) {
+        t.restart();
+        report::exportPdf(doc, pdfPath);
+        const double pdfSeconds = t.nsecsElapsed() / 1e9;
+        std::printf("; PDF export %.3f s (%.4f s/page, %lld bytes)", pdfSeconds, pdfSeconds / doc.pageCount(),
+                    static_cast<long long>(QFileInfo(pdfPath).size()));
+    }
     t.restart();
-    report::exportPdf(doc, pdfPath);
-    const double pdfSeconds = t.nsecsElapsed() / 1e9;
-    std::printf("%d rows, %d pages: format %.3f s (%.0f rows/s, %.4f s/page); PDF export %.3f s (%.4f s/page, %lld bytes)\n",
-                rows, doc.pageCount(), formatSeconds, rows / formatSeconds, formatSeconds / doc.pageCount(),
-                pdfSeconds, pdfSeconds / doc.pageCount(), static_cast<long long>(QFileInfo(pdfPath).size()));
+    const report::Document breaks = r.paginate();
+    const double paginate = t.nsecsElapsed() / 1e6;
+    t.restart();
+    r.formatPage(0, breaks.pageCount());
+    const double first = t.nsecsElapsed() / 1e6;
+    t.restart();
+    r.formatPage(breaks.pageCount() - 1, breaks.pageCount());
+    const double last = t.nsecsElapsed() / 1e6;
+    std::printf("\n  viewer: page breaks %.1f ms, first page %.1f ms, last page %.1f ms\n", paginate, first, last);
 }
 
 }  // namespace
@@ -81,5 +97,6 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     run(2000, dir.filePath("month.pdf"));
     run(6000, dir.filePath("hundred.pdf"));  // well over 100 pages
+    run(74400, QString());                   // a busy month of all outlets: 300 invoices a day, 8 lines each
     return 0;
 }

@@ -397,20 +397,27 @@ QString valueText(const ReportObject &o, const QVariant &v)
 
 QVariant FormatEvent::value(const QString &column) const { return m_report->m_rows.value(m_row, column); }
 
+// One pass over the rows. It places the objects of every page, of one page
+// only (the pass stops after it), or of none: the page breaks and the page
+// count come out the same, since texts never move a section.
 class Formatter {
 public:
-    explicit Formatter(const Report &r)
+    static constexpr int kEveryPage = -1, kNoPage = -2;
+
+    Formatter(const Report &r, const QDate &printDate, int placePage = kEveryPage)
         : m_r(r), m_rows(r.m_rows), m_objects(r.m_objects), m_sectionSuppressed(r.m_sectionSuppressed),
-          m_handler(handlers().value(r.m_name.toLower()))
+          m_handler(handlers().value(r.m_name.toLower())), m_placePage(placePage)
     {
         m_doc.layout = r.m_name;
         m_doc.pageSize = r.m_design.page;
         m_roll = r.m_design.page.height() <= 0;
-        m_printDate = QDate::currentDate();
+        m_printDate = printDate.isValid() ? printDate : QDate::currentDate();
+        groupKeys();
         orderRows();
     }
 
-    Document run();
+    // The document; page-number fields count `pageCount` pages, or the pages made when 0.
+    Document run(int pageCount = 0);
     ReportObject &object(const QString &name)
     {
         auto it = m_r.m_objectIndex.find(name.toLower());
@@ -426,8 +433,19 @@ public:
     }
 
 private:
+    // A group column's value of one row, read once per pass.
+    struct Key {
+        QString text;  // case-folded, so texts compare ignoring letter case
+        double number = 0;
+        bool isNumber = false;
+        bool isNull = false;
+    };
+    static int compare(const Key &a, const Key &b);
+    void groupKeys();
     void orderRows();
     bool sameGroup(int level, int a, int b) const;  // level 1-based
+    bool placing() const { return m_placePage == kEveryPage || m_placePage == int(m_doc.pages.size()) - 1; }
+    bool pastPlacedPage() const { return m_placePage >= 0 && int(m_doc.pages.size()) > m_placePage + 1; }
     void placeSection(const Report::Section &s);
     void breakIfNeeded(const Report::Section &s);
     void placeKind(Report::Section::Kind kind, int group = 0);
@@ -445,9 +463,11 @@ private:
     QList<ReportObject> m_objects;
     QHash<QString, bool> m_sectionSuppressed;
     FormatHandler m_handler;
+    int m_placePage;
     Document m_doc;
     bool m_roll = false;
     QDate m_printDate;
+    QList<QList<Key>> m_keys;       // per group level, per row
     QList<int> m_order;             // row order (grouped rows sorted)
     int m_pos = -1;                 // position in m_order of the current row
     QList<QPair<int, int>> m_group; // per level: [first, last] positions of the current group
@@ -455,7 +475,6 @@ private:
     bool m_bodyEmpty = true;
     bool m_breakPending = false;
     bool m_inPageBand = false;
-    QList<int> m_footerHeights;
     mutable QHash<QString, Formula> m_formulaCache;
     friend class FormatEvent;
 };
@@ -463,40 +482,53 @@ private:
 ReportObject &FormatEvent::object(const QString &name) { return m_formatter->object(name); }
 void FormatEvent::setSuppressed(const QString &name, bool s) { m_formatter->setSuppressed(name, s); }
 
+// Numbers compare as numbers, everything else as text ignoring letter case.
+int Formatter::compare(const Key &a, const Key &b)
+{
+    if (a.isNumber && b.isNumber) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    return QString::compare(a.text, b.text, Qt::CaseSensitive);
+}
+
+void Formatter::groupKeys()
+{
+    for (const Report::Group &g : m_r.m_design.groups) {
+        const int c = m_rows.column(g.column);
+        QList<Key> keys(m_rows.count());
+        for (int row = 0; row < m_rows.count(); ++row) {
+            const QVariant v = m_rows.value(row, c);
+            Key &k = keys[row];
+            k.text = v.toString().toCaseFolded();
+            k.isNumber = isNumber(v);
+            k.number = k.isNumber ? v.toDouble() : 0;
+            k.isNull = v.isNull();
+        }
+        m_keys << keys;
+    }
+}
+
 void Formatter::orderRows()
 {
     m_order.resize(m_rows.count());
     for (int i = 0; i < m_rows.count(); ++i) m_order[i] = i;
-    QList<int> sortColumns;
-    for (const Report::Group &g : m_r.m_design.groups) {
-        if (!g.sort) break;
-        sortColumns << m_rows.column(g.column);
-    }
-    if (sortColumns.isEmpty()) return;
+    int sorted = 0;
+    while (sorted < m_r.m_design.groups.size() && m_r.m_design.groups[sorted].sort) ++sorted;
+    if (sorted == 0) return;
     auto less = [&](int a, int b) {
-        for (int c : sortColumns) {
-            const QVariant va = m_rows.value(a, c), vb = m_rows.value(b, c);
-            int cmp = 0;
-            if (isNumber(va) && isNumber(vb)) cmp = va.toDouble() < vb.toDouble() ? -1 : (va.toDouble() > vb.toDouble() ? 1 : 0);
-            else cmp = QString::compare(va.toString(), vb.toString(), Qt::CaseInsensitive);
+        for (int l = 0; l < sorted; ++l) {
+            const int cmp = compare(m_keys[l][a], m_keys[l][b]);
             if (cmp != 0) return cmp < 0;
         }
         return false;
     };
-    std::stable_sort(m_order.begin(), m_order.end(), less);
+    // Statements mostly deliver their rows in group order already.
+    if (!std::is_sorted(m_order.begin(), m_order.end(), less)) std::stable_sort(m_order.begin(), m_order.end(), less);
 }
 
 bool Formatter::sameGroup(int level, int a, int b) const
 {
     for (int l = 0; l < level; ++l) {
-        const int c = m_rows.column(m_r.m_design.groups[l].column);
-        const QVariant va = m_rows.value(m_order[a], c), vb = m_rows.value(m_order[b], c);
-        if (isNumber(va) && isNumber(vb)) {
-            if (va.toDouble() != vb.toDouble()) return false;
-        } else if (QString::compare(va.toString(), vb.toString(), Qt::CaseInsensitive) != 0 ||
-                   va.isNull() != vb.isNull()) {
-            return false;
-        }
+        const Key &ka = m_keys[l][m_order[a]], &kb = m_keys[l][m_order[b]];
+        if (compare(ka, kb) != 0 || (!(ka.isNumber && kb.isNumber) && ka.isNull != kb.isNull)) return false;
     }
     return true;
 }
@@ -608,6 +640,11 @@ void Formatter::placeSection(const Report::Section &s)
         breakIfNeeded(s);  // a section its handler has just shown
         m_bodyEmpty = false;
     }
+    if (!placing()) {
+        m_y += s.height;
+        if (body && s.newPageAfter && !m_roll) m_breakPending = true;
+        return;
+    }
     Page &page = m_doc.pages.last();
     for (int index : s.objectIndex) {
         const ReportObject &o = m_objects[index];
@@ -665,7 +702,7 @@ void Formatter::finishPage()
     m_inPageBand = false;
 }
 
-Document Formatter::run()
+Document Formatter::run(int pageCount)
 {
     const int levels = int(m_r.m_design.groups.size());
     m_group.fill({0, -1}, levels);
@@ -680,7 +717,7 @@ Document Formatter::run()
     m_bodyEmpty = true;
 
     const int n = int(m_order.size());
-    for (m_pos = 0; m_pos < n; ++m_pos) {
+    for (m_pos = 0; m_pos < n && !pastPlacedPage(); ++m_pos) {
         // The first level whose group starts here; every inner level starts too.
         int from = levels + 1;
         for (int l = 1; l <= levels; ++l)
@@ -695,16 +732,18 @@ Document Formatter::run()
         for (int l = levels; l >= 1; --l)
             if (m_group[l - 1].second == m_pos) placeKind(Report::Section::GroupFooter, l);
     }
-    m_pos = n - 1;
-    // A page break after the last group would leave the report footer alone on a page.
-    m_breakPending = false;
-    placeKind(Report::Section::ReportFooter);
-    m_breakPending = false;
-    finishPage();
+    if (!pastPlacedPage()) {
+        m_pos = n - 1;
+        // A page break after the last group would leave the report footer alone on a page.
+        m_breakPending = false;
+        placeKind(Report::Section::ReportFooter);
+        m_breakPending = false;
+        finishPage();
+    }
 
-    // Second pass over the placed objects: the page count is known now.
-    const int total = int(m_doc.pages.size());
-    for (int i = 0; i < total; ++i) {
+    // Page-number fields are completed once the page count is known.
+    const int total = pageCount > 0 ? pageCount : int(m_doc.pages.size());
+    for (int i = 0; i < m_doc.pages.size(); ++i) {
         for (Placed &p : m_doc.pages[i].objects) {
             if (p.special == "pagenumber") p.text = QString::number(i + 1);
             else if (p.special == "totalpages") p.text = QString::number(total);
@@ -714,7 +753,21 @@ Document Formatter::run()
     return std::move(m_doc);
 }
 
-Document Report::format() const { return Formatter(*this).run(); }
+Document Report::format(const QDate &printDate) const { return Formatter(*this, printDate).run(); }
+
+Document Report::paginate(const QDate &printDate) const
+{
+    return Formatter(*this, printDate, Formatter::kNoPage).run();
+}
+
+Page Report::formatPage(int page, int pageCount, const QDate &printDate) const
+{
+    if (page < 0 || page >= pageCount) return Page();
+    Document doc = Formatter(*this, printDate, page).run(pageCount);
+    return page < doc.pages.size() ? std::move(doc.pages[page]) : Page();
+}
+
+std::shared_ptr<const Report> Report::snapshot() const { return std::shared_ptr<const Report>(new Report(*this)); }
 
 // ---------------------------------------------------------------- document
 

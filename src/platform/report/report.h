@@ -234,8 +234,18 @@ public:
     const QString &title() const { return m_title; }
     const QString &subtitle() const { return m_subtitle; }
 
-    // Formats the whole report (Format handlers run for every section).
-    Document format() const;
+    // Formats the whole report (Format handlers run for every section). The
+    // print date is today's unless given.
+    Document format(const QDate &printDate = QDate()) const;
+    // The page breaks only: the document's page count and size, its pages
+    // left empty. Format handlers run as in format().
+    Document paginate(const QDate &printDate = QDate()) const;
+    // One page (0-based) exactly as format() places it, made by a pass that
+    // stops after it; `pageCount` is what paginate() counted.
+    Page formatPage(int page, int pageCount, const QDate &printDate = QDate()) const;
+    // A copy of the design, run state and rows (shared, not copied), so pages
+    // can be made later whatever runs next on the shared instance.
+    std::shared_ptr<const Report> snapshot() const;
 
     struct Section {
         QString name;

@@ -26,7 +26,7 @@ public:
     // its contents always agree.
     void updateSize()
     {
-        const Document &doc = m_viewer->document();
+        const Document &doc = m_viewer->m_doc;  // the pages laid out so far
         const QSize twips = pageTwips(doc);
         m_scale = m_viewer->scale();
         setFixedSize(int(twips.width() * m_scale) + 2 * kGap, int(twips.height() * m_scale) + 2 * kGap);
@@ -44,7 +44,7 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Dark));
-        const Document &doc = m_viewer->document();
+        const Document &doc = m_viewer->m_doc;  // the pages laid out so far
         if (doc.pageCount() == 0) return;
         const double s = m_scale;
         const QSize twips = pageTwips(doc);
@@ -132,16 +132,45 @@ void Viewer::setReportSource(Report *report) { m_report = report; }
 
 void Viewer::viewReport()
 {
-    Document doc = m_report ? m_report->format() : Document();
+    if (!m_report) {
+        setDocument(Document());
+        return;
+    }
+    std::shared_ptr<const Report> source = m_report->snapshot();
+    const QDate today = QDate::currentDate();
+    Document doc = source->paginate(today);
     setDocument(std::move(doc));
+    m_source = std::move(source);
+    m_printDate = today;
+    m_laidOut.fill(false, m_doc.pageCount());
+    layOut(m_page);
+    refresh();
 }
 
 void Viewer::setDocument(Document doc)
 {
+    m_source.reset();
+    m_laidOut.clear();
     m_doc = std::move(doc);
     m_page = m_doc.pageCount() > 0 ? 0 : -1;
     refresh();
     m_scroll->verticalScrollBar()->setValue(0);
+}
+
+void Viewer::layOut(int page) const
+{
+    if (page < 0 || page >= m_laidOut.size() || m_laidOut[page]) return;
+    m_doc.pages[page] = m_source->formatPage(page, m_doc.pageCount(), m_printDate);
+    m_laidOut[page] = true;
+}
+
+const Document &Viewer::document() const
+{
+    if (!m_laidOut.isEmpty() && m_laidOut.contains(false)) {
+        m_doc = m_source->format(m_printDate);
+        m_laidOut.fill(true);
+    }
+    return m_doc;
 }
 
 void Viewer::showPage(int page)
@@ -150,6 +179,11 @@ void Viewer::showPage(int page)
     const int wanted = std::clamp(page, 1, m_doc.pageCount()) - 1;
     if (wanted == m_page) return;
     m_page = wanted;
+    try {
+        layOut(m_page);
+    } catch (const std::exception &e) {
+        ui::msgbox(QString::fromUtf8(e.what()));  // the page stays blank
+    }
     refresh();
     // A new page is read from its top, as on paper.
     m_scroll->verticalScrollBar()->setValue(0);
@@ -200,7 +234,7 @@ bool Viewer::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-Document Viewer::output() { return m_report ? m_report->format() : m_doc; }
+Document Viewer::output() { return m_source ? m_source->format(m_printDate) : m_doc; }
 
 void Viewer::exportPdf(const QString &path) { report::exportPdf(output(), path); }
 

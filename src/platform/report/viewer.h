@@ -23,12 +23,15 @@ public:
     explicit Viewer(QWidget *parent = nullptr);
 
     // The report shown; viewReport() formats it (its Format handlers run).
+    // It keeps a snapshot of the report as it stands then: the page count
+    // comes from one pass, and each page is laid out when it is shown.
     void setReportSource(Report *report);
     Report *reportSource() const { return m_report; }
     void viewReport();
     // Shows an already formatted document (no report source).
     void setDocument(Document doc);
-    const Document &document() const { return m_doc; }
+    // The whole document: pages not shown yet are laid out first.
+    const Document &document() const;
 
     int pageCount() const { return m_doc.pageCount(); }
     int currentPage() const { return m_page + 1; }  // 1-based; 0 when empty
@@ -53,11 +56,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class PageView;
     Document output();
     void refresh();
+    void layOut(int page) const;
 
     Report *m_report = nullptr;
-    Document m_doc;
+    // What viewReport() formats from, and when; null for a given document.
+    std::shared_ptr<const Report> m_source;
+    QDate m_printDate;
+    mutable Document m_doc;
+    mutable QList<bool> m_laidOut;  // per page; empty when every page is
     int m_page = -1;
     int m_zoom = WholePage;
     QToolButton *m_first, *m_prev, *m_next, *m_last, *m_print, *m_export;

@@ -282,6 +282,64 @@ TEST_F(ReportTest, ViewerPagesAndZooms)
     EXPECT_DOUBLE_EQ(viewer.scale(), 2 * viewer.logicalDpiX() / 1440.0);
 }
 
+// What a page shows, object by object.
+QStringList pageContent(const report::Page &page)
+{
+    QStringList out;
+    for (const report::Placed &p : page.objects)
+        out << QStringLiteral("%1 %2,%3 %4%5").arg(p.name).arg(p.rect.left()).arg(p.rect.top()).arg(p.text,
+                                                                                                   p.visible ? "" : " hidden");
+    return out;
+}
+
+TEST_F(ReportTest, PagesLaidOutWhenShownAreThoseOfTheWholeDocument)
+{
+    // Pages break on a full body and after each outlet; a handler hides every
+    // third line's section and a field of the others, so the breaks depend on it.
+    report::defineLayout("TestGroupedLazy", kGrouped);
+    report::registerFormula("TestGroupedLazy", "amount", [](const Rows &rows, int row) {
+        return rows.value(row, "qty").toDouble() * rows.value(row, "price").toDouble();
+    });
+    report::registerFormatHandler("TestGroupedLazy", [](report::FormatEvent &e) {
+        if (e.section() != "DetailSection1") return;
+        const int qty = e.value("qty").toInt();
+        e.setSuppressed("DetailSection1", qty % 3 == 0);
+        e.setSuppressed("Price", qty % 3 == 1);
+    });
+    QList<QVariantList> rows;
+    for (int i = 0; i < 400; ++i)
+        rows << QVariantList{QStringLiteral("O%1").arg(i % 3), i % 4 ? "x" : "y", QStringLiteral("item %1").arg(i), i, 100.0 + i};
+    report::Report &r = report::layout("TestGroupedLazy");
+    r.setDataSource(Rows({"outlet", "kind", "item", "qty", "price"}, rows));
+
+    const report::Document whole = r.format();
+    const report::Document pages = r.paginate();
+    ASSERT_GT(whole.pageCount(), 6);
+    ASSERT_EQ(pages.pageCount(), whole.pageCount());
+    EXPECT_EQ(pages.pageSize, whole.pageSize);
+    for (int p = 0; p < whole.pageCount(); ++p) {
+        EXPECT_TRUE(pages.pages[p].objects.isEmpty());
+        EXPECT_EQ(pageContent(r.formatPage(p, pages.pageCount())), pageContent(whole.pages[p])) << "page " << p + 1;
+    }
+
+    // The viewer formats from the report as it stood: feeding the shared
+    // instance again changes nothing it shows, pages or prints.
+    report::Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setReportSource(&r);
+    viewer.viewReport();
+    r.setDataSource(Rows({"outlet", "kind", "item", "qty", "price"}, {{"Z", "x", "other", 1, 1.0}}));
+    viewer.showLastPage();
+    EXPECT_EQ(viewer.pageCount(), whole.pageCount());
+    EXPECT_EQ(viewer.currentPage(), whole.pageCount());
+    for (int p = 0; p < whole.pageCount(); ++p)
+        EXPECT_EQ(pageContent(viewer.document().pages[p]), pageContent(whole.pages[p])) << "page " << p + 1;
+    QTemporaryDir dir;
+    viewer.exportPdf(dir.filePath("lazy.pdf"));
+    EXPECT_GT(QFile(dir.filePath("lazy.pdf")).size(), 0);
+    report::registerFormatHandler("TestGroupedLazy", nullptr);
+}
+
 TEST_F(ReportTest, ChartCarriesItsPointsAndIsDrawnInItsBox)
 {
     const QByteArray layout = R"({
