@@ -90,6 +90,9 @@ double fill(bool busy)
         }
     }
     tx.commit();
+    // A server's year of data has its statistics (its autovacuum gathers them),
+    // so the plans measured are the ones a shop gets, not those of the first minute.
+    if (testsupport::onServer()) QSqlQuery(db::connection()).exec(QStringLiteral("analyze"));  // can't be prepared
     return t.nsecsElapsed() / 1e9;
 }
 
@@ -158,10 +161,14 @@ void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutl
         {w->Opttransaksidetailpertanggal, "Detail Group Tanggal", kLinesMerged.arg(lo)},
         {w->Opttransaksidetailperbarang, "Detail Group Barang", kLinesMerged.arg(lo)},
         {w->Opttransaksidetailperkategori, "Detail Group Kelompok", kLinesMerged.arg(lo)},
+        // For one outlet, the day's receipts of that outlet's invoices.
         {w->Opttransaksiakumulasipertanggal, "Akumulasi per Tgl",
-         "select s.transdate, sum(s.totalsales), sum(s.total), (select sum(r.payment) from receivepayment r where "
-         "r.transdate = s.transdate) from salesinfo s where s.transdate >= ? and s.transdate < ?" +
-             QString(o).replace("salesinfo.", "s.") + " group by s.transdate order by s.transdate"},
+         "select s.transdate, sum(s.totalsales), sum(s.total), (select sum(r.payment) from receivepayment r" +
+             QString(oneOutlet ? ", salesinfo i where i.nofaktur = r.nofaktur and i.outletid = s.outletid and"
+                               : " where") +
+             " r.transdate = s.transdate) from salesinfo s where s.transdate >= ? and s.transdate < ?" +
+             QString(o).replace("salesinfo.", "s.") + " group by s.transdate" + (oneOutlet ? ", s.outletid" : "") +
+             " order by s.transdate"},
         {w->Opttransaksidetailakumulasipertanggal, "Detail Akumulasi per Tgl",
          "select transdate, sum(qty * itemprice) from sales where transdate >= ? and transdate < ?" +
              QString(lo).replace("sales.", "") + " group by transdate order by transdate"},
@@ -178,7 +185,6 @@ void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutl
     for (const V &v : variants) {
         const bool accumulation = QLatin1String(v.name).contains(QLatin1String("Akumulasi"));
         if (span == QLatin1String("year") && !accumulation) continue;
-        if (span != QLatin1String("year") && accumulation && false) continue;
         v.option->setChecked(true);
         measure(QStringLiteral("laporan %1, %2, %3").arg(QLatin1String(v.name), span,
                                                         oneOutlet ? QStringLiteral("one outlet") : QStringLiteral("all outlets")),

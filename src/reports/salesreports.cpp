@@ -106,6 +106,22 @@ report::Rows accumulate(bool lines, const SalesFilter &f)
     return rows;
 }
 
+// Writes rows into a work table, a hundred to a statement (a ranking has a
+// few thousand groups at most).
+void stageRows(const QString &table, const QString &columns, const report::Rows &rows)
+{
+    const int width = int(rows.columns().size());
+    const QString oneRow = QStringLiteral("(?") + QStringLiteral(", ?").repeated(width - 1) + QLatin1Char(')');
+    for (int first = 0; first < rows.count(); first += 100) {
+        const int n = std::min(100, rows.count() - first);
+        QVariantList values;
+        for (int i = first; i < first + n; ++i) values << rows.row(i);
+        db::execute(QStringLiteral("insert into %1 (%2) values ").arg(table, columns) +
+                        QStringList(n, oneRow).join(QStringLiteral(", ")),
+                    values);
+    }
+}
+
 QString amountColumn() { return mainPriceSet() ? QStringLiteral("totalsales") : QStringLiteral("totalsalesx"); }
 
 }  // namespace
@@ -311,59 +327,62 @@ report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, in
     const QString w = core::workTable(kWorkRanking);
     db::execute(QStringLiteral("delete from ") + w);
     QVariantList params;
-    QString insert;
+    QString columns, select;
     if (subject == RankSubject::Customers) {
         const QString from = QStringLiteral(" from salesinfo, customers where salesinfo.customerid = customers.id and ");
         switch (basis) {
         case RankBasis::Amount: {
             const QString value = QStringLiteral("round(coalesce(sum(salesinfo.%1), 0), 2)").arg(amountColumn());
-            insert = form == ChartForm::Table
-                         ? QStringLiteral("insert into %1 (custcode, totalsales, total) select customers.custcode, ") +
-                               value +
-                               QStringLiteral(", round(coalesce(sum(salesinfo.%1), 0), 2)")
-                                   .arg(mainPriceSet() ? QStringLiteral("total") : QStringLiteral("totalsalesx")) +
-                               from
-                         : QStringLiteral("insert into %1 (custcode, totalsales) select customers.custcode, ") + value +
-                               from;
+            if (form == ChartForm::Table) {
+                columns = QStringLiteral("custcode, totalsales, total");
+                select = QStringLiteral("select customers.custcode, ") + value +
+                         QStringLiteral(", round(coalesce(sum(salesinfo.%1), 0), 2)")
+                             .arg(mainPriceSet() ? QStringLiteral("total") : QStringLiteral("totalsalesx")) +
+                         from;
+            } else {
+                columns = QStringLiteral("custcode, totalsales");
+                select = QStringLiteral("select customers.custcode, ") + value + from;
+            }
             break;
         }
         case RankBasis::Quantity:
-            insert = QStringLiteral("insert into %1 (custcode, totalsales) select customers.custcode, sum(sales.qty) "
-                                    "from salesinfo, sales, customers where salesinfo.nofaktur = sales.nofaktur and "
-                                    "salesinfo.customerid = customers.id and ");
+            columns = QStringLiteral("custcode, totalsales");
+            select = QStringLiteral("select customers.custcode, sum(sales.qty) from salesinfo, sales, customers where "
+                                    "salesinfo.nofaktur = sales.nofaktur and salesinfo.customerid = customers.id and ");
             break;
         case RankBasis::Transactions:
-            insert = form == ChartForm::Chart
-                         ? QStringLiteral("insert into %1 (custcode, totalsales, total) select customers.custcode, "
-                                          "count(salesinfo.id), 0") + from
-                         : QStringLiteral("insert into %1 (custcode, totalsales) select customers.custcode, "
-                                          "count(salesinfo.id)") + from;
+            columns = form == ChartForm::Chart ? QStringLiteral("custcode, totalsales, total")
+                                               : QStringLiteral("custcode, totalsales");
+            select = QStringLiteral("select customers.custcode, count(salesinfo.id)") +
+                     (form == ChartForm::Chart ? QStringLiteral(", 0") : QString()) + from;
             break;
         }
-        insert += filterSql(QStringLiteral("salesinfo"), f, params) + QStringLiteral(" group by customers.custcode");
+        select += filterSql(QStringLiteral("salesinfo"), f, params) + QStringLiteral(" group by customers.custcode");
     } else {
         static const char *const values[3] = {"round(sum(sales.qty * sales.itemprice), 2)", "sum(sales.qty)",
                                               "count(sales.id)"};
-        insert = QStringLiteral("insert into %1 (custcode, totalsales, total) select inventory.itemdesc, ") +
-                 QLatin1String(values[int(basis)]) +
+        columns = QStringLiteral("custcode, totalsales, total");
+        select = QStringLiteral("select inventory.itemdesc, ") + QLatin1String(values[int(basis)]) +
                  QStringLiteral(", 0 from sales, inventory where sales.itemid = inventory.id and ") +
                  filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by inventory.itemdesc");
     }
-    db::execute(insert.arg(w), params);
+    // Read by a plain select and written back: a server runs the select of an
+    // insert without its parallel workers, which doubles the time of a year's ranking.
+    stageRows(w, columns, report::query(select, params));
 
-    QString columns;
+    QString shown;
     if (subject == RankSubject::Customers)
-        columns = basis == RankBasis::Transactions ? QStringLiteral("custcode, totalsales as counttransaksi")
-                                                   : QStringLiteral("custcode, totalsales, total");
+        shown = basis == RankBasis::Transactions ? QStringLiteral("custcode, totalsales as counttransaksi")
+                                                 : QStringLiteral("custcode, totalsales, total");
     else
-        columns = basis == RankBasis::Amount     ? QStringLiteral("custcode as itemdesc, totalsales")
+        shown = basis == RankBasis::Amount       ? QStringLiteral("custcode as itemdesc, totalsales")
                   : basis == RankBasis::Quantity ? QStringLiteral("custcode as itemdesc, totalsales as totalqty")
                                                  : QStringLiteral("custcode as itemdesc, totalsales as counttransaksi");
     // Every group whose value reaches the N-th highest: ties at the cut stay.
     report::Rows rows = report::query(
         QStringLiteral("select %1 from %2 where totalsales >= (select min(cut.totalsales) from (select totalsales "
                        "from %2 order by totalsales desc limit ?) cut) order by totalsales desc, custcode")
-            .arg(columns, w),
+            .arg(shown, w),
         {count});
     t.commit();
     return rows;

@@ -50,6 +50,28 @@ TEST_F(RankingTest, TopNKeepsTiesAtTheCut)
     EXPECT_EQ(column(table, "total"), QStringList({"500", "100", "0"}));
 }
 
+// Groups are staged a hundred at a time: none is lost at a boundary.
+TEST_F(RankingTest, EveryGroupOfManyIsRanked)
+{
+    {
+        db::Transaction t;
+        for (int i = 1; i <= 250; ++i) {
+            const QString code = QStringLiteral("K%1").arg(i, 3, 10, QChar('0'));
+            invoice("G" + code, {2024, 3, 1 + i % 28}, outletA, "UMUM", customer(code), i, 0);
+        }
+        t.commit();
+    }
+    const auto top = reports::runRanking(RankSubject::Customers, RankBasis::Amount, ChartForm::Chart, 3, march());
+    EXPECT_EQ(column(top, "custcode"), QStringList({"K250", "K249", "K248"}));
+    for (int n : {100, 101, 250, 300}) {
+        const auto rows = reports::runRanking(RankSubject::Customers, RankBasis::Amount, ChartForm::Table, n, march());
+        EXPECT_EQ(rows.count(), std::min(n, 250)) << n;
+        EXPECT_EQ(rows.value(rows.count() - 1, "custcode").toString(),
+                  QStringLiteral("K%1").arg(251 - std::min(n, 250), 3, 10, QChar('0')))
+            << n;
+    }
+}
+
 // Each basis's value, for customers and for items.
 TEST_F(RankingTest, EachBasisRanksByItsValue)
 {
