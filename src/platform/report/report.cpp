@@ -447,6 +447,7 @@ private:
     bool placing() const { return m_placePage == kEveryPage || m_placePage == int(m_doc.pages.size()) - 1; }
     bool pastPlacedPage() const { return m_placePage >= 0 && int(m_doc.pages.size()) > m_placePage + 1; }
     void placeSection(const Report::Section &s);
+    void placeObjects(const Report::Section &s);  // on the current page, at m_y
     void breakIfNeeded(const Report::Section &s);
     void placeKind(Report::Section::Kind kind, int group = 0);
     void newPage();
@@ -640,11 +641,14 @@ void Formatter::placeSection(const Report::Section &s)
         breakIfNeeded(s);  // a section its handler has just shown
         m_bodyEmpty = false;
     }
-    if (!placing()) {
-        m_y += s.height;
-        if (body && s.newPageAfter && !m_roll) m_breakPending = true;
-        return;
-    }
+    if (placing()) placeObjects(s);
+    m_y += s.height;
+    // A roll is one strip as long as its content: it never breaks.
+    if (body && s.newPageAfter && !m_roll) m_breakPending = true;
+}
+
+void Formatter::placeObjects(const Report::Section &s)
+{
     Page &page = m_doc.pages.last();
     for (int index : s.objectIndex) {
         const ReportObject &o = m_objects[index];
@@ -668,9 +672,6 @@ void Formatter::placeSection(const Report::Section &s)
         }
         page.objects << std::move(p);
     }
-    m_y += s.height;
-    // A roll is one strip as long as its content: it never breaks.
-    if (body && s.newPageAfter && !m_roll) m_breakPending = true;
 }
 
 void Formatter::placeKind(Report::Section::Kind kind, int group)
