@@ -50,32 +50,21 @@ bool settingIs(const QString &key, double figure)
     return !ok || v == figure;
 }
 
-// The cart grid's model: the quantity and price cells are edited in place and
-// the edit goes to the window.
-class CartModel : public QSqlQueryModel {
+// The cart grid's model: the quantity and (unless locked) the price cells are
+// edited in place and the edit goes to the window.
+class CartModel : public ui::EditableLinesModel {
 public:
-    explicit CartModel(pointsale *w) : QSqlQueryModel(w), m_window(w) {}
-    Qt::ItemFlags flags(const QModelIndex &index) const override
+    explicit CartModel(pointsale *w)
+        : ui::EditableLinesModel(
+              w->DataGrid1, [w](int column) { return column == kQty || (column == kPrice && !w->priceLocked()); },
+              [w](int row, int column, double value) { w->editCartCell(row, column, value); }),
+          m_window(w)
     {
-        Qt::ItemFlags f = QSqlQueryModel::flags(index);
-        if (index.column() == kQty || (index.column() == kPrice && !m_window->priceLocked())) f |= Qt::ItemIsEditable;
-        return f;
-    }
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
-        const int row = index.row(), column = index.column();
-        const QString text = value.toString();
-        // The edit rebinds the grid: let the view finish with its editor first.
-        QTimer::singleShot(0, m_window, [w = m_window, row, column, text] {
-            ui::guard([&] { w->editCartCell(row, column, text); });
-        });
-        return true;
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return m_window->columnCaption(section);
-        return QSqlQueryModel::headerData(section, o, role);
+        return ui::EditableLinesModel::headerData(section, o, role);
     }
     QVariant data(const QModelIndex &index, int role) const override
     {
@@ -84,10 +73,10 @@ public:
             if (index.column() == 2 || index.column() == kQty || index.column() == 9) return int(Qt::AlignCenter);
         }
         if (role == Qt::DisplayRole && (index.column() == kPrice || index.column() == kTotal)) {
-            const QVariant v = QSqlQueryModel::data(index, role);
+            const QVariant v = ui::EditableLinesModel::data(index, role);
             return v.isNull() ? v : QVariant(core::usLocale().toString(v.toDouble(), 'f', 2));
         }
-        return QSqlQueryModel::data(index, role);
+        return ui::EditableLinesModel::data(index, role);
     }
 
 private:
@@ -119,8 +108,6 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
     connect(cart, &QAbstractItemModel::modelReset, this, [this] { layoutGrid(); });
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::AnyKeyPressed);
     for (QLineEdit *box : {cash, jmlTransfer, disc, discount, shippingcost}) setAmountKeys(box);
     ComboKas->addItems({QStringLiteral("Kas Besar"), QStringLiteral("Kas Kecil")});
     ComboKas->setCurrentIndex(-1);
@@ -448,14 +435,13 @@ void pointsale::delbtn_Click()
     afterCartChange();
 }
 
-void pointsale::editCartCell(int row, int column, const QString &text)
+void pointsale::editCartCell(int row, int column, double value)
 {
     if (row < 0 || (column != kQty && column != kPrice) || (column == kPrice && m_priceLocked)) return;
     const QVariant id = ui::rowValue(DataGrid1, row, QStringLiteral("id"));
     if (!id.isValid()) return;
-    const double qty = column == kQty ? amount(text) : ui::rowValue(DataGrid1, row, QStringLiteral("qty")).toDouble();
-    const double price =
-        column == kPrice ? amount(text) : ui::rowValue(DataGrid1, row, QStringLiteral("itemprice")).toDouble();
+    const double qty = column == kQty ? value : ui::rowValue(DataGrid1, row, QStringLiteral("qty")).toDouble();
+    const double price = column == kPrice ? value : ui::rowValue(DataGrid1, row, QStringLiteral("itemprice")).toDouble();
     const double priceX = db::scalar("select itempricex from " + pos::cartTable() + " where id = ?", {id}).toDouble();
     db::execute("update " + pos::cartTable() +
                     " set qty = ?, itemprice = ?, totalprice = ?, totalpricex = ? where id = ?",

@@ -29,8 +29,8 @@ public:
     void itemname_KeyPress_Enter();
     void findbtn_Click();
     void delbtn_Click();
-    // Ends the edit of a cart cell (column 8 quantity, 10 price) with the text typed.
-    void editCartCell(int row, int column, const QString &text);
+    // Ends the edit of a cart cell (column 8 quantity, 10 price) with the number typed.
+    void editCartCell(int row, int column, double value);
     // Also called by the item finder after a pick.
     Q_INVOKABLE void calculateGrandTotal();
     void discount_Change();

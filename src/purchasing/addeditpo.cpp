@@ -32,30 +32,6 @@ namespace {
 constexpr int kQty = 7;
 constexpr int kCost = 10;
 
-// The line grid's model: the rows of the work table, QTY and the unit price editable.
-class LinesModel : public QSqlQueryModel {
-public:
-    explicit LinesModel(addeditpo *w) : QSqlQueryModel(w), m_window(w) {}
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        Qt::ItemFlags f = QSqlQueryModel::flags(index);
-        return index.column() == kQty || index.column() == kCost ? f | Qt::ItemIsEditable : f;
-    }
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole || (index.column() != kQty && index.column() != kCost)) return false;
-        const int row = index.row(), column = index.column();
-        // The grid is bound again after the edit, once the editor is closed.
-        QMetaObject::invokeMethod(
-            m_window, [w = m_window, row, column, value] { w->DataGrid2_AfterColUpdate(row, column, value); },
-            Qt::QueuedConnection);
-        return true;
-    }
-
-private:
-    addeditpo *m_window;
-};
-
 const ui::GridColumn kColumns[] = {
     {"id", 0, false},      {"itemid", 915, false},   {"No.", 375},           {"Kode Barang", 2610},
     {"Nama Barang", 3675}, {"Tipe", 2160},           {"Kelompok", 1575},     {"QTY", 510},
@@ -83,9 +59,10 @@ double cellNumber(const QVariant &v)
 addeditpo::addeditpo(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    DataGrid2->setModel(new LinesModel(this));
-    DataGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::AnyKeyPressed);
+    // QTY and the unit price are edited in place.
+    DataGrid2->setModel(new ui::EditableLinesModel(
+        DataGrid2, [](int column) { return column == kQty || column == kCost; },
+        [this](int row, int column, double value) { DataGrid2_AfterColUpdate(row, column, value); }));
     DataGrid2->setItemDelegateForColumn(2, new ui::CenterDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(kQty, new ui::CenterDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(9, new ui::CenterDelegate(DataGrid2));
@@ -304,14 +281,13 @@ void addeditpo::searchbtn_Click() { pickers::openFinder(QStringLiteral("findvend
 
 void addeditpo::findbtn_Click() { pickers::openFinder(QStringLiteral("findPOForm"), QString(), -1); }
 
-void addeditpo::DataGrid2_AfterColUpdate(int row, int column, const QVariant &typed)
+void addeditpo::DataGrid2_AfterColUpdate(int row, int column, double value)
 {
     // Editing a cell never ends in a message: a failing step is skipped.
     ui::guard([&] {
         if (row < 0 || row >= DataGrid2->model()->rowCount()) return;
-        const double qty = column == kQty ? cellNumber(typed) : cellNumber(ui::rowValue(DataGrid2, row, "qty"));
-        const double price =
-            db::money(column == kCost ? cellNumber(typed) : cellNumber(ui::rowValue(DataGrid2, row, "cost")));
+        const double qty = column == kQty ? value : cellNumber(ui::rowValue(DataGrid2, row, "qty"));
+        const double price = db::money(column == kCost ? value : cellNumber(ui::rowValue(DataGrid2, row, "cost")));
         db::execute("update " + purchasing::poLinesTable() + " set qty = ?, cost = ?, costtotal = ? where id = ?",
                     {qty, price, db::money(qty * price), ui::rowValue(DataGrid2, row, "id")});
     });

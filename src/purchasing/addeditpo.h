@@ -18,7 +18,7 @@ public:
     void custid_Change();
     void searchbtn_Click();
     void findbtn_Click();
-    void DataGrid2_AfterColUpdate(int row, int column, const QVariant &typed);
+    void DataGrid2_AfterColUpdate(int row, int column, double value);
     void delitembtn_Click();
     void RecalcGrandTotalPO();
     void amount_Change();

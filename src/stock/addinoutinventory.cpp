@@ -21,31 +21,7 @@ NORV_REGISTER_WINDOW(addinoutinventory)
 
 namespace {
 
-// The line grid's model: the rows of the work table, the QTY cell editable.
-class LinesModel : public QSqlQueryModel {
-public:
-    LinesModel(addinoutinventory *w) : QSqlQueryModel(w), m_window(w) {}
-    Qt::ItemFlags flags(const QModelIndex &index) const override
-    {
-        Qt::ItemFlags f = QSqlQueryModel::flags(index);
-        return index.column() == kQty ? f | Qt::ItemIsEditable : f;
-    }
-    bool setData(const QModelIndex &index, const QVariant &value, int role) override
-    {
-        if (role != Qt::EditRole || index.column() != kQty) return false;
-        const int row = index.row();
-        const QVariant typed = value;
-        // The grid is bound again after the edit, once the editor is closed.
-        QMetaObject::invokeMethod(m_window, [w = m_window, row, typed] {
-            ui::guard([&] { w->DataGrid2_AfterColUpdate(row, typed); });
-        }, Qt::QueuedConnection);
-        return true;
-    }
-    static constexpr int kQty = 7;
-
-private:
-    addinoutinventory *m_window;
-};
+constexpr int kQty = 7;
 
 QString text(const QSqlRecord &r, const char *field)
 {
@@ -58,9 +34,10 @@ QString text(const QSqlRecord &r, const char *field)
 addinoutinventory::addinoutinventory(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    DataGrid2->setModel(new LinesModel(this));
-    DataGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                               QAbstractItemView::AnyKeyPressed);
+    // The quantity is the one cell edited in place.
+    DataGrid2->setModel(new ui::EditableLinesModel(
+        DataGrid2, [](int column) { return column == kQty; },
+        [this](int row, int, double value) { DataGrid2_AfterColUpdate(row, value); }));
     on(searchbtn, &QPushButton::clicked, &addinoutinventory::searchbtn_Click);
     on(custid, &QLineEdit::textChanged, &addinoutinventory::custid_Change);
     on(findbtn, &QPushButton::clicked, &addinoutinventory::findbtn_Click);
@@ -155,12 +132,9 @@ void addinoutinventory::findbtn_Click()
     pickers::openFinder(QStringLiteral("FindInOutForm"), flag->text(), -1);
 }
 
-void addinoutinventory::DataGrid2_AfterColUpdate(int row, const QVariant &typed)
+void addinoutinventory::DataGrid2_AfterColUpdate(int row, double quantity)
 {
     if (row < 0 || row >= DataGrid2->model()->rowCount()) return;
-    bool ok = false;
-    double quantity = typed.toString().trimmed().toDouble(&ok);
-    if (!ok) quantity = 0;
     const double price = ui::rowValue(DataGrid2, row, "cost").toDouble();
     const QVariant id = ui::rowValue(DataGrid2, row, "id");
     db::execute("update " + core::workTable("dummyinoutitem") + " set qty = ?, costtotal = ? where id = ?",

@@ -17,7 +17,7 @@ public:
     void searchbtn_Click();
     void custid_Change();
     void findbtn_Click();
-    void DataGrid2_AfterColUpdate(int row, const QVariant &typed);
+    void DataGrid2_AfterColUpdate(int row, double quantity);
     void delitembtn_Click();
     void orderdatebtn_Click();
     void savebtn_Click();

@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "core/passwords.h"
 #include "core/session.h"
 #include "core/startup.h"
@@ -142,6 +145,56 @@ void clickCell(QAbstractItemView *view, int row, int column)
     QApplication::sendEvent(view->viewport(), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &release);
+}
+
+bool editCell(QAbstractItemView *view, int row, int column, const QString &text, CellEdit how)
+{
+    // A person acts on the window as it stands once pending work has run.
+    processEvents();
+    const QModelIndex cell = view->model()->index(row, column);
+    view->scrollTo(cell);
+    const QPoint at = view->visualRect(cell).center();
+    QWidget *viewport = view->viewport();
+    const auto openEditor = [viewport]() -> QLineEdit * {
+        for (QLineEdit *e : viewport->findChildren<QLineEdit *>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
+    if (how == CellEdit::DoubleClick) {
+        // Through the window, as the platform delivers it: press, release,
+        // press, double-click, release.
+        QWidget *top = view->window();
+        const QPoint onWindow = viewport->mapTo(top, at);
+        if (!top->rect().contains(onWindow)) {
+            ADD_FAILURE() << "the cell lies outside its window: a person can't double-click it";
+            return false;
+        }
+        QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, onWindow);
+    } else {
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        if (how == CellEdit::F2) QTest::keyClick(view, Qt::Key_F2);
+    }
+    if (how == CellEdit::Typing) {
+        // The first key typed on the cell opens its editor with that key.
+        if (text.isEmpty()) return false;
+        QTest::keyClicks(view, text.left(1));
+        QLineEdit *editor = openEditor();
+        if (!editor) return false;
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        processEvents();
+        return true;
+    }
+    QLineEdit *editor = openEditor();
+    if (!editor) return false;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    else
+        QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    processEvents();
+    return true;
 }
 
 QMdiArea *openMdiFrame(const QSize &size)

@@ -64,6 +64,14 @@ void closeMdiFrame(QMdiArea *area);
 void processEvents();
 // A left click of the mouse on one cell of a grid, pressed and released there.
 void clickCell(QAbstractItemView *view, int row, int column);
+// How a person starts editing a grid cell.
+enum class CellEdit { DoubleClick, F2, Typing };
+// Edits a grid cell as a person does: opens its editor by a double-click on
+// the cell, by clicking it and pressing F2, or by clicking it and typing;
+// replaces what the editor holds with the text and presses Enter, then lets
+// queued work run. False when no editor opened.
+bool editCell(QAbstractItemView *view, int row, int column, const QString &text,
+              CellEdit how = CellEdit::DoubleClick);
 
 }  // namespace testsupport
 

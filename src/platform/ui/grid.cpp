@@ -7,8 +7,12 @@
 #include <QSignalBlocker>
 #include <QSqlError>
 
-#include <algorithm>
+#include "platform/ui/messages.h"
+
+#include <QLocale>
 #include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -19,9 +23,10 @@ const int kFirstPage = 256;
 // long list runs a few statements, not one per screenful.
 const int kLargestPage = 8192;
 
-void prepareGrid(QTableView *grid)
+void prepareGrid(QTableView *grid, bool newModel)
 {
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A grid the window gave an editable model keeps the editing it was given.
+    if (newModel) grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
 }
@@ -161,11 +166,12 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
                          const QList<GridColumn> &columns)
 {
     auto *model = qobject_cast<QSqlQueryModel *>(grid->model());
-    if (!model) {
+    const bool newModel = !model;
+    if (newModel) {
         model = new QSqlQueryModel(grid);
         grid->setModel(model);
     }
-    prepareGrid(grid);
+    prepareGrid(grid, newModel);
     // A grid model moves back and forth: it needs a scrollable query.
     model->setQuery(db::execScrollable(sql, params));
     // Read every row now so no statement stays open on the connection.
@@ -187,10 +193,69 @@ PagedQueryModel *bindPagedGrid(QTableView *grid, const QString &sql, const QVari
         model = new PagedQueryModel(grid);
         grid->setModel(model);
     }
-    prepareGrid(grid);
+    prepareGrid(grid, true);
     model->setQuery(sql, params);
     selectFirstRow(grid);
     return model;
+}
+
+EditableLinesModel::EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited)
+    : QSqlQueryModel(grid), m_receiver(grid), m_editable(std::move(editable)), m_edited(std::move(edited))
+{
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+}
+
+Qt::ItemFlags EditableLinesModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QSqlQueryModel::flags(index);
+    return index.isValid() && m_editable(index.column()) ? f | Qt::ItemIsEditable : f;
+}
+
+QVariant EditableLinesModel::data(const QModelIndex &index, int role) const
+{
+    const QVariant v = QSqlQueryModel::data(index, role);
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || v.isNull()) return v;
+    QString text = QString::number(v.toDouble(), 'f', 6);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
+bool EditableLinesModel::readCell(const QString &text, double *value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    // The grids show numbers the US way ("1,250.50"); the same text typed back reads.
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    bool ok = false;
+    const double v = us.toDouble(t, &ok);
+    if (!ok || !std::isfinite(v) || v < 0) return false;
+    *value = v;
+    return true;
+}
+
+bool EditableLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const int row = index.row(), column = index.column();
+    double number = 0;
+    if (!readCell(value.toString(), &number)) {
+        const QString caption = headerData(column, Qt::Horizontal).toString();
+        // After the editor has closed: a message box inside the commit would
+        // re-enter the view.
+        QMetaObject::invokeMethod(
+            m_receiver, [caption] { msgbox(QStringLiteral("Kolom %1 harus diisi angka 0 atau lebih").arg(caption)); },
+            Qt::QueuedConnection);
+        return false;
+    }
+    QMetaObject::invokeMethod(
+        m_receiver, [edited = m_edited, row, column, number] { guard([&] { edited(row, column, number); }); },
+        Qt::QueuedConnection);
+    return true;
 }
 
 int currentRow(const QTableView *grid)

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVariantList>
+#include <functional>
 
 namespace ui {
 
@@ -62,6 +63,32 @@ private:
     int m_rows = 0;
     bool m_more = false;
     QHash<int, QVariant> m_captions;
+};
+
+// The lines of a work table whose number cells a person edits in place: the
+// grid opens its editor on a double-click, F2 or typing, in the editable
+// columns only, and keeps doing so whoever binds it again. The typed text must
+// be a number of 0 or more (empty counts 0); anything else leaves the line as
+// it was and shows one message naming the column. An accepted value goes to
+// the window once the editor has closed, because the window binds the grid
+// again after writing the line.
+class EditableLinesModel : public QSqlQueryModel {
+public:
+    using Edited = std::function<void(int row, int column, double value)>;
+    EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited);
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // An editable cell offers its number as plain text, so the editor is a
+    // text box whatever type the engine returns (no spin box rounding it).
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // The typed text of a cell as a number; false for a negative number or
+    // a text that is none.
+    static bool readCell(const QString &text, double *value);
+
+private:
+    QObject *m_receiver;
+    std::function<bool(int column)> m_editable;
+    Edited m_edited;
 };
 
 // Binds a grid to a paged query (see PagedQueryModel), the first page read

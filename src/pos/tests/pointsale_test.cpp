@@ -167,18 +167,54 @@ TEST_F(PointSaleTest, GridEditsAndDeletion)
     item("C", 2000);
     pointsale *w = open();
     for (const char *code : {"A", "B", "C"}) w->itemname->setText(code);
-    w->editCartCell(0, 8, "3");
+    using testsupport::CellEdit;
+    // Each way a person starts an edit works after every refresh of the cart.
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 0, 8, "3", CellEdit::DoubleClick));
     EXPECT_DOUBLE_EQ(ui::rowValue(w->DataGrid1, 0, "totalprice").toDouble(), 45000);
     EXPECT_DOUBLE_EQ(num("select totalpricex from " + pos::cartTable() + " where itemname = 'A'"), 5700);
-    w->editCartCell(2, 10, "2500");
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 2, 10, "2500", CellEdit::Typing));
     EXPECT_DOUBLE_EQ(w->subtotalhidden->text().toDouble(), 45000 + 1000 + 2500);
-    w->editCartCell(1, 8, "");
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 1, 8, "6", CellEdit::F2));
+    EXPECT_DOUBLE_EQ(w->qtytotal->text().toDouble(), 3 + 6 + 1);
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 1, 8, "", CellEdit::DoubleClick));
     EXPECT_DOUBLE_EQ(ui::rowValue(w->DataGrid1, 1, "totalprice").toDouble(), 0);
-    w->DataGrid1->selectRow(1);
-    w->delbtn_Click();
+    // Only the quantity and the price open an editor.
+    for (int column : {3, 4, 9, 11})
+        EXPECT_FALSE(testsupport::editCell(w->DataGrid1, 0, column, "9", CellEdit::F2)) << column;
+    EXPECT_EQ(messages->texts(), QStringList());
+    testsupport::clickCell(w->DataGrid1, 1, 3);
+    w->delbtn->click();
     EXPECT_EQ(cartLines(), 2);
     EXPECT_EQ(ui::rowValue(w->DataGrid1, 1, "nomor").toInt(), 2);
     EXPECT_EQ(ui::rowValue(w->DataGrid1, 1, "itemname").toString(), "C");
+}
+
+TEST_F(PointSaleTest, CellGivenNoNumberOrANegativeOneLeavesTheLine)
+{
+    item("A", 15000);
+    pointsale *w = open();
+    w->itemname->setText("A");
+    const struct { int column; const char *typed; const char *message; } cases[] = {
+        {8, "-2", "Kolom QTY harus diisi angka 0 atau lebih"},
+        {8, "dua", "Kolom QTY harus diisi angka 0 atau lebih"},
+        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 atau lebih"},
+        {10, "12a", "Kolom Harga Satuan (Rp) harus diisi angka 0 atau lebih"},
+    };
+    for (const auto &c : cases) {
+        messages->clear();
+        ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 0, c.column, c.typed)) << c.typed;
+        EXPECT_EQ(messages->texts(), QStringList{c.message}) << c.typed;
+        EXPECT_EQ(num("select qty from " + pos::cartTable()), 1) << c.typed;
+        EXPECT_EQ(num("select totalprice from " + pos::cartTable()), 15000) << c.typed;
+        EXPECT_DOUBLE_EQ(w->subtotalhidden->text().toDouble(), 15000) << c.typed;
+    }
+    // The locked price stays shut to a person.
+    core::setDBProperty("Lock Grid Itemprice Transaction Form", "1");
+    w = open();
+    w->itemname->setText("A");
+    EXPECT_FALSE(testsupport::editCell(w->DataGrid1, 0, 10, "1"));
+    EXPECT_TRUE(testsupport::editCell(w->DataGrid1, 0, 8, "1.5"));
+    EXPECT_EQ(num("select totalprice from " + pos::cartTable()), 22500);
 }
 
 TEST_F(PointSaleTest, DiscountAndShippingFollowEveryCartChange)
@@ -201,7 +237,7 @@ TEST_F(PointSaleTest, DiscountAndShippingFollowEveryCartChange)
     // An amount typed stays an amount across cart changes.
     w->discount->setText("5000");
     EXPECT_TRUE(w->OptRp->isChecked());
-    w->editCartCell(0, 8, "2");
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 0, 8, "2"));
     EXPECT_DOUBLE_EQ(w->grandtotalhidden->text().toDouble(), 400000 - 5000 + 10000);
     w->OptTanpaDisc->click();
     EXPECT_EQ(w->disc->text(), "0");

@@ -117,14 +117,29 @@ TEST_F(EntryTest, FinderLinesEditsAndTotalsKeepTheDiscount)
     EXPECT_EQ(lines(w), (QStringList{"1 BOX 1 0", "2 PCS 1 0", "3 PCS 1 0"}));
     w->discount->setText("1000");
     w->ongkir->setText("250");
-    w->DataGrid2_AfterColUpdate(0, 10, "2000.5");  // price
-    w->DataGrid2_AfterColUpdate(0, 7, "2");         // quantity
-    w->DataGrid2_AfterColUpdate(1, 10, "1500");
-    w->DataGrid2_AfterColUpdate(1, 7, "");          // emptied: 0
+    using testsupport::CellEdit;
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 10, "2000.5"));  // price
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 7, "2", CellEdit::Typing));
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 1, 10, "1500", CellEdit::F2));
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 1, 7, ""));  // emptied: 0
     EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 0 0", "3 PCS 1 0"}));
+    // A negative or unreadable cell leaves the line and names the column.
+    const struct { int column; const char *typed; const char *message; } refused[] = {
+        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 atau lebih"},
+        {7, "-1", "Kolom QTY harus diisi angka 0 atau lebih"},
+        {7, "2x", "Kolom QTY harus diisi angka 0 atau lebih"},
+    };
+    for (const auto &r : refused) {
+        messages->clear();
+        ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, r.column, r.typed)) << r.typed;
+        EXPECT_EQ(messages->texts(), QStringList{r.message}) << r.typed;
+        EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 0 0", "3 PCS 1 0"})) << r.typed;
+    }
+    for (int column : {3, 9, 11})
+        EXPECT_FALSE(testsupport::editCell(w->DataGrid2, 0, column, "9", CellEdit::F2)) << column;
     EXPECT_EQ(w->SubTotal->text(), core::formatRupiah(4001.0));
     EXPECT_EQ(w->grandtotalhidden->text(), "3251");  // the discount stays subtracted after line changes
-    w->DataGrid2->setCurrentIndex(w->DataGrid2->model()->index(1, 3));
+    testsupport::clickCell(w->DataGrid2, 1, 3);
     w->delitembtn->click();
     EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 1 0"}));
     w->ongkir->setText("");
@@ -166,7 +181,7 @@ TEST_F(EntryTest, SaveChecksInOrderThenSavesAndPrints)
         {[&] { w->ComboKas->setCurrentIndex(0); w->ComboKas_Click(); }, "Masukan Jumlah Kas"},
         {[&] { w->cash->setText("0"); }, "Jumlah Kas tidak boleh 0"},
         {[&] { w->cash->setText("-5"); }, "Jumlah Kas harus berupa angka, tidak boleh negatif"},
-        {[&] { w->cash->setText("1000"); w->DataGrid2_AfterColUpdate(0, 10, "900"); w->ComboOutlet->setCurrentIndex(-1); },
+        {[&] { w->cash->setText("1000"); testsupport::editCell(w->DataGrid2, 0, 10, "900"); w->ComboOutlet->setCurrentIndex(-1); },
          "Outlet tidak boleh kosong"},
         {[&] { w->ComboOutlet->setCurrentIndex(0); w->ComboOutlet_Click(); },
          "Masih Ada Sisa / Kelebihan Pembayaran"},

@@ -220,8 +220,7 @@ TEST_F(DocumentsTest, GoodsInAndOutSaveOneDocumentByBaseQuantity)
         pickLine(b, "PCS", 10.5);
         EXPECT_EQ(w->totalqtylabel->text(), " 2");
         // QTY 2 on the box line: 24 base units.
-        w->DataGrid2->model()->setData(w->DataGrid2->model()->index(0, 7), "2");
-        testsupport::processEvents();
+        ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 7, "2"));
         EXPECT_EQ(w->totalqtylabel->text(), " 3");
         EXPECT_EQ(w->subtotalhidden->text(), "24010.5");
         w->notes->setPlainText("Kiriman 'pagi'");
@@ -308,16 +307,21 @@ TEST_F(DocumentsTest, LinesRenumberAndTotalAfterEditsAndDeletes)
     pickLine(b, "PACK", 600);
     pickLine(c, "PCS", 100);
     auto *m = w->DataGrid2->model();
-    const struct { const char *typed; const char *total; const char *qtyTotal; } edits[] = {
-        {"3", "4500", " 5"}, {"", "0", " 2"}, {"abc", "0", " 2"}, {"0.5", "750", " 2.5"}, {"-1", "-1500", " 1"},
+    // A refused cell keeps the line as it was and says which column.
+    const struct { const char *typed; const char *total; const char *qtyTotal; bool refused; } edits[] = {
+        {"3", "4500", " 5", false}, {"", "0", " 2", false},   {"abc", "0", " 2", true},
+        {"0.5", "750", " 2.5", false}, {"-1", "750", " 2.5", true}, {"1,000", "1500000", " 1002", false},
     };
     for (const auto &e : edits) {
-        m->setData(m->index(0, 7), e.typed);
-        testsupport::processEvents();
+        messages->clear();
+        ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 7, e.typed)) << e.typed;
         EXPECT_EQ(ui::rowValue(w->DataGrid2, 0, "costtotal").toString(), e.total) << e.typed;
         EXPECT_EQ(w->totalqtylabel->text(), e.qtyTotal) << e.typed;
+        EXPECT_EQ(messages->texts(), e.refused ? QStringList{"Kolom QTY harus diisi angka 0 atau lebih"} : QStringList())
+            << e.typed;
     }
-    w->DataGrid2->setCurrentIndex(m->index(1, 3));
+    EXPECT_FALSE(testsupport::editCell(w->DataGrid2, 0, 3, "x", testsupport::CellEdit::F2));
+    testsupport::clickCell(w->DataGrid2, 1, 3);
     w->delitembtn->click();
     QStringList numbered;
     for (int r = 0; r < m->rowCount(); ++r)
