@@ -11,6 +11,7 @@
 #include <ostream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // Readable QString values in test failures.
 QT_BEGIN_NAMESPACE
@@ -64,6 +65,13 @@ void closeMdiFrame(QMdiArea *area);
 void processEvents();
 // A left click of the mouse on one cell of a grid, pressed and released there.
 void clickCell(QAbstractItemView *view, int row, int column);
+// A person's input on one control: a left click (in its middle unless a
+// point is given), the keys of a text typed one by one, one key. Each fails
+// the test when the control is hidden or disabled, since a person could not
+// reach it.
+void click(QWidget *control, std::optional<QPoint> at = std::nullopt);
+void typeText(QWidget *control, const QString &text);
+void pressKey(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace testsupport
 
