@@ -364,14 +364,14 @@ void MDIForm1::Form_Load()
 
 void MDIForm1::checkFindFormList()
 {
-    // Counted in 64 bits: a shop may hold more items than a short counts.
-    auto count = [](const char *sql) {
-        const QVariant v = db::scalar(QLatin1String(sql));
-        return v.isValid() && !v.isNull() ? v.toLongLong() : 0;
-    };
-    const qint64 items = count("select count(id) as countinv from inventory");
-    const qint64 rows = count("select count(itemid) as countdummy from dummyfindform");
-    if (items == 0 || rows == 0 || items == rows) return;
+    // The rows the items should have, not the number of items: an item with
+    // a conversion unit has more than one row, and counting items would
+    // rebuild the whole list at every login. Counted in 64 bits.
+    const qint64 due = pickers::findFormRowsDue();
+    const QVariant v = db::scalar("select count(itemid) as countdummy from dummyfindform");
+    const qint64 rows = v.isValid() && !v.isNull() ? v.toLongLong() : 0;
+    // No items (nothing due) or an empty list: left to the manual rebuild.
+    if (due == 0 || rows == 0 || due == rows) return;
     ui::msgbox(QStringList{QStringLiteral("Akan dilakukan Database Maintenance secara Otomatis"),
                            QStringLiteral("Tunggu Sebentar . . . .")});
     autoDatabaseMaintenance();

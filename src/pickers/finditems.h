@@ -1,6 +1,7 @@
 #pragma once
-// Per-item upkeep of the item search list (table dummyfindform): the base-unit
-// row of a goods item and one row per unit of its conversion list.
+// The item search list (table dummyfindform): for every item, goods and
+// services alike, its base-unit row and one row per unit of its conversion
+// list (entries whose factor is a number above 0).
 #include <QString>
 #include <functional>
 
@@ -13,13 +14,15 @@ struct FindFormItem {
 };
 
 // Replaces the item's rows (id as text; blanks around it are ignored).
-// Services end with no rows.
 void insertFindFormItem(const QString &itemId);
 // The rows of an item that has none yet (just saved), from the values the
-// save stored; a service gets none. Joins the caller's transaction.
+// save stored. Joins the caller's transaction.
 void insertFindFormRows(qint64 id, const FindFormItem &item);
 // Refreshes stock and prices of the rows the item already has; makes none.
 void updateFindFormItem(qint64 itemId);
+// The number of rows the items should have: each item's base unit plus each
+// valid entry of its conversion list.
+qint64 findFormRowsDue();
 
 // The full rebuild: empties the list and writes it again from every item,
 // goods and services, in item-code order, numbered from 1 across the list;

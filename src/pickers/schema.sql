@@ -1,5 +1,5 @@
--- The item search list: one row per goods item and sellable unit, shared by
--- every workstation.
+-- The item search list: one row per item (goods and services) and sellable
+-- unit, shared by every workstation.
 CREATE TABLE IF NOT EXISTS dummyfindform (
   itemid INTEGER,
   itemname TEXT COLLATE NOCASE,

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -195,6 +196,46 @@ bool editCell(QAbstractItemView *view, int row, int column, const QString &text,
     QTest::keyClick(editor, Qt::Key_Return);
     processEvents();
     return true;
+}
+
+namespace {
+bool reachable(QWidget *control)
+{
+    if (control->isVisible() && control->isEnabled()) return true;
+    ADD_FAILURE() << control->objectName().toStdString() << " is hidden or disabled";
+    return false;
+}
+
+void sendKey(QWidget *control, int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(control, &release);
+}
+}  // namespace
+
+void click(QWidget *control, std::optional<QPoint> point)
+{
+    if (!reachable(control)) return;
+    const QPoint at = point.value_or(control->rect().center());
+    const QPointF global = control->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(control, &release);
+}
+
+void typeText(QWidget *control, const QString &text)
+{
+    if (!reachable(control)) return;
+    // The key code of a printable character is its upper-case code point.
+    for (const QChar c : text) sendKey(control, c.toUpper().unicode(), QString(c));
+}
+
+void pressKey(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (reachable(control)) sendKey(control, key, QString(), modifiers);
 }
 
 QMdiArea *openMdiFrame(const QSize &size)

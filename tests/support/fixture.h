@@ -11,6 +11,7 @@
 #include <ostream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // Readable QString values in test failures.
 QT_BEGIN_NAMESPACE
@@ -72,6 +73,13 @@ enum class CellEdit { DoubleClick, F2, Typing };
 // queued work run. False when no editor opened.
 bool editCell(QAbstractItemView *view, int row, int column, const QString &text,
               CellEdit how = CellEdit::DoubleClick);
+// A person's input on one control: a left click (in its middle unless a
+// point is given), the keys of a text typed one by one, one key. Each fails
+// the test when the control is hidden or disabled, since a person could not
+// reach it.
+void click(QWidget *control, std::optional<QPoint> at = std::nullopt);
+void typeText(QWidget *control, const QString &text);
+void pressKey(QWidget *control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace testsupport
 

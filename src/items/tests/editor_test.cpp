@@ -66,7 +66,14 @@ TEST_F(EditorTest, AServiceIsStoredInPcsWithoutStock)
     EXPECT_EQ(r.value("unit").toString(), "PCS");
     EXPECT_EQ(r.value("qty").toDouble(), 0);
     EXPECT_EQ(count("saldoitem"), 0);
-    EXPECT_EQ(count("dummyfindform"), 0);
+    // Its search row, so it can be sold at once.
+    const auto f = db::rows("select * from dummyfindform");
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0].value("itemid").toLongLong(), r.value("id").toLongLong());
+    EXPECT_EQ(f[0].value("category").toString(), "JASA");
+    EXPECT_EQ(f[0].value("unit").toString(), "PCS");
+    EXPECT_EQ(f[0].value("qty").toDouble(), 0);
+    EXPECT_EQ(f[0].value("retail").toDouble(), 20000);
 }
 
 TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
@@ -325,6 +332,37 @@ TEST_F(EditorTest, SavingAnEditKeepsTheStockAndRefreshesTheRows)
     EXPECT_EQ(db::scalar("select notes from Log order by id desc").toString(), "Rubah Inventory, Kode = K1");
     EXPECT_TRUE(w->isHidden());
     EXPECT_NE(ui::loaded("inventory"), nullptr);
+}
+
+TEST_F(EditorTest, AnEditOfUnitsAndPricesTypedByAPersonReplacesTheRows)
+{
+    core::setDBProperty("DBStart", ledger::today().toString("M/1/yyyy"));
+    addeditinv *w = newItem("K1", "Kopi", "PCS", "40", "1000", "1500");
+    setConversion(w, "LUSIN", "12");
+    w->add->click();
+    const qint64 id = db::scalar("select id from inventory").toLongLong();
+
+    w = addeditinv::openForEdit(id);
+    // The base unit becomes BOX, with DUS of 10 boxes; the price is retyped.
+    testsupport::pressKey(w->Combo2, Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeText(w->Combo2, "BOX");
+    testsupport::pressKey(w->retail, Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeText(w->retail, "2000");
+    testsupport::click(w->SSTab1->tabBar(), w->SSTab1->tabBar()->tabRect(1).center());
+    testsupport::typeText(w->Combo1, "DUS");
+    testsupport::typeText(w->unit, "10");
+    testsupport::click(w->setbtn);
+    EXPECT_EQ(listTexts(w->List1), (QStringList{"DUS"}));
+    messages->clear();
+    testsupport::click(w->add);
+    EXPECT_EQ(messages->texts(), (QStringList{"Yakin Simpan ?", "Data Persediaan Barang telah dirubah"}));
+
+    QStringList rows;
+    for (const QSqlRecord &f : db::rows("select * from dummyfindform where itemid = ? order by nomor", {id}))
+        rows << QStringLiteral("%1 %2 %3 %4 #%5")
+                    .arg(f.value("unit").toString(), f.value("qty").toString(), f.value("cost").toString(),
+                         f.value("retail").toString(), f.value("nomor").toString());
+    EXPECT_EQ(rows, (QStringList{"BOX 40 1000 2000 #1", "DUS 4 10000 20000 #2"}));
 }
 
 TEST_F(EditorTest, EditOfAnItemDeletedMeanwhileIsNotReportedAsSaved)

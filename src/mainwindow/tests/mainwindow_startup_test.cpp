@@ -1,4 +1,5 @@
 #include "core/moneytext.h"
+#include "items/itemstore.h"
 #include "mainwindow_support.h"
 #include "platform/db/database.h"
 
@@ -129,6 +130,38 @@ TEST_F(MainWindowStartupTest, WallpaperIsShownWhenSwitchedOnAndReadable)
         EXPECT_EQ(main->mdiArea->background().texture().isNull(), !c.shown);
     }
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(MainWindowStartupTest, LoginRebuildsTheItemSearchListOnlyWhenARowIsMissing)
+{
+    items::ItemValues goods;
+    goods.itemname = "K1";
+    goods.itemdesc = "Kopi";
+    goods.category = "BARANG";
+    goods.unit = "PCS";
+    goods.qty = 24;
+    goods.unitconversion = "LUSIN:12";
+    items::insertItem(goods, "admin");
+    items::ItemValues service = goods;
+    service.itemname = "S1";
+    service.category = "JASA";
+    service.unitconversion.clear();
+    items::insertItem(service, "admin");
+    const auto history = [] { return db::scalar("select count(*) from historydatabasemaintenance").toInt(); };
+
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(history(), 0);
+
+    db::execute("delete from dummyfindform where unit = 'LUSIN'");
+    main->logoffbtn->click();
+    ASSERT_NE(login(), nullptr);
+    EXPECT_EQ(messages->texts(),
+              (QStringList{"Akan dilakukan Database Maintenance secara Otomatis\nTunggu Sebentar . . . .",
+                           "Database Maintenance sudah dilakukan\nSilahan Launjutkan Aktivitas Anda"}));
+    EXPECT_EQ(history(), 1);
+    EXPECT_EQ(db::scalar("select count(*) from dummyfindform").toInt(), 3);
 }
 
 TEST_F(MainWindowStartupTest, ClosingTheMainWindowEndsTheProgram)

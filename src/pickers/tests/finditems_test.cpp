@@ -60,12 +60,15 @@ TEST_F(FindItemsTest, UnitQuantitiesRoundDownAndBadEntriesAreSkipped)
     }
 }
 
-TEST_F(FindItemsTest, ServicesHaveNoRowsAndUpdateChangesOnlyExistingRows)
+TEST_F(FindItemsTest, ServicesGetTheirRowsAndUpdateChangesOnlyExistingRows)
 {
-    const qint64 service = addItem("JASA", 0, "");
-    db::execute("insert into dummyfindform (itemid, unit, qty) values (?, 'PCS', 1)", {service});
+    const qint64 service = addItem("JASA", 0, "", "JAM");
+    db::execute("insert into dummyfindform (itemid, unit, qty) values (?, 'OLD', 1)", {service});
     pickers::insertFindFormItem(QString::number(service));
-    EXPECT_TRUE(rowsOf(service).isEmpty());
+    EXPECT_EQ(rowsOf(service), (QStringList{"JAM 0 1000 1500 900 1400 #1"}));
+    db::execute("update inventory set retail = 2500 where id = ?", {service});
+    pickers::updateFindFormItem(service);
+    EXPECT_EQ(rowsOf(service), (QStringList{"JAM 0 1000 2500 900 1400 #1"}));
     pickers::insertFindFormItem("12345");  // no such item: nothing happens
 
     const qint64 item = addItem("BARANG", 100, "LUSIN:12");
@@ -75,10 +78,18 @@ TEST_F(FindItemsTest, ServicesHaveNoRowsAndUpdateChangesOnlyExistingRows)
     db::execute("update inventory set qty = 30, cost = 2000, unitconversion = 'LUSIN:12,DUS:24' where id = ?", {item});
     pickers::updateFindFormItem(item);
     EXPECT_EQ(rowsOf(item), (QStringList{"PCS 30 2000 1500 900 1400 #1", "LUSIN 2 24000 18000 10800 16800 #2"}));
-    db::execute("update inventory set category = 'JASA' where id = ?", {item});
-    db::execute("update inventory set qty = 1 where id = ?", {item});
-    pickers::updateFindFormItem(item);
-    EXPECT_EQ(rowsOf(item).first(), "PCS 30 2000 1500 900 1400 #1");
+}
+
+TEST_F(FindItemsTest, RowsDueCountEveryUnitThatGivesARow)
+{
+    EXPECT_EQ(pickers::findFormRowsDue(), 0);
+    // Lists shared by several items, letter case apart, and entries no row is written for.
+    for (const QVariant &list : {QVariant("LUSIN:12,KODI:20"), QVariant("LUSIN:12,KODI:20"), QVariant("lusin:12,kodi:20"),
+                                 QVariant("LUSIN:0,BAD,DUS:x,PAK:6"), QVariant(""), QVariant()})
+        pickers::insertFindFormItem(QString::number(addItem("BARANG", 10, list)));
+    pickers::insertFindFormItem(QString::number(addItem("JASA", 0, "")));
+    EXPECT_EQ(pickers::findFormRowsDue(), 7 + 3 * 2 + 1);
+    EXPECT_EQ(db::scalar("select count(*) from dummyfindform").toLongLong(), pickers::findFormRowsDue());
 }
 
 }  // namespace

@@ -96,21 +96,41 @@ TEST_F(RebuildTest, FailedRebuildLeavesTheOldListWhole)
     EXPECT_TRUE(log().isEmpty());
 }
 
-TEST_F(RebuildTest, MainWindowLoadRebuildsWhenTheCountsDiffer)
+TEST_F(RebuildTest, MainWindowLoadRebuildsOnlyWhenRowsAreMissingOrLeftOver)
 {
+    const auto rebuilt = [] { pickers::rebuildFindForm(pickers::Rebuild::Automatic, QString()); };
     const struct {
         const char *name;
         std::function<void()> prepare;
         bool rebuilds;
     } cases[] = {
-        {"counts differ", [] { pickers::rebuildFindForm(pickers::Rebuild::Automatic, QString()); }, true},
-        {"list empty", [] {}, false},
-        {"counts equal",
+        // Item A has a conversion unit: its two rows are what it should have.
+        {"list as rebuilt", rebuilt, false},
+        {"list as the item saves left it",
          [] {
-             db::execute("update inventory set unitconversion = null");
-             pickers::rebuildFindForm(pickers::Rebuild::Automatic, QString());
+             for (const QSqlRecord &r : db::rows("select id from inventory"))
+                 pickers::insertFindFormItem(r.value(0).toString());
          },
          false},
+        {"entries that give no row",
+         [&] {
+             db::execute("update inventory set unitconversion = 'LUSIN:12,BAD,DUS:0' where itemname = 'A'");
+             rebuilt();
+         },
+         false},
+        {"a row missing",
+         [&] {
+             rebuilt();
+             db::execute("delete from dummyfindform where unit = 'LUSIN'");
+         },
+         true},
+        {"a row left over",
+         [&] {
+             rebuilt();
+             db::execute("insert into dummyfindform (itemid, itemname, unit) values (99, 'GONE', 'PCS')");
+         },
+         true},
+        {"list empty", [] {}, false},
         {"no items",
          [] {
              db::execute("insert into dummyfindform (itemid, unit) values (1, 'PCS')");

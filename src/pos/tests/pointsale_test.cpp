@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "core/loginsequence.h"
 #include "core/settings.h"
+#include "items/addeditinv.h"
 #include "mainwindow/MDIForm1.h"
 #include "ledger/ledger.h"
 #include "pickers/finditems.h"
@@ -158,6 +159,40 @@ TEST_F(PointSaleTest, CodeEntry)
     // The line carries the unit of the row found.
     EXPECT_EQ(db::scalar("select unit from " + pos::cartTable() + " where itemid = ?", {boxed}).toString(), "BOX");
     EXPECT_EQ(db::scalar("select max(nomor) from " + pos::cartTable()).toInt(), 4);
+}
+
+TEST_F(PointSaleTest, AServiceSavedInTheItemEditorSellsAtOnceAtItsLatestPrice)
+{
+    core::setDBProperty("BarangJasa", "barangdanjasa");
+    core::setDBProperty("Barcode System", "1");
+    addeditinv *e = addeditinv::openForNewItem();
+    testsupport::pressKey(e->kelompok, Qt::Key_Down);
+    ASSERT_EQ(e->kelompok->currentText(), "JASA");
+    testsupport::typeText(e->iname, "SRV-1");
+    testsupport::typeText(e->idesc, "Pasang AC");
+    testsupport::typeText(e->cost, "10000");
+    testsupport::typeText(e->retail, "25000");
+    testsupport::click(e->add);
+    ASSERT_TRUE(e->isHidden()) << messages->texts().join(" | ").toStdString();
+    const qint64 id = db::scalar("select id from inventory where itemname = 'SRV-1'").toLongLong();
+
+    pointsale *w = open();
+    testsupport::typeText(w->itemname, "SRV-1");
+    ASSERT_EQ(cartLines(), 1);
+    EXPECT_EQ(db::scalar("select itemid from " + pos::cartTable()).toLongLong(), id);
+    EXPECT_DOUBLE_EQ(w->subtotalhidden->text().toDouble(), 25000);
+
+    // A new price is what the next line is sold at.
+    e = addeditinv::openForEdit(id);
+    testsupport::pressKey(e->retail, Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeText(e->retail, "30000");
+    testsupport::click(e->add);
+    ASSERT_TRUE(e->isHidden()) << messages->texts().join(" | ").toStdString();
+    w = open();
+    testsupport::typeText(w->itemname, "srv-1");
+    EXPECT_EQ(cartLines(), 1);
+    EXPECT_DOUBLE_EQ(w->subtotalhidden->text().toDouble(), 30000);
+    EXPECT_EQ(db::scalar("select count(*) from dummyfindform where itemid = ?", {id}).toInt(), 1);
 }
 
 TEST_F(PointSaleTest, GridEditsAndDeletion)
