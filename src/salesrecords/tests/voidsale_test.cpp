@@ -179,6 +179,7 @@ TEST_F(VoidSaleTest, DeletionPutsEveryBalanceBackAsBeforeTheSale)
         Sale sale;
         QList<Payment> payments;
         QStringList question;  // the lines the question adds
+        int monthsLater = 0;   // the deletion's month after the sale's
     };
     const Case cases[] = {
         {"cash with change", {true, false, false, "150000", "", "Kas Besar"}, {},
@@ -196,6 +197,10 @@ TEST_F(VoidSaleTest, DeletionPutsEveryBalanceBackAsBeforeTheSale)
           "Dikembalikan dari BANK (101.001) : " + core::formatRupiah(30000.0),
           "Dikembalikan dari BANK MANDIRI (101.002) : " + core::formatRupiah(5000.0),
           "Dikembalikan ke Saldo DP Customer : " + core::formatRupiah(20000.0)}},
+        {"deleted in the next month", {true, false, false, "40000", "", "Kas Kecil"}, {{0, 0, 10000}},
+         {"Dikembalikan dari KAS KECIL (100.002) : " + core::formatRupiah(40000.0),
+          "Dikembalikan ke Saldo DP Customer : " + core::formatRupiah(10000.0)},
+         1},
     };
 
     // A deposit to draw on, and a sale that stays.
@@ -219,6 +224,7 @@ TEST_F(VoidSaleTest, DeletionPutsEveryBalanceBackAsBeforeTheSale)
 
         const QString number = sell(c.sale);
         for (const Payment &p : c.payments) pay(number, p);
+        ledger::setToday(records::kToday.addMonths(c.monthsLater));
         messages->clear();
         deleteThroughList(number);
 
