@@ -28,7 +28,8 @@ QString numberOf(int outlet, const QDate &d, int counter)
 }
 
 // Items, outlets and customers; then `days` days of invoices before and on
-// the posting day (a third of them unpaid), each with its lines and receipt.
+// the posting day (a third of them unpaid), each with its lines, and a paid
+// one with its receipt and the cash line the sale posted.
 QStringList fillShop(int days, int perDay)
 {
     QStringList today;
@@ -61,8 +62,10 @@ QStringList fillShop(int days, int perDay)
                       "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'kasir', 'UMUM', ?, ?, ?, ?)");
     bench::Plain line("insert into sales (transdate, nofaktur, itemid, qty, unit, itemprice, itemcost, outletid, "
                       "jenissales, itempricex, itemcostx) values (?, ?, ?, ?, 'PCS', ?, ?, ?, 'UMUM', ?, ?)");
-    bench::Plain receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, ticketnumber, tahun) "
-                         "values (?, ?, ?, ?, ?, ?)");
+    bench::Plain receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, cash, ticketnumber, tahun) "
+                         "values (?, ?, ?, ?, ?, ?, ?)");
+    bench::Plain cashLine("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
+                          "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, '100.001', 'd', ?, '', 'Kas Besar', '')");
     int n = 0;
     for (int back = days - 1; back >= 0; --back) {
         const QDate d = kDay.addDays(-back);
@@ -81,7 +84,12 @@ QStringList fillShop(int days, int perDay)
             info.run({day, nofaktur, nofaktur.right(5), customers[n % customers.size()], "Pelanggan", total, total,
                       paid ? total : 0.0, k / kOutlets + 1, d.year(), outlets[o], total * 0.9, total * 0.9,
                       db::yesNo(paid), paid ? total : 0.0});
-            if (paid) receipt.run({day, "R" + nofaktur, nofaktur, total, n + 1, d.year()});
+            if (paid) {
+                receipt.run({day, "R" + nofaktur, nofaktur, total, total, n + 1, d.year()});
+                cashLine.run({n + 1, day, d.year(), "KB" + d.toString("yyMMdd") + QString::number(n + 1).rightJustified(5, '0'),
+                              "PEMBAYARAN : C - PELANGGAN - NO FAKTUR: " + nofaktur + " NO PEMBAYARAN : R" + nofaktur,
+                              total});
+            }
             if (back == 0) today << nofaktur;
         }
     }
@@ -138,7 +146,9 @@ const char *const kDetailSums =
     "salesinfo.outletid = masteroutlet.id and salesinfo.transdate >= ?";
 
 // The deletion as plain statements: header, roles, two balance updates and
-// movement lines, the stock of each line back, history, log and deletes.
+// movement lines, the money received taken back (each receipt's ledger line
+// found and reversed against revenue), the stock of each line back, history,
+// log and deletes.
 struct PlainDeletion {
     bench::PlainTransaction tx;
     bench::Plain header{"select salesinfo.nofaktur, salesinfo.nonota, salesinfo.transdate, salesinfo.customerid, "
@@ -148,9 +158,13 @@ struct PlainDeletion {
     bench::Plain balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
                          "round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and "
                          "transdate >= ? and transdate <= ?"};
-    bench::Plain bookMax{"select max(ticketnumber) from mutasiakun where jenis = 'Akun' and tahun = ?"};
+    bench::Plain bookMax{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
     bench::Plain movement{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
-                          "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', 'Akun', '')"};
+                          "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')"};
+    bench::Plain receipts{"select nobukti, transdate, cash, transfer, dp from receivepayment where nofaktur = ? "
+                          "order by id"};
+    bench::Plain received{"select codeacct, amount, jenis from mutasiakun where transdate = ? and dk = 'd' and "
+                          "keterangan like ? escape '!' order by id desc"};
     bench::Plain lines{"select itemid, qty, unit from sales where nofaktur = ? order by id"};
     bench::Plain item{"select category, unitconversion from inventory where id = ?"};
     bench::Plain month{"update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where "
@@ -166,16 +180,17 @@ struct PlainDeletion {
     bench::Plain delSales{"delete from sales where nofaktur = ?"};
     bench::Plain delReceipts{"delete from receivepayment where nofaktur = ?"};
 
-    void post(const QString &account, bool debit, double amount, const QString &text)
+    void post(const QString &account, bool debit, double amount, const QString &text,
+              const QString &book = QStringLiteral("Akun"))
     {
         balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, debit ? amount : -amount, account,
                          bench::monthFrom(), bench::monthTo()});
         if (amount == 0) return;
-        const QVariant max = bookMax.scalar({kDay.year()});
+        const QVariant max = bookMax.scalar({book, kDay.year()});
         const int t = max.isNull() ? 1 : max.toInt() + 1;
         movement.changed({t, bench::dateText(kDay), kDay.year(),
                           "XX" + kDay.toString("yyMMdd") + QString::number(t).rightJustified(5, '0'), text, account,
-                          debit ? "d" : "k", amount});
+                          debit ? "d" : "k", amount, book});
     }
     void remove(const QString &nofaktur)
     {
@@ -189,7 +204,23 @@ struct PlainDeletion {
                              " - OUTLET : << SEMUA >>";
         h.finish();
         post(role.scalar({"Piutang Usaha"}).toString(), false, remainder, "PENGHAPUSAN PIUTANG : " + tail);
-        post(role.scalar({"Pendapatan Usaha"}).toString(), true, remainder, "PENGHAPUSAN PENDAPATAN USAHA : " + tail);
+        const QString revenue = role.scalar({"Pendapatan Usaha"}).toString();
+        post(revenue, true, remainder, "PENGHAPUSAN PENDAPATAN USAHA : " + tail);
+        role.scalar({"Hutang Uang Muka"});
+        QSqlQuery &r = receipts.run({nofaktur});
+        QList<QPair<QString, QVariant>> paid;
+        while (r.next()) paid.append({r.value(0).toString(), r.value(1)});
+        r.finish();
+        for (const auto &p : paid) {
+            QSqlQuery &m = received.run({p.second, "%: " + nofaktur + " %: " + p.first});
+            const bool found = m.next();
+            const QString account = found ? m.value(0).toString() : QString(), book = found ? m.value(2).toString() : QString();
+            const double amount = found ? m.value(1).toDouble() : 0;
+            m.finish();
+            if (!found) continue;
+            post(account, false, amount, "PENGHAPUSAN PEMBAYARAN " + p.first + " : " + tail, book);
+            post(revenue, true, amount, "PENGHAPUSAN PENDAPATAN USAHA PEMBAYARAN " + p.first + " : " + tail);
+        }
         QSqlQuery &l = lines.run({nofaktur});
         QList<QPair<QVariant, double>> back;
         while (l.next()) back.append({l.value(0), l.value(1).toDouble()});

@@ -262,10 +262,12 @@ void memo::delbtn_Click()
     const QString nofaktur = ui::currentValue(DataGrid1, QStringLiteral("nofaktur")).toString();
     const QString nama = ui::currentValue(DataGrid1, QStringLiteral("nama")).toString();
     const double listed = ui::currentValue(DataGrid1, QStringLiteral("totalsales")).toDouble();
-    if (!ui::ask(QStringLiteral("Yakin Hapus Data Transaksi No Invoice : ") + nofaktur + QStringLiteral(" ?\r") +
-                 QStringLiteral("Nama Cust : ") + nama + QStringLiteral("\r") + QStringLiteral("Total Invoice : ") +
-                 core::formatRupiah(listed)))
-        return;
+    QString question = QStringLiteral("Yakin Hapus Data Transaksi No Invoice : ") + nofaktur + QStringLiteral(" ?\r") +
+                       QStringLiteral("Nama Cust : ") + nama + QStringLiteral("\r") + QStringLiteral("Total Invoice : ") +
+                       core::formatRupiah(listed);
+    // The money already received goes back too: the user sees from where.
+    for (const QString &line : salesrecords::reversalLines(nofaktur.trimmed())) question += QStringLiteral("\r") + line;
+    if (!ui::ask(question)) return;
     if (!salesrecords::deleteInvoice(nofaktur.trimmed(), ComboOutlet->currentText())) return;
     ui::msgbox(QStringLiteral("Data Transaksi telah dihapus"));
     // This window is replaced: nothing of it is touched after this.

@@ -1,12 +1,14 @@
 #include "salesrecords/salesrecords.h"
 
 #include "core/activitylog.h"
+#include "core/moneytext.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 #include "pos/salestore.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <cmath>
 
@@ -88,6 +90,26 @@ QString detailSelect(bool normal)
 const char *const kDetailPeriodOrder = " order by salesinfo.transdate desc, sales.id desc";
 const char *const kDetailSearchOrder =
     " order by salesinfo.transdate desc, masteroutlet.mastername, salesinfo.ticketnumber desc, sales.id desc";
+
+// A text matched literally by a LIKE pattern with "!" as its escape.
+QString likeLiteral(const QString &t)
+{
+    QString p = t;
+    return p.replace(QLatin1Char('!'), QLatin1String("!!"))
+        .replace(QLatin1Char('%'), QLatin1String("!%"))
+        .replace(QLatin1Char('_'), QLatin1String("!_"));
+}
+
+qint64 cents(double amount) { return std::llround(db::money(amount) * 100.0); }
+
+// The ledger's spelling of a book a line was kept in; empty for no book a
+// receipt's money goes into.
+QString bookOf(const QString &jenis)
+{
+    for (const char *b : {"Kas Besar", "Kas Kecil", "Kas Sementara", "Bank", "Akun"})
+        if (jenis.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return QLatin1String(b);
+    return QString();
+}
 
 }  // namespace
 
@@ -205,6 +227,69 @@ QString marginText(double margin)
     return t + QStringLiteral(" %");
 }
 
+QList<ReceivedAmount> receivedAmounts(const QString &nofaktur)
+{
+    const QString number = nofaktur.trimmed();
+    QList<ReceivedAmount> out;
+    const auto receipts = db::rows("select nobukti, transdate, cash, transfer, dp from receivepayment "
+                                   "where nofaktur = ? order by id",
+                                   {number});
+    if (receipts.isEmpty()) return out;
+    const QString depositAccount = ledger::getAcctProperty(QStringLiteral("Hutang Uang Muka"));
+    for (const QSqlRecord &r : receipts) {
+        const QString receipt = text(r.value("nobukti")).trimmed();
+        // What the receipt says came in each way: cash, transfer, deposit.
+        const qint64 wanted[3] = {cents(r.value("cash").toDouble()), cents(r.value("transfer").toDouble()),
+                                  cents(r.value("dp").toDouble())};
+        if (receipt.isEmpty() || (wanted[0] == 0 && wanted[1] == 0 && wanted[2] == 0)) continue;
+        // Newest first: a number drawn again after an earlier deletion must
+        // find this receipt's line, not the deleted one's.
+        const auto lines = db::rows("select codeacct, amount, jenis from mutasiakun where transdate = ? and dk = 'd' "
+                                    "and keterangan like ? escape '!' order by id desc",
+                                    {db::date(db::toDate(r.value("transdate"))),
+                                     QStringLiteral("%: ") + likeLiteral(number) + QStringLiteral(" %: ") +
+                                         likeLiteral(receipt)});
+        std::optional<ReceivedAmount> found[3];
+        for (const QSqlRecord &l : lines) {
+            const QString account = text(l.value("codeacct")).trimmed();
+            const QString book = bookOf(text(l.value("jenis")));
+            int way = -1;
+            if (book == QLatin1String("Bank")) way = 1;
+            else if (book.startsWith(QLatin1String("Kas "))) way = 0;
+            else if (book == QLatin1String("Akun") && !depositAccount.isEmpty() && account == depositAccount) way = 2;
+            if (way < 0 || found[way] || cents(l.value("amount").toDouble()) != wanted[way]) continue;
+            found[way] = ReceivedAmount{receipt, account, book, db::money(l.value("amount").toDouble()), way == 2};
+        }
+        for (const auto &f : found)
+            if (f) out << *f;
+    }
+    return out;
+}
+
+QStringList reversalLines(const QString &nofaktur)
+{
+    QStringList accounts;
+    QHash<QString, double> sums;
+    double deposit = 0;
+    for (const ReceivedAmount &a : receivedAmounts(nofaktur)) {
+        if (a.deposit) {
+            deposit += a.amount;
+            continue;
+        }
+        if (!sums.contains(a.account)) accounts << a.account;
+        sums[a.account] += a.amount;
+    }
+    QStringList out;
+    for (const QString &account : accounts) {
+        const QString name = text(db::scalar("select name from assetlist where type = ?", {account})).trimmed();
+        out << QStringLiteral("Dikembalikan dari ") + (name.isEmpty() ? account : name + " (" + account + ")") +
+                   QStringLiteral(" : ") + core::formatRupiah(db::money(sums.value(account)));
+    }
+    if (cents(deposit) != 0)
+        out << QStringLiteral("Dikembalikan ke Saldo DP Customer : ") + core::formatRupiah(db::money(deposit));
+    return out;
+}
+
 bool deleteInvoice(const QString &nofaktur, const QString &outletText)
 {
     db::Transaction tx;
@@ -217,6 +302,7 @@ bool deleteInvoice(const QString &nofaktur, const QString &outletText)
     const QSqlRecord &r = h.first();
     const QString number = text(r.value("nofaktur"));
     const QString nonota = text(r.value("nonota"));
+    const qint64 customer = r.value("customerid").toLongLong();
     const double grand = r.value("totalsales").toDouble();
     const double remainder = db::money(grand - r.value("total").toDouble());
     const QDate today = ledger::today();
@@ -230,6 +316,25 @@ bool deleteInvoice(const QString &nofaktur, const QString &outletText)
     ledger::postLines((QStringLiteral("PENGHAPUSAN PENDAPATAN USAHA : ") + tail).trimmed(),
                       {{accounts.value(1), QStringLiteral("d"), remainder}}, QStringLiteral("Akun"), today);
 
+    // The part already paid leaves the cash box, bank or deposit it came
+    // into, against the revenue it was booked to; the receivable is settled
+    // by the remainder above.
+    for (const ReceivedAmount &a : receivedAmounts(number)) {
+        const QString of = QStringLiteral(" PEMBAYARAN ") + a.receipt + QStringLiteral(" : ") + tail;
+        ledger::postLines(((a.deposit ? QStringLiteral("PENGEMBALIAN DP") : QStringLiteral("PENGHAPUSAN")) + of).trimmed(),
+                          {{a.account, QStringLiteral("k"), a.amount}}, a.book, today);
+        ledger::postLines((QStringLiteral("PENGHAPUSAN PENDAPATAN USAHA") + of).trimmed(),
+                          {{accounts.value(1), QStringLiteral("d"), a.amount}}, QStringLiteral("Akun"), today);
+        if (!a.deposit) continue;
+        // Back to the customer's credit, with a history row as a deposit has.
+        db::execute("update customers set credit = round(credit + ?, 2) where id = ?", {a.amount, customer});
+        db::insert("insert into credithistory (creditamount, creditdate, customerid, cash, transfer, notescredit, "
+                   "status) values (?, ?, ?, 0, 0, ?, 'OPEN')",
+                   {a.amount, db::date(today), customer,
+                    QStringLiteral("PENGEMBALIAN DP - NO Invoice: ") + number + QStringLiteral(" - NO PEMBAYARAN: ") +
+                        a.receipt});
+    }
+
     // The goods of the invoice go back on the shelf, as a removed line of a revision does.
     for (const QSqlRecord &l : db::rows("select itemid, qty, unit from sales where nofaktur = ? order by id", {number}))
         pos::giveBackLineStock(l.value("itemid").toLongLong(), l.value("qty").toDouble(), text(l.value("unit")));
@@ -237,8 +342,8 @@ bool deleteInvoice(const QString &nofaktur, const QString &outletText)
     const QString user = core::writername();
     db::execute("insert into historydeletetransaction (nonota, nofaktur, invoicedate, customerid, totalsales, transdate, "
                 "employee) values (?, ?, ?, ?, ?, ?, ?)",
-                {nonota, number, db::date(db::toDate(r.value("transdate"))), r.value("customerid").toLongLong(),
-                 db::money(grand), db::date(today), user});
+                {nonota, number, db::date(db::toDate(r.value("transdate"))), customer, db::money(grand),
+                 db::date(today), user});
     core::insertToLog(user, QStringLiteral("HAPUS Transaksi, NO NOTA = ") + nonota + QStringLiteral("  NO Invoice = ") +
                                 number);
     db::execute("delete from salesinfo where nofaktur = ?", {number});

@@ -7,7 +7,9 @@
 // characters. deleteInvoice is one transaction: nothing of it is stored unless
 // all of it is.
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 
@@ -64,12 +66,34 @@ QString marginText(double margin);
 
 // ---- deletion ----
 
-// Deletes the invoice numbered nofaktur: the unpaid remainder taken back from
-// receivables and revenue (two ledger lines, numbers drawn inside), the stock
-// of its goods lines given back, the deletion recorded and logged, and its
-// header, lines and receipts deleted. outletText ends the ledger texts.
-// Returns false, having changed nothing, when the invoice (or its customer)
-// no longer exists. Throws db::Error on any failure, with nothing changed.
+// One amount received on an invoice, at the sale or by a later payment, as
+// its ledger line holds it: the cash box, bank account or deposit it went
+// into. Found through the invoice's receipts: the newest debit line of the
+// receipt's date whose text names the invoice and ends in the receipt number
+// (as the sale and the payment window write them), on a cash box, a bank
+// account or the deposit account, of the amount the receipt gives that way.
+struct ReceivedAmount {
+    QString receipt;   // receivepayment.nobukti
+    QString account;   // the line's account
+    QString book;      // the line's book ("Kas Besar", "Bank", "Akun", ...)
+    double amount = 0;
+    bool deposit = false;  // drawn from the customer's deposit
+};
+QList<ReceivedAmount> receivedAmounts(const QString &nofaktur);
+// The lines the deletion's question adds for the money it gives back: per
+// cash box or bank account (by its name in the chart) and for the deposit,
+// in the order first received; empty when nothing was received.
+QStringList reversalLines(const QString &nofaktur);
+
+// Deletes the invoice numbered nofaktur, voiding the whole sale: the unpaid
+// remainder taken back from receivables and revenue (two ledger lines,
+// numbers drawn inside), every received amount taken back out of the cash
+// box or bank account it went into against revenue (a drawn deposit back to
+// the customer's credit with its history row), the stock of its goods lines
+// given back, the deletion recorded and logged, and its header, lines and
+// receipts deleted. outletText ends the ledger texts. Returns false, having
+// changed nothing, when the invoice (or its customer) no longer exists.
+// Throws db::Error on any failure, with nothing changed.
 bool deleteInvoice(const QString &nofaktur, const QString &outletText);
 
 }  // namespace salesrecords
