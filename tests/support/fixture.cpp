@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -142,6 +143,39 @@ void clickCell(QAbstractItemView *view, int row, int column)
     QApplication::sendEvent(view->viewport(), &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &release);
+}
+
+void clickWidget(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+namespace {
+void sendKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(widget, &release);
+}
+}  // namespace
+
+void pressKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    QString text;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
+    else if (key == Qt::Key_Space) text = QStringLiteral(" ");
+    sendKey(widget, key, modifiers, modifiers & Qt::ControlModifier ? QString() : text);
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) sendKey(widget, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 QMdiArea *openMdiFrame(const QSize &size)

@@ -64,6 +64,12 @@ void closeMdiFrame(QMdiArea *area);
 void processEvents();
 // A left click of the mouse on one cell of a grid, pressed and released there.
 void clickCell(QAbstractItemView *view, int row, int column);
+// A left click in the middle of a control, pressed and released there.
+void clickWidget(QWidget *widget);
+// A key pressed and released on a control (Enter, Space, Ctrl+A ...).
+void pressKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Text typed into a control, key by key.
+void typeText(QWidget *widget, const QString &text);
 
 }  // namespace testsupport
 
