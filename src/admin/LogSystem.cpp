@@ -43,7 +43,7 @@ void LogSystem::bindLog(const QString &where, const QVariantList &params)
     ui::PagedQueryModel *m = ui::bindPagedGrid(
         DataGrid2, "select id, transdate, timez, empcode, notes from Log" + where + " order by id desc", params);
     const QList<ui::GridColumn> columns = {
-        {"id", 700}, {"Tanggal", 1100}, {"Jam", 1200}, {"Kode Karyawan", 1700}, {"Keterangan", 7000}};
+        {"ID", 700}, {"Tanggal", 1100}, {"Jam", 1200}, {"Kode Karyawan", 1700}, {"Keterangan", 7000}};
     for (int c = 0; c < columns.size(); ++c) {
         m->setHeaderData(c, Qt::Horizontal, columns[c].caption);
         ui::fitColumn(DataGrid2, c, columns[c].widthTwips);

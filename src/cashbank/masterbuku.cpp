@@ -117,9 +117,10 @@ namespace {
 void showMoney(QTableView *grid)
 {
     static const QStringList money = {"amount", "saldoawal", "mutasidebit", "mutasicredit", "saldoakhir"};
-    QAbstractItemModel *m = grid->model();
+    auto *m = qobject_cast<ui::PagedQueryModel *>(grid->model());
+    if (!m) return;
     for (int c = 0; c < m->columnCount(); ++c)
-        if (money.contains(m->headerData(c, Qt::Horizontal).toString(), Qt::CaseInsensitive) &&
+        if (money.contains(m->record(-1).fieldName(c), Qt::CaseInsensitive) &&
             !dynamic_cast<ui::RightMoneyDelegate *>(grid->itemDelegateForColumn(c)))
             grid->setItemDelegateForColumn(c, new ui::RightMoneyDelegate(grid));
 }

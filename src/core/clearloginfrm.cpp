@@ -21,7 +21,7 @@ void clearloginfrm::Form_Load() { DisplayGridLogin(); }
 void clearloginfrm::DisplayGridLogin()
 {
     ui::bindGrid(DataGrid1, "select id, loginid, computername from login order by loginid", {},
-                 {{"id"}, {"Login ID"}, {"Computer Name"}});
+                 {{"ID"}, {"Login ID"}, {"Computer Name"}});
     DataGrid1->resizeColumnsToContents();
     DataGrid1->horizontalHeader()->setStretchLastSection(true);
 }

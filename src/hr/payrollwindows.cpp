@@ -315,7 +315,7 @@ void historypayroll::DisplayGridHistoryPayroll(const QString &where, const QVari
                   {"Bagian", 1800},
                   {"id", 0, false},
                   {"empid", 0, false},
-                  {"transdate", 1300},
+                  {"Tanggal", 1300},
                   {"Periode", 1300},
                   {"Periode", 1800},
                   {"Gaji Pokok", 1900},

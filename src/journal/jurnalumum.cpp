@@ -165,7 +165,7 @@ void jurnalumum::DisplayGridDummyJurnal()
                   {"Jumlah Debit", 1700},
                   {"Jumlah Kredit", 1700},
                   {"Keterangan", 3000},
-                  {"type", 1000}});
+                  {"Jenis", 1000}});
     DataGrid1->setItemDelegateForColumn(3, new ui::RightMoneyDelegate(DataGrid1));
     DataGrid1->setItemDelegateForColumn(4, new ui::RightMoneyDelegate(DataGrid1));
 }
@@ -268,7 +268,7 @@ void jurnalumum::DisplayGridDummySecondJurnal()
                   {"Jumlah Debit", 1700},
                   {"Jumlah Kredit", 1700},
                   {"Keterangan", 3000},
-                  {"type", 1000},
+                  {"Jenis", 1000},
                   {"jurnalid", 800, false}});
     DataGrid2->setItemDelegateForColumn(4, new ui::RightMoneyDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(5, new ui::RightMoneyDelegate(DataGrid2));

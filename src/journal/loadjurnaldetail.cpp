@@ -89,7 +89,7 @@ void loadjurnaldetail::DisplayGridJurnalDetail()
                   {"Jml Debit", 1700},
                   {"Jml Credit", 1700},
                   {"Keterangan", 3200},
-                  {"type", 1000},
+                  {"Jenis", 1000},
                   {"jurnalid", 800, false}});
     DataGrid2->setItemDelegateForColumn(4, new ui::RightMoneyDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(5, new ui::RightMoneyDelegate(DataGrid2));

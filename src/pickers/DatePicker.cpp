@@ -2,11 +2,16 @@
 
 #include "pickers/datekeys.h"
 #include "pickers/finder.h"
+#include "pickers/typeddates.h"
+#include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QHash>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
 
 NORV_REGISTER_WINDOW(DatePicker)
 
@@ -33,6 +38,8 @@ std::optional<DateKey> dateKey(const QString &key)
     return it.value();
 }
 
+QStringList dateKeys() { return keys().keys(); }
+
 void openDatePicker(const QString &key)
 {
     auto *picker = ui::form<DatePicker>(QStringLiteral("DatePicker"));
@@ -43,6 +50,65 @@ void openDatePicker(const QString &key)
     picker->Calendar1->setFocus(Qt::OtherFocusReason);
     // Offscreen or when the focus is refused, the calendar still opens on today.
     picker->Calendar1_GotFocus();
+}
+
+namespace {
+const char *const kTypedCaption = "norvTypedDateCaption";
+
+QString valueText(const QDate &d) { return QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year()); }
+QString displayText(const QDate &d) { return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year()); }
+
+void refuseTypedDate(QLineEdit *box)
+{
+    ui::msgbox(QStringList{box->property(kTypedCaption).toString() + QStringLiteral(" tidak valid: ") + box->text().trimmed(),
+                           QStringLiteral("Ketik tanggal sebagai hari/bulan/tahun, misalnya 14/12/2026.")});
+}
+}  // namespace
+
+QDate parseTypedDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) return QDate();
+    const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return d.isValid() && d.year() >= 1900 && d.year() <= 2099 ? d : QDate();
+}
+
+void acceptTypedDate(QWidget *window, const QString &key, const QString &caption)
+{
+    const auto target = dateKey(key);
+    if (!window || !target) return;
+    auto *display = window->findChild<QLineEdit *>(target->displayBox);
+    QPointer<QLineEdit> value = window->findChild<QLineEdit *>(target->valueBox);
+    if (!display || !value) return;
+    display->setReadOnly(false);
+    display->setProperty(kTypedCaption, caption);
+    // Only what a person types: the picker's and the openers' writes set both boxes themselves.
+    QObject::connect(display, &QLineEdit::textEdited, display, [value](const QString &text) {
+        const QDate d = parseTypedDate(text);
+        if (value) value->setText(d.isValid() ? valueText(d) : QString());
+    });
+    QObject::connect(display, &QLineEdit::editingFinished, display, [display] {
+        if (display->text().trimmed().isEmpty()) return;
+        const QDate d = parseTypedDate(display->text());
+        if (!d.isValid()) refuseTypedDate(display);
+        else if (display->text() != displayText(d)) display->setText(displayText(d));
+    });
+}
+
+bool acceptsTypedDate(const QWidget *box) { return box && box->property(kTypedCaption).isValid(); }
+
+bool typedDatesValid(QWidget *window)
+{
+    if (!window) return true;
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        if (!acceptsTypedDate(box) || box->text().trimmed().isEmpty() || parseTypedDate(box->text()).isValid())
+            continue;
+        refuseTypedDate(box);
+        box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pickers
@@ -93,10 +159,8 @@ void DatePicker::Calendar1_Click(const QDate &day)
     if (const auto target = pickers::dateKey(buttonid->text())) {
         // A window closed meanwhile takes no date.
         if (QWidget *w = pickers::openTarget(target->window)) {
-            pickers::writeControl(w, target->valueBox,
-                                  QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year()));
-            pickers::writeControl(w, target->displayBox,
-                                  QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year()));
+            pickers::writeControl(w, target->valueBox, pickers::valueText(day));
+            pickers::writeControl(w, target->displayBox, pickers::displayText(day));
         }
     }
     hideForm();

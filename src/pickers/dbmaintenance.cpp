@@ -89,7 +89,7 @@ void dbmaintenance::showHistory(int days)
                  "select id, transdate, timez, empcode, empcode as keterangan from historydatabasemaintenance "
                  "where transdate > ? order by transdate desc, id desc",
                  {db::date(QDate::currentDate().addDays(-days))},
-                 {{"id", 600}, {"Tanggal", 1100}, {"Jam", 1200}, {"Karyawan", 1400}, {"Keterangan", 1400}});
+                 {{"ID", 600}, {"Tanggal", 1100}, {"Jam", 1200}, {"Karyawan", 1400}, {"Keterangan", 1400}});
 }
 
 void dbmaintenance::dbmainbtn_Click()

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
+#include "pickers/typeddates.h"
 #include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -133,6 +134,9 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
     on(ComboOutlet, &QComboBox::currentIndexChanged, &pointsale::ComboOutlet_Click);
     on(orderdate, &QLineEdit::textChanged, &pointsale::orderdate_Change);
     on(orderdatebtn, &QPushButton::clicked, &pointsale::orderdatebtn_Click);
+    // Both dates may be typed as well as picked.
+    pickers::acceptTypedDate(this, QStringLiteral("salesinvdate"), QStringLiteral("Tgl Invoice"));
+    pickers::acceptTypedDate(this, QStringLiteral("transferdatepointsale"), QStringLiteral("Tanggal Transfer"));
     on(transferdatebtn, &QPushButton::clicked, &pointsale::transferdatebtn_Click);
     on(Checkcash, &QCheckBox::toggled, &pointsale::Checkcash_Click);
     on(CheckTransfer, &QCheckBox::toggled, &pointsale::CheckTransfer_Click);
@@ -679,6 +683,7 @@ pos::SaleValues pointsale::saleValues() const
 
 void pointsale::savebtn_Click()
 {
+    if (!pickers::typedDatesValid(this)) return;
     bayar_Change();
     const pos::SaleValues v = saleValues();
     const pos::SaleCheck check = pos::checkSale(v);

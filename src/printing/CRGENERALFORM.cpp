@@ -13,6 +13,8 @@ NORV_REGISTER_WINDOW(CRGENERALFORM)
 CRGENERALFORM::CRGENERALFORM(QWidget *parent) : Form(parent)
 {
     setupUi(this);
+    // The print window shows any report: "Cetak" names none of them.
+    CRViewer91->setWindowNamesReport(false);
     myid->hide();
     cmdREPORT->hide();
     on(cmdREPORT, &QPushButton::clicked, &CRGENERALFORM::cmdREPORT_Click);

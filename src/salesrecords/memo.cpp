@@ -27,7 +27,7 @@ const char *const kDeleteRight = "managerekaptransaksihapus";
 const char *const kEditRight = "managerekaptransaksiedit";
 
 const QList<salesrecords::Column> kColumns = {
-    {"id", 915},           {"Tgl Invoice", 915},   {"No Invoice", 1515}, {"No Nota", 930},     {"Kode Customer", 1185},
+    {"ID", 915},           {"Tgl Invoice", 915},   {"No Invoice", 1515}, {"No Nota", 930},     {"Kode Customer", 1185},
     {"Nama Customer", 1635}, {"Alamat", 15},       {"Nama", 15},         {"Sub Total", 1545},  {"Disc %", 420},
     {"Discount", 1035},    {"Ongkos Kirim", 1035}, {"Grand Total", 1035}, {"Bayar", 1035},     {"Kembali", 1035},
     {"Dibayar", 1035},     {"Sisa", 1035},         {"Lunas ?", 1005},    {"Karyawan", 825},    {"Outlet", 1050},

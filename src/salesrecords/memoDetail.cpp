@@ -18,7 +18,7 @@ NORV_REGISTER_ENTRY("rekaptransaksidetailshort", [] { memoDetail::openToday(); }
 namespace {
 
 const QList<salesrecords::Column> kColumns = {
-    {"Tanggal", 1035},      {"No. Invoice", 1515},  {"nonota", 900},         {"Kode Cust", 1005},
+    {"Tanggal", 1035},      {"No. Invoice", 1515},  {"No Nota", 900},         {"Kode Cust", 1005},
     {"Nama Cust.", 1500},   {"Jenis", 900},         {"Kode Barang", 1200},   {"Nama Barang", 2100},
     {"Qty", 450},           {"Unit", 600},          {"Harga Satuan", 1200},  {"Total Harga", 1200},
     {"HPP per Satuan", 1200}, {"Total HPP", 1200},  {"Total Laba", 1200},    {"Outlet", 1050}};

@@ -23,10 +23,10 @@ historyPemakaianBarang::historyPemakaianBarang(QWidget *parent) : PeriodListForm
     s.closebtn = exit;
     s.startKey = QStringLiteral("startdatehistorypemakaianbarang");
     s.endKey = QStringLiteral("enddatehistorypemakaianbarang");
-    s.columns = {{"id", 600},         {"itemid", 600},       {"No Bukti", 1500},  {"Tgl", 1000},
+    s.columns = {{"ID", 600},         {"ID Bahan", 600},      {"No Bukti", 1500},  {"Tgl", 1000},
                  {"Kode Bahan", 1500}, {"Nama Bahan", 2500},  {"No Faktur", 1200}, {"No Nota", 1200},
                  {"   Jumlah", 900},  {"  Satuan", 800},     {"Harga Satuan", 1500}, {"Total Harga", 1500},
-                 {"ticketnumber", 1000}};
+                 {"No Urut", 1000}};
     s.dateColumns = {3};
     s.datePattern = QStringLiteral("d MMM yy");
     s.moneyColumns = {10, 11};

@@ -8,6 +8,7 @@
 #include "pickers/DatePicker.h"
 #include "platform/report/viewer.h"
 #include "printing/CRGENERALFORM.h"
+#include "platform/ui/grid.h"
 #include "printing/reportkeys.h"
 
 namespace {
@@ -34,11 +35,7 @@ protected:
     QStringList column(QTableView *grid, const QString &field)
     {
         QStringList out;
-        auto *m = grid->model();
-        int c = -1;
-        for (int i = 0; i < m->columnCount(); ++i)
-            if (m->headerData(i, Qt::Horizontal).toString() == field) c = i;
-        for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, c).data().toString();
+        for (int r = 0; r < grid->model()->rowCount(); ++r) out << ui::rowValue(grid, r, field).toString();
         return out;
     }
     QStringList printed(const QString &key)

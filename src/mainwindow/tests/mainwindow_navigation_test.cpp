@@ -2,14 +2,25 @@
 #include "mainwindow/Help.h"
 #include "mainwindow/themes.h"
 #include "mainwindow_support.h"
+#include "pickers/datekeys.h"
+#include "pickers/typeddates.h"
 #include "platform/db/database.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/windowlist.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QTableView>
 
 namespace {
 
@@ -115,6 +126,56 @@ TEST_F(NavigationTest, EntriesNameTheirWindowsAndEveryWindowIsBuilt)
     for (QAbstractButton *b : main->Picture1->findChildren<QAbstractButton *>()) check(b->objectName());
     EXPECT_EQ(unbuilt, QStringList{});
     EXPECT_TRUE(main->isVisible());
+}
+
+// The field behind a grid column, where the grid is bound to a statement.
+QString fieldOf(const QAbstractItemModel *m, int column)
+{
+    if (auto *q = qobject_cast<const QSqlQueryModel *>(m)) return q->record().fieldName(column);
+    if (auto *p = qobject_cast<const ui::PagedQueryModel *>(m)) return p->record(-1).fieldName(column);
+    return QString();
+}
+
+TEST_F(NavigationTest, NoWindowShowsAnInternalNameAndPickerDatesAreLocked)
+{
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    static const QRegularExpression designerName(QStringLiteral("^(Command|Text|Label|Frame|Check|Option|Combo)[0-9]+$"));
+    QStringList raw, unlocked;
+    for (const QString &name : ui::builtWindows()) {
+        if (name.compare("MDIForm1", Qt::CaseInsensitive) == 0) continue;
+        QWidget *w = ui::openWindow(name);
+        testsupport::processEvents();
+        if (!w || !ui::loaded(name)) continue;
+        for (QTableView *grid : w->findChildren<QTableView *>()) {
+            if (!grid->isVisibleTo(w) || !grid->model()) continue;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                if (grid->isColumnHidden(c)) continue;
+                const QString caption = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+                const QString field = fieldOf(grid->model(), c);
+                if (!caption.isEmpty() && caption == caption.toLower() && !caption.contains(' ') &&
+                    caption.compare(field, Qt::CaseInsensitive) == 0)
+                    raw << name + "." + grid->objectName() + ": " + caption;
+            }
+        }
+        auto check = [&](const QWidget *control, const QString &text) {
+            if (control->isVisibleTo(w) && designerName.match(text.trimmed()).hasMatch())
+                raw << name + "." + control->objectName() + ": " + text;
+        };
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) check(b, b->text());
+        for (QLabel *l : w->findChildren<QLabel *>()) check(l, l->text());
+        for (QGroupBox *g : w->findChildren<QGroupBox *>()) check(g, g->title());
+        for (const QString &key : pickers::dateKeys()) {
+            const auto target = pickers::dateKey(key);
+            if (!target || target->window.compare(name, Qt::CaseInsensitive) != 0) continue;
+            auto *box = w->findChild<QLineEdit *>(target->displayBox);
+            if (box && !box->isReadOnly() && !pickers::acceptsTypedDate(box)) unlocked << name + "." + box->objectName();
+        }
+        ui::unload(name);
+        testsupport::processEvents();
+    }
+    EXPECT_EQ(raw, QStringList{});
+    EXPECT_EQ(unlocked, QStringList{});
 }
 
 TEST_F(NavigationTest, StandardOpeningGivesAFreshWindowKeptBringsItForward)

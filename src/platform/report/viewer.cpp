@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -252,10 +253,52 @@ void Viewer::printReport()
     }
 }
 
+namespace {
+bool shownText(const Placed &p)
+{
+    return p.visible && (p.kind == ObjectKind::Text || p.kind == ObjectKind::Field) && !p.text.trimmed().isEmpty();
+}
+
+// A report's heading on its first page: the first text that names a report
+// by its first word, else (largest = true) the text in the largest type.
+QString heading(const Document &doc, bool largest)
+{
+    if (doc.pages.isEmpty()) return QString();
+    static const QRegularExpression naming(QStringLiteral("^(Laporan|Daftar|Rekap|Bukti|Tabel|Jurnal|Neraca)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const Placed *best = nullptr;
+    for (const Placed &p : doc.pages.first().objects) {
+        if (!shownText(p)) continue;
+        if (naming.match(p.text.trimmed()).hasMatch()) return p.text;
+        if (largest && (!best || p.font.size > best->font.size)) best = &p;
+    }
+    return best ? best->text : QString();
+}
+}  // namespace
+
+QString Viewer::proposedPdfName(const QDate &day) const
+{
+    QString title = m_source ? m_source->title() : m_report ? m_report->title() : QString();
+    if (title.trimmed().isEmpty()) title = heading(m_doc, false);
+    if (title.trimmed().isEmpty() && m_windowNamesReport) {
+        for (const QWidget *w = parentWidget(); w && title.trimmed().isEmpty(); w = w->parentWidget())
+            title = w->windowTitle();
+    }
+    if (title.trimmed().isEmpty()) title = heading(m_doc, true);
+    // Characters no file system takes (or that name a folder) become a dash.
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    title.replace(unsafe, QStringLiteral("-"));
+    title = title.simplified();
+    while (title.endsWith('.') || title.startsWith('.')) title = title.endsWith('.') ? title.chopped(1) : title.mid(1);
+    if (title.isEmpty()) title = QStringLiteral("Laporan");
+    return title + QLatin1Char(' ') + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
+}
+
 void Viewer::exportReport()
 {
     if (m_doc.pageCount() == 0) return;
-    QString path = QFileDialog::getSaveFileName(this, tr("Ekspor PDF"), m_doc.layout + ".pdf", tr("File PDF (*.pdf)"));
+    const QDate day = m_printDate.isValid() ? m_printDate : QDate::currentDate();
+    QString path = QFileDialog::getSaveFileName(this, tr("Ekspor PDF"), proposedPdfName(day), tr("File PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
     try {

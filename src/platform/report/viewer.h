@@ -50,6 +50,14 @@ public:
     void exportPdf(const QString &path);
     void printReport();   // through the print dialog
     void exportReport();  // asks for a file name, then exportPdf
+    // The name an export proposes: "<title> yyyy-MM-dd.pdf", with characters a
+    // file name can't hold replaced. The title is the report's own, else the
+    // caption of the window showing it (see setWindowNamesReport), else the
+    // largest text of its first page, else "Laporan".
+    QString proposedPdfName(const QDate &day) const;
+    // Whether the caption of the window around the viewer names its report
+    // (a window of one report); the print window, which shows any, says no.
+    void setWindowNamesReport(bool names) { m_windowNamesReport = names; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,6 +77,7 @@ private:
     mutable QList<bool> m_laidOut;  // per page; empty when every page is
     int m_page = -1;
     int m_zoom = WholePage;
+    bool m_windowNamesReport = true;
     QToolButton *m_first, *m_prev, *m_next, *m_last, *m_print, *m_export;
     QLabel *m_pageLabel;
     QComboBox *m_zoomBox;

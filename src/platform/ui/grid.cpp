@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/form.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QSqlError>
@@ -17,6 +18,31 @@
 namespace ui {
 
 namespace {
+// Captions of the fields that grids show whole rows of, where a window gives
+// none: a person reads "Saldo Awal", never the field's own name.
+QString fieldCaption(const QString &field)
+{
+    static const QHash<QString, QString> captions = {
+        {"id", "ID"},
+        {"ticketnumber", "No Urut"},
+        {"tahun", "Tahun"},
+        {"transdate", "Tanggal"},
+        {"nomutasi", "No Mutasi"},
+        {"keterangan", "Keterangan"},
+        {"codeacct", "Kode Akun"},
+        {"dk", "D/K"},
+        {"dk2", "D/K Lawan"},
+        {"amount", "Jumlah"},
+        {"jenis", "Jenis"},
+        {"flag", "Tanda"},
+        {"saldoawal", "Saldo Awal"},
+        {"mutasidebit", "Mutasi Debit"},
+        {"mutasicredit", "Mutasi Kredit"},
+        {"saldoakhir", "Saldo Akhir"},
+    };
+    return captions.value(field.toLower(), field);
+}
+
 
 const int kFirstPage = 256;
 // Later pages grow with the rows read so far, so scrolling to the end of a
@@ -132,7 +158,7 @@ QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         const auto it = m_captions.constFind(section);
         if (it != m_captions.cend()) return *it;
-        if (section >= 0 && section < m_fields.count()) return m_fields.fieldName(section);
+        if (section >= 0 && section < m_fields.count()) return fieldCaption(m_fields.fieldName(section));
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -177,6 +203,8 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
     // Read every row now so no statement stays open on the connection.
     while (model->canFetchMore()) model->fetchMore();
     if (model->lastError().isValid()) throw db::Error(model->lastError().text());
+    for (int c = int(columns.size()); c < model->columnCount(); ++c)
+        model->setHeaderData(c, Qt::Horizontal, fieldCaption(model->record().fieldName(c)));
     for (int c = 0; c < columns.size() && c < model->columnCount(); ++c) {
         model->setHeaderData(c, Qt::Horizontal, columns[c].caption);
         grid->setColumnHidden(c, !columns[c].shown);

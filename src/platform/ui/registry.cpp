@@ -1,6 +1,7 @@
 #include "platform/ui/registry.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/windowlist.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -17,6 +18,12 @@ QHash<QString, Factory> &factories()
 {
     static QHash<QString, Factory> f;
     return f;
+}
+// The names as registered (the factories are found by the lower-case key).
+QHash<QString, QString> &registeredNames()
+{
+    static QHash<QString, QString> n;
+    return n;
 }
 QHash<QString, QPointer<QWidget>> g_loaded;
 QPointer<QMdiArea> g_area;
@@ -92,6 +99,7 @@ void hideSubWindow(QMdiSubWindow *sub)
 bool registerWindow(const QString &name, Factory factory)
 {
     factories().insert(key(name), std::move(factory));
+    registeredNames().insert(key(name), name);
     return true;
 }
 
@@ -103,6 +111,13 @@ Factory replaceWindow(const QString &name, Factory factory)
 }
 
 bool isBuilt(const QString &name) { return factories().contains(key(name)); }
+
+QStringList builtWindows()
+{
+    QStringList names = registeredNames().values();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
 
 namespace {
 QHash<QString, EntryOpener> &entryOpeners()

@@ -509,6 +509,72 @@ TEST_F(PointSaleTest, AnAmountThatIsNoNumberIsRefusedNamingItsBox)
     EXPECT_EQ(num("select count(*) from salesinfo"), 0);
 }
 
+TEST_F(SavedSaleTest, TypedDatesCountAsPickedOnesAndBadOnesAreRefusedByName)
+{
+    item("A", 60000);
+    struct Case {
+        bool transferBox;  // else the invoice date
+        const char *typed;
+        QDate saved;       // invalid: nothing is saved
+        const char *refusal;
+    } cases[] = {
+        {true, "14/12/2015", {2015, 12, 14}, ""},
+        {true, " 03/07/2015", {2015, 7, 3}, ""},
+        {false, "28/2/2015", {2015, 2, 28}, ""},
+        {true, "31/2/2015", {}, "Tanggal Transfer tidak valid: 31/2/2015"},
+        {true, "12/14/2015", {}, "Tanggal Transfer tidak valid: 12/14/2015"},
+        {true, "14/12/15", {}, "Tanggal Transfer tidak valid: 14/12/15"},
+        {true, "1/1/2100", {}, "Tanggal Transfer tidak valid: 1/1/2100"},
+        {false, "14-12-2015", {}, "Tgl Invoice tidak valid: 14-12-2015"},
+        {true, "", {}, "Tanggal Transfer Masih Kosong"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int before = int(num("select count(*) from salesinfo"));
+        pointsale *w = open();
+        w->itemname->setText("A");
+        testsupport::pressKey(w->Checkcash, Qt::Key_Space);
+        testsupport::pressKey(w->CheckTransfer, Qt::Key_Space);
+        ASSERT_TRUE(w->FrameTransfer->isEnabled());
+        testsupport::typeText(w->jmlTransfer, "60000");
+        ASSERT_GT(w->combobank->count(), 0);
+        testsupport::typeText(w->combobank, w->combobank->itemText(0));
+        testsupport::pressKey(w->combobank, Qt::Key_Return);
+        testsupport::typeText(w->tgltransferMask, "1/2/2015");
+        testsupport::pressKey(w->tgltransferMask, Qt::Key_Return);
+        EXPECT_EQ(w->tgltransfer->text(), "2/1/2015");
+        // What the box held is replaced, as a person selects it all and types over it.
+        QLineEdit *box = c.transferBox ? w->tgltransferMask : w->orderdatemask;
+        testsupport::pressKey(box, Qt::Key_A, Qt::ControlModifier);
+        testsupport::pressKey(box, Qt::Key_Delete);
+        testsupport::typeText(box, c.typed);
+        messages->clear();
+        testsupport::pressKey(box, Qt::Key_Return);  // leaves the box
+        if (c.saved.isValid()) {
+            EXPECT_EQ(messages->texts(), QStringList{});
+            EXPECT_EQ(box->text(), QStringLiteral("%1/%2/%3").arg(c.saved.day()).arg(c.saved.month()).arg(c.saved.year()));
+            EXPECT_EQ((c.transferBox ? w->tgltransfer : w->orderdate)->text(),
+                      QStringLiteral("%1/%2/%3").arg(c.saved.month()).arg(c.saved.day()).arg(c.saved.year()));
+        } else if (c.typed[0]) {
+            ASSERT_EQ(messages->messages.size(), 1);
+            EXPECT_TRUE(messages->last().startsWith(c.refusal)) << messages->last().toStdString();
+            EXPECT_EQ((c.transferBox ? w->tgltransfer : w->orderdate)->text(), "");
+        }
+        messages->clear();
+        testsupport::click(w->savebtn);
+        if (c.saved.isValid()) {
+            ASSERT_EQ(num("select count(*) from salesinfo"), before + 1) << messages->texts().join('|').toStdString();
+            const QDate transfer = db::toDate(db::scalar("select tgltransfer from transferin order by id desc"));
+            const QDate invoice = db::toDate(db::scalar("select transdate from salesinfo order by id desc"));
+            EXPECT_EQ(c.transferBox ? transfer : invoice, c.saved);
+        } else {
+            EXPECT_EQ(num("select count(*) from salesinfo"), before);
+            ASSERT_FALSE(messages->texts().isEmpty());
+            EXPECT_TRUE(messages->texts().first().startsWith(c.refusal)) << messages->texts().first().toStdString();
+        }
+    }
+}
+
 TEST_F(SavedSaleTest, PaidInvoiceOpensForViewingOnly)
 {
     item("A", 60000);

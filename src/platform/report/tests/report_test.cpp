@@ -391,3 +391,47 @@ TEST_F(ReportTest, ChartCarriesItsPointsAndIsDrawnInItsBox)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportTest, PdfExportProposesTheReportsTitleAndTheDay)
+{
+    // Business name in large type, the report's name beneath it, a period line.
+    report::defineLayout("TestNamed", R"({
+      "sections": [
+        {"name": "ReportHeaderSection1", "kind": "reportHeader", "height": 1200, "objects": [
+          {"name": "Text1", "type": "text", "text": "", "width": 6000, "height": 400, "font": {"size": 14}},
+          {"name": "Text2", "type": "text", "text": "", "top": 400, "width": 6000, "height": 400, "font": {"size": 12}},
+          {"name": "Text3", "type": "text", "text": "", "top": 800, "width": 6000, "height": 400}]},
+        {"name": "DetailSection1", "kind": "detail", "height": 300, "objects": [
+          {"name": "Name", "type": "field", "column": "name", "width": 3000, "height": 300}]}]})");
+    const QDate day(2026, 12, 14);
+    struct Case {
+        const char *title, *business, *heading, *caption;
+        bool windowNamesReport;
+        const char *proposed;
+    } cases[] = {
+        {"LAPORAN MUTASI 100.001 / Kas", "TOKO MAJU", "", "Cetak", true, "LAPORAN MUTASI 100.001 - Kas 2026-12-14.pdf"},
+        {"", "TOKO MAJU", "Laporan Penjualan", "Laporan - laporan", true, "Laporan Penjualan 2026-12-14.pdf"},
+        {"", "TOKO MAJU", "Periode : 1 - 31", "Laporan Laba / Rugi", true, "Laporan Laba - Rugi 2026-12-14.pdf"},
+        {"", "TOKO: \"MAJU\"?", "Periode", "Cetak", false, "TOKO- -MAJU-- 2026-12-14.pdf"},
+        {"", "", "", "", true, "Laporan 2026-12-14.pdf"},
+    };
+    for (const Case &c : cases) {
+        report::Report &r = report::layout("TestNamed");
+        r.discardSavedData();
+        r.setDataSource(Rows({"name"}, {{""}}));
+        r.setTitle(c.title);
+        r.setText("Text1", c.business);
+        r.setText("Text2", c.heading);
+        QWidget host;
+        host.setWindowTitle(c.caption);
+        auto *viewer = new report::Viewer(&host);
+        viewer->setWindowNamesReport(c.windowNamesReport);
+        viewer->setReportSource(&r);
+        viewer->viewReport();
+        EXPECT_EQ(viewer->proposedPdfName(day), c.proposed) << c.title << c.heading;
+    }
+}
+
+}  // namespace
