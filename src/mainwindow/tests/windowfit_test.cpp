@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 
 namespace {
@@ -66,27 +67,35 @@ QString cutCaption(QWidget *w)
             need = label->fontMetrics().size(0, text).width() + 2 * label->margin();
             room = label->contentsRect().width();
         }
-    } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+    } else if (qobject_cast<QPushButton *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        // The room the style leaves for the caption: a theme's border and
+        // padding, a box's indicator.
+        auto *button = static_cast<QAbstractButton *>(w);
         text = button->text();
         if (text.isEmpty()) return {};
-        need = textWidth(w, text) + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
-               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QStyle::SubElement contents = qobject_cast<QPushButton *>(w) ? QStyle::SE_PushButtonContents
+                                            : qobject_cast<QCheckBox *>(w) ? QStyle::SE_CheckBoxContents
+                                                                            : QStyle::SE_RadioButtonContents;
+        need = textWidth(w, text);
         if (!button->icon().isNull()) need += button->iconSize().width() + 4;
-        room = w->width();
-    } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
-        text = static_cast<QAbstractButton *>(w)->text();
-        if (text.isEmpty()) return {};
-        const bool radio = qobject_cast<QRadioButton *>(w);
-        need = textWidth(w, text) +
-               style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, w) +
-               style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                                  nullptr, w);
-        room = w->width();
+        room = style->subElementRect(contents, &option, w).width();
     } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
         text = box->title();
         if (text.isEmpty()) return {};
-        need = textWidth(w, text) + 16;  // the title's inset from the frame's corner
-        room = w->width();
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = text;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        // The title starts at its inset and must end as far inside the frame.
+        const QRect title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        need = 2 * std::max(0, title.left()) + textWidth(w, text);
+        room = box->width();
     } else {
         return {};
     }
