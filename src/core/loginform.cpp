@@ -190,7 +190,7 @@ void loginform::loginbtn_Click()
     values.logintableid = slotText;
     main->panel(6)->setText(QStringLiteral("(") + slotText + QStringLiteral(" ) Login : ") + name);
 
-    main->showMaximized();
+    main->showFillingScreen();
     main->raise();
     main->activateWindow();
     core::openFirstWindows(main, employee);

@@ -18,10 +18,12 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -455,6 +457,13 @@ void MDIForm1::closeEvent(QCloseEvent *event)
     event->accept();
     ui::unloadAll();
     core::endProgram();
+}
+
+void MDIForm1::showFillingScreen()
+{
+    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 void MDIForm1::logoffbtn_Click()

@@ -41,6 +41,10 @@ public:
     QString pictureFile(const QString &buttonName) const;
     void setToolButtonPictures();
 
+    // Maximised, and also placed over the screen's free area, since a window
+    // manager may ignore the request (a till may run none at all).
+    void showFillingScreen();
+
     void logoffbtn_Click();
     void help2short_Click();
     void aboutshort_Click();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpressionValidator>
@@ -36,8 +37,12 @@ void bindList(QTableView *grid, const QString &sql, const QVariantList &params, 
         }
         m->setHeaderData(c, Qt::Horizontal, columns[c].caption);
         grid->setColumnHidden(c, !columns[c].shown);
-        // A column designed a few twips wide is there but practically hidden.
-        if (columns[c].shown && columns[c].widthTwips <= 15) grid->setColumnWidth(c, 1);
+        // A column designed a few twips wide is there but practically hidden
+        // (the header's least section width would show a cut caption instead).
+        if (columns[c].shown && columns[c].widthTwips <= 15) {
+            grid->horizontalHeader()->setMinimumSectionSize(1);
+            grid->setColumnWidth(c, 1);
+        }
         else if (columns[c].shown) ui::fitColumn(grid, c, columns[c].widthTwips);
     }
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,6 +1,8 @@
 // Drawing a formatted document on any paint device: screen, printer, PDF.
 #include "platform/report/report.h"
 
+#include <climits>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -10,6 +12,7 @@
 #include <QGraphicsLayout>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -111,6 +114,13 @@ void paintChart(QPainter &painter, const Placed &p)
 
 }  // namespace
 
+QSize textSize(const Placed &p)
+{
+    if (p.text.isEmpty()) return {};
+    const QFontMetrics metrics(fontOf(p.font));
+    return metrics.boundingRect(QRect(0, 0, std::max(1, p.rect.width()), INT_MAX / 4), Qt::TextWordWrap, p.text).size();
+}
+
 void paintPage(QPainter &painter, const Document &doc, int page)
 {
     if (page < 0 || page >= doc.pages.size()) return;
@@ -119,12 +129,15 @@ void paintPage(QPainter &painter, const Document &doc, int page)
         if (!p.visible) continue;
         switch (p.kind) {
         case ObjectKind::Text:
-        case ObjectKind::Field:
+        case ObjectKind::Field: {
             if (p.text.isEmpty()) break;
+            int flags = p.align | Qt::TextWordWrap;
+            if (textSize(p).height() > p.rect.height()) flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
             painter.setPen(Qt::black);
             painter.setFont(fontOf(p.font));
-            painter.drawText(p.rect, p.align | Qt::TextWordWrap, p.text);
+            painter.drawText(p.rect, flags, p.text);
             break;
+        }
         case ObjectKind::Picture:
             if (!p.picture.isNull()) painter.drawImage(QRectF(p.rect), p.picture);
             break;

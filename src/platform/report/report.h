@@ -300,7 +300,11 @@ void defineLayout(const QString &name, const QByteArray &json);
 QSize paperSize(const QString &page);
 
 // Rendering: the painter's coordinates must be twips (see paintPage users).
+// A text that needs more lines than its box holds is drawn from the box's
+// top, so the lines cut off are the last ones, never the first.
 void paintPage(QPainter &painter, const Document &doc, int page);
+// The size (twips) a placed text or field takes, wrapped at its box's width.
+QSize textSize(const Placed &p);
 // Writes every page to a PDF file; throws Error when the file can't be written.
 void exportPdf(const Document &doc, const QString &path);
 // Prints the pages the printer's range asks for (all when none).

@@ -1,4 +1,5 @@
 #include "reports/rankings.h"
+#include "reports/reportwindow.h"
 #include "reports/salesreports.h"
 #include "salesdata.h"
 
@@ -182,6 +183,27 @@ TEST_F(RankingTest, WindowsRefuseInOrderAndShowTheirTexts)
         EXPECT_EQ(chart[0]->categories, QStringList{items ? "Barang Satu" : "C001"});
         EXPECT_EQ(chart[0]->values, QList<double>{1});
     }
+}
+
+TEST_F(RankingTest, TableTitlesFitTheirBoxes)
+{
+    // The longest title, with a four-digit count, on every table layout.
+    for (RankSubject subject : {RankSubject::Customers, RankSubject::Items})
+        for (RankBasis basis : {RankBasis::Amount, RankBasis::Quantity, RankBasis::Transactions}) {
+            const QString name = reports::rankingLayout(subject, basis, ChartForm::Table);
+            SCOPED_TRACE(name.toStdString());
+            report::Report &r = reports::feed(name, reports::runRanking(subject, basis, ChartForm::Table, 10, march()),
+                                              {reports::rankingTitle(subject, basis) + "1000",
+                                               "Periode : 01 Mar 2024 - 31 Mar 2024", "Outlet : TOKO A"});
+            const report::Document doc = r.format();
+            for (const char *text : {"Text1", "Text2", "Text3"}) {
+                const auto placed = doc.find(text);
+                ASSERT_EQ(placed.size(), 1) << text;
+                const QSize needs = report::textSize(*placed[0]);
+                EXPECT_LE(needs.height(), placed[0]->rect.height()) << text;
+                EXPECT_LE(needs.width(), placed[0]->rect.width()) << text;
+            }
+        }
 }
 
 }  // namespace

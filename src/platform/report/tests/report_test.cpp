@@ -390,6 +390,46 @@ TEST_F(ReportTest, ChartCarriesItsPointsAndIsDrawnInItsBox)
     EXPECT_THROW(report::defineLayout("TestChart", QString::fromLatin1(layout).arg("pie").toUtf8()), report::Error);
 }
 
+TEST_F(ReportTest, TextTallerThanItsBoxShowsItsFirstLine)
+{
+    // Two lines in a box one line high, and the same text in a box that just
+    // holds it: the first box shows the first line as the second one does.
+    const QString layout = R"({
+      "page": "A4",
+      "sections": [
+        {"name": "ReportHeaderSection1", "kind": "reportHeader", "height": 2000, "objects": [
+          {"name": "Short", "type": "text", "text": "Laporan TOP\nJumlah : 10", "align": "center",
+           "left": 0, "top": 0, "width": 4000, "height": 300},
+          {"name": "Fitting", "type": "text", "text": "Laporan TOP\nJumlah : 10", "align": "center",
+           "left": 5000, "top": 0, "width": 4000, "height": %1}]}
+      ]})";
+    report::defineLayout("TestTallText", layout.arg(300).toUtf8());
+    const report::Placed first = *report::layout("TestTallText").format().find("Short").value(0);
+    const int needs = report::textSize(first).height();
+    ASSERT_GT(needs, first.rect.height());
+    report::defineLayout("TestTallText", layout.arg(needs).toUtf8());
+    const report::Document doc = report::layout("TestTallText").format();
+
+    QImage page(doc.pageSize / 5, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        painter.scale(0.2, 0.2);
+        report::paintPage(painter, doc, 0);
+    }
+    const QRect shortBox(doc.find("Short")[0]->rect.topLeft() / 5, doc.find("Short")[0]->rect.size() / 5);
+    const QPoint fittingAt = doc.find("Fitting")[0]->rect.topLeft() / 5;
+    int inked = 0, differing = 0;
+    for (int y = 0; y < shortBox.height(); ++y)
+        for (int x = 0; x < shortBox.width(); ++x) {
+            const QRgb shown = page.pixel(shortBox.topLeft() + QPoint(x, y));
+            inked += shown != qRgb(255, 255, 255);
+            differing += shown != page.pixel(fittingAt + QPoint(x, y));
+        }
+    EXPECT_GT(inked, 50);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 
 namespace {
