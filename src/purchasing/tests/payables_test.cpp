@@ -79,6 +79,22 @@ TEST_F(PayablesTest, PaymentChecksInOrderThenSavesAndHidesBothWindows)
     EXPECT_FALSE(ui::loaded("po")->isVisible());
 }
 
+TEST_F(PayablesTest, PaymentPastTheBoundIsRefusedFirstByName)
+{
+    const qint64 v = addVendor("SUP1", 100000);
+    payment *w = openPayment(v, 500000);
+    ASSERT_NE(w, nullptr);
+    const double lines = value("select count(*) from mutasiakun");
+    testsupport::click(w->Checkcash);
+    testsupport::typeText(w->cash, "1000000000001");
+    messages->clear();
+    testsupport::click(w->savebtn);  // no cash box chosen either: the range comes first
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Kas harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(value("select count(*) from payment"), 0);
+    EXPECT_EQ(value("select count(*) from mutasiakun"), lines);
+    EXPECT_EQ(value("select total from po"), 0);
+}
+
 TEST_F(PayablesTest, PaymentWindowRunningSumAndStatus)
 {
     payment *w = openPayment(addVendor("SUP1"), 500000);
