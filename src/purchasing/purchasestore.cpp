@@ -107,8 +107,8 @@ void checkPayablePaymentRanges(const PayablePayment &p)
 void checkVendorDepositRanges(const VendorDeposit &d)
 {
     requireOptionalDate(QStringLiteral("Tanggal"), d.date);
-    core::requireAmount(QStringLiteral("Jumlah DP"), d.amount);
-    if (d.cash) core::requireAmount(QStringLiteral("Jumlah Kas"), d.cashAmount);
+    core::requireAmount(QStringLiteral("Jumlah Uang Muka"), d.amount);
+    if (d.cash) core::requireAmount(QStringLiteral("Jumlah Cash"), d.cashAmount);
     if (d.transfer) requireTransferRanges(d.bank);
 }
 

@@ -112,6 +112,22 @@ TEST_F(PayablesTest, PaymentWindowRunningSumAndStatus)
     EXPECT_TRUE(w->nobuktiBayar->text().endsWith("25010500001"));
 }
 
+TEST_F(PayablesTest, DepositPastTheBoundIsRefusedFirstByName)
+{
+    addVendor("SUP1");
+    vendor *list = openList();
+    choose(list, "SUP1");
+    list->storecreditbtn->click();
+    auto *w = ui::loadedForm<vendorcreditfrm>("vendorcreditfrm");
+    ASSERT_NE(w, nullptr);
+    testsupport::typeText(w->storecredit, "1000000000001");
+    messages->clear();
+    testsupport::click(w->Receivebtn);  // no way of payment chosen either: the range comes first
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Uang Muka harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(value("select count(*) from vendorcredithistory"), 0);
+    EXPECT_EQ(value("select count(*) from mutasiakun"), 0);
+}
+
 TEST_F(PayablesTest, DepositWindowChecksThenPostsAndPrintsThatDeposit)
 {
     const qint64 v = addVendor("SUP1");
