@@ -2,6 +2,7 @@
 
 #include "cashbank/transferkas.h"
 #include "cashbank/transfers.h"
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
@@ -84,6 +85,12 @@ void transferaccount::amount_Change()
 
 void transferaccount::transferbtn_Click()
 {
+    bool ok = false;
+    const double value = amount->text().toDouble(&ok);
+    // An out-of-range value is refused before any other message.
+    if (ok) core::requireAmount(QStringLiteral("Jumlah Pemindahan"), value);
+    if (const QDate d = core::parseDateValue(orderdate->text().trimmed()); d.isValid())
+        core::requireDocumentDate(QStringLiteral("Tanggal"), d);
     const QString fromAccount = combosaldofrom->currentIndex() >= 0 && Listsaldofrom->currentItem()
                                     ? Listsaldofrom->currentItem()->text().trimmed()
                                     : QString();
@@ -94,8 +101,6 @@ void transferaccount::transferbtn_Click()
     if (combosaldofrom->currentText().isEmpty() || fromAccount.isEmpty() || Combosaldoto->currentText().isEmpty() ||
         toAccount.isEmpty())
         return ui::msgbox(QStringLiteral("Informasi Kas/Bank tidak boleh kosong!"));
-    bool ok = false;
-    const double value = amount->text().toDouble(&ok);
     if (amount->text().isEmpty() || (ok && db::money(value) == 0))
         return ui::msgbox(QStringLiteral("Jumlah Pemindahan tidak boleh kosong!"));
     if (!ok) return ui::msgbox(QStringLiteral("Jumlah Pemindahan harus berupa angka!"));

@@ -1,5 +1,6 @@
 #include "cashbank/transfers.h"
 
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "ledger/ledger.h"
@@ -26,6 +27,8 @@ qint64 transferKasBank(const TransferValues &v)
 {
     const QDate date = core::parseDateValue(v.dateText);
     if (!date.isValid()) throw db::Error(QStringLiteral("Tanggal Transfer tidak valid"));
+    core::requireDocumentDate(QStringLiteral("Tanggal"), date);
+    core::requireAmount(QStringLiteral("Jumlah Pemindahan"), v.amount);
     const QString from = v.fromAccount.trimmed(), to = v.toAccount.trimmed();
     const double amount = db::money(v.amount);
     const QString dateText = core::dateValueText(date);

@@ -24,7 +24,8 @@ Book bookOfName(const QString &name);
 
 // Saves the transfer and returns its id. The source balance is read again
 // inside the save: an amount above it is refused with "Pemindahan Kas/Bank
-// Tidak Bisa (Saldo Tidak Cukup)".
+// Tidak Bisa (Saldo Tidak Cukup)". A date or an amount out of range
+// (core/bounds.h) is refused first.
 qint64 transferKasBank(const TransferValues &v);
 // The transfer this workstation saved last; 0 when none.
 qint64 lastSavedTransfer();

@@ -1,5 +1,6 @@
 #include "cashbank/vouchers.h"
 
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -33,6 +34,17 @@ QList<Line> voucherLines()
 
 // Read inside the save, so two workstations paying from one box at once can't
 // together take more than its balance.
+// Every line and their total within the amount bound.
+void checkLineRanges(const QList<Line> &lines)
+{
+    double total = 0;
+    for (const Line &l : lines) {
+        core::requireAmount(QStringLiteral("Jumlah"), l.amount);
+        total += l.amount;
+    }
+    core::requireAmount(QStringLiteral("Total"), total);
+}
+
 void checkBalance(const QString &account, double total, const QString &message)
 {
     if (qRound64(db::money(total) * 100) > qRound64(db::money(ledger::getSaldoAkhirAkun(account)) * 100))
@@ -60,6 +72,7 @@ void deleteDummyBiaya()
 
 void addVoucherLine(const QString &jenis, const QString &keterangan, double jumlah, const QString &codeacct)
 {
+    core::requireAmount(QStringLiteral("Jumlah"), jumlah);
     db::Transaction tx;
     db::execute(QStringLiteral("insert into %1 (jenis, keterangan, jumlah, codeacct, nobukti) values (?, ?, ?, ?, '')")
                     .arg(dummyBiaya()),
@@ -109,6 +122,7 @@ QString saveCashVoucher(bool payment, const CashBox &box, const QString &dateTex
 {
     const QDate date = core::parseDateValue(dateText);
     if (!date.isValid()) throw db::Error(QStringLiteral("Tanggal tidak valid"));
+    core::requireDocumentDate(QStringLiteral("Tanggal"), date);
     const CounterRule rule = counterRule(subCategory);
     // The counter line takes the side opposite the cash line, so the voucher
     // balances whatever the category.
@@ -116,6 +130,7 @@ QString saveCashVoucher(bool payment, const CashBox &box, const QString &dateTex
     const QString counterSide = payment ? QStringLiteral("d") : QStringLiteral("k");
     db::Transaction tx;
     const QList<Line> lines = voucherLines();
+    checkLineRanges(lines);
     if (payment) {
         double total = 0;
         for (const Line &l : lines) total += l.amount;
@@ -140,6 +155,7 @@ void saveBankVoucher(const QString &bankAccount, int subCategory)
     const QDate date = ledger::today();
     db::Transaction tx;
     const QList<Line> lines = voucherLines();
+    checkLineRanges(lines);
     double total = 0;
     for (const Line &l : lines) total += l.amount;
     checkBalance(account, total, QStringLiteral("Saldo Bank ini tidak Cukup, Silahkan Pilih Bank yg lain!"));

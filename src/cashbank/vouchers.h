@@ -14,7 +14,9 @@ namespace cashbank {
 // The workstation's voucher line table, created from its template.
 QString dummyBiaya();
 void deleteDummyBiaya();
-// Appends a line; the amount is rounded to cents.
+// Appends a line; the amount is rounded to cents. An amount out of range
+// (core/bounds.h) is refused, naming "Jumlah"; the saves check every line and
+// the total again, and the cash voucher's date.
 void addVoucherLine(const QString &jenis, const QString &keterangan, double jumlah, const QString &codeacct);
 void deleteVoucherLine(qint64 nobiaya);
 double totalBiaya();

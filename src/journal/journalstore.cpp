@@ -1,5 +1,6 @@
 #include "journal/journalstore.h"
 
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -27,6 +28,7 @@ QString slotTable(const QString &base, int count, bool batch)
 
 QString text(const QVariant &v) { return v.isNull() ? QString(QLatin1String("")) : v.toString(); }
 double number(const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); }
+const QString kAmountName = QStringLiteral("Jumlah Debit/Credit");
 qint64 cents(double amount) { return qint64(std::llround(db::money(amount) * 100.0)); }
 
 const char *const kFreeBatchRow =
@@ -78,6 +80,7 @@ int lineCount() { return db::scalar(QStringLiteral("select count(type) from %1")
 
 bool addLine(const NewLine &line)
 {
+    core::requireAmount(kAmountName, line.amount);
     const QString table = lineTable();
     db::Transaction tx;
     const QVariant slot = db::scalar(QStringLiteral("select min(id) from %1 where type is null").arg(table));
@@ -220,6 +223,7 @@ Book bookOf(const QString &account)
 QString recordJournal(const QDate &date)
 {
     if (!date.isValid()) throw db::Error(QStringLiteral("Tanggal jurnal tidak valid"));
+    core::requireDocumentDate(QStringLiteral("Tanggal"), date);
     const QString batch = batchTable();
     const QString dateText = core::dateValueText(date);
     db::Transaction tx;
@@ -251,6 +255,7 @@ QString recordJournal(const QDate &date)
         const QString account = text(r.value("type")).trimmed();
         const bool debit = text(r.value("jeniscredit")).isEmpty();
         const double amount = db::money(debit ? number(r.value("debit")) : number(r.value("credit")));
+        core::requireAmount(kAmountName, amount);
         const QString side = debit ? QStringLiteral("d") : QStringLiteral("k");
         const QString note = text(r.value("keterangan"));
         const Book book = bookOf(account);

@@ -37,7 +37,8 @@ struct NewLine {
 // Lines held (slots with an account number).
 int lineCount();
 // Writes the line into the first free slot, the amount rounded to cents;
-// false when no slot is free.
+// false when no slot is free. An amount out of range (core/bounds.h) is
+// refused (db::Error naming "Jumlah Debit/Credit").
 bool addLine(const NewLine &line);
 // Frees the slot with id index + 1.
 void freeLineSlot(int index);
@@ -75,7 +76,8 @@ struct Book {
 };
 Book bookOf(const QString &account);
 // Records the batch as one journal dated `date` and posts its lines; returns
-// the journal number. One transaction.
+// the journal number. One transaction. A date or a line amount out of range
+// is refused (db::Error) with nothing written.
 QString recordJournal(const QDate &date);
 
 // --- detail ---

@@ -1,5 +1,6 @@
 #include "journal/statements.h"
 
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -164,6 +165,7 @@ bool insertToHistoryTutupBuku(const QDate &start, const QDate &end)
 
 Closing closeBooks(const QDate &today)
 {
+    core::requireDocumentDate(QStringLiteral("Tanggal Tutup Buku"), today);
     Closing out;
     db::Transaction tx;
     if (isDayClosed(today)) {

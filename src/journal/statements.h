@@ -49,6 +49,7 @@ struct Closing {
 // AlreadyClosed when the day is closed already, checked inside the
 // transaction. HistoryExists: the period text was recorded before; the rest of
 // the closing is written, the history row is not.
+// A date outside 1900-2099 is refused (db::Error) before anything is read.
 Closing closeBooks(const QDate &today);
 
 }  // namespace journal

@@ -58,7 +58,7 @@ public:
     explicit CartModel(pointsale *w)
         : ui::EditableLinesModel(
               w->DataGrid1, [w](int column) { return column == kQty || (column == kPrice && !w->priceLocked()); },
-              [w](int row, int column, double value) { w->editCartCell(row, column, value); }),
+              [w](int row, int column, double value) { w->editCartCell(row, column, value); }, kQty),
           m_window(w)
     {
     }
@@ -686,6 +686,7 @@ void pointsale::savebtn_Click()
     if (!pickers::typedDatesValid(this)) return;
     bayar_Change();
     const pos::SaleValues v = saleValues();
+    pos::checkSaleRanges(v);  // an out-of-range value is refused before any other message
     const pos::SaleCheck check = pos::checkSale(v);
     if (!check.passed()) {
         for (const QString &m : check.messages) ui::msgbox(m);

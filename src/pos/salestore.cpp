@@ -1,6 +1,7 @@
 #include "pos/salestore.h"
 
 #include "core/activitylog.h"
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -213,6 +214,36 @@ SaleCheck checkSale(const SaleValues &v)
     return c;
 }
 
+void checkSaleRanges(const SaleValues &v)
+{
+    const bool paying = v.saveid == 0 && !v.checkPiutang;
+    if (v.saveid == 0 && !v.orderdate.trimmed().isEmpty())
+        core::requireDocumentDate(QStringLiteral("Tgl Invoice"), core::parseDateValue(v.orderdate.trimmed()));
+    if (paying && v.checkTransfer && !v.tgltransfer.trimmed().isEmpty())
+        core::requireDocumentDate(QStringLiteral("Tanggal Transfer"), core::parseDateValue(v.tgltransfer.trimmed()));
+    for (const QSqlRecord &r :
+         db::rows("select qty, itemprice from " + cartTable() + " where itemname is not null order by id")) {
+        const double qty = r.value("qty").toDouble(), price = r.value("itemprice").toDouble();
+        core::requireQuantity(QStringLiteral("Kolom QTY"), qty);
+        core::requireAmount(QStringLiteral("Kolom Harga Satuan (Rp)"), price);
+        core::requireAmount(QStringLiteral("Kolom Total Harga (Rp)"), qty * price);
+    }
+    auto check = [](const QString &text, const QString &name, bool signedAmount) {
+        const auto value = numberOf(text);
+        if (!value) return;
+        if (signedAmount)
+            core::requireSignedAmount(name, *value);
+        else
+            core::requireAmount(name, *value);
+    };
+    check(v.discount, QStringLiteral("Diskon"), true);
+    check(v.shippingcost, QStringLiteral("Ongkos Kirim"), false);
+    if (paying && v.checkCash) check(v.cash, QStringLiteral("Jumlah Cash"), false);
+    if (paying && v.checkTransfer) check(v.jmlTransfer, QStringLiteral("Jumlah Transfer"), false);
+    check(v.subtotalhidden, QStringLiteral("Sub Total"), false);
+    check(v.grandtotalhidden, QStringLiteral("Grand Total"), false);
+}
+
 QString saleSummary(const SaleValues &v)
 {
     const double grand = numberOf(v.grandtotalhidden).value_or(0);
@@ -235,6 +266,7 @@ QString saleSummary(const SaleValues &v)
 
 qint64 saveSale(const SaleValues &v)
 {
+    checkSaleRanges(v);
     const QDate date = dateOf(v.orderdate, "orderdate");
     const double subtotal = amount(v.subtotalhidden, "subtotalhidden");
     const double discount = amount(v.discount, "discount");
@@ -376,6 +408,7 @@ void endRevision() { g_revisionInvoice = 0; }
 void reviseSale(const SaleValues &v)
 {
     if (v.saveid == 0 || v.saveid != g_revisionInvoice) throw db::Error(kRevisionRefused);
+    checkSaleRanges(v);
     const double subtotal = amount(v.subtotalhidden, "subtotalhidden");
     const double discount = amount(v.discount, "discount");
     const double shipping = amount(v.shippingcost, "shippingcost");

@@ -73,6 +73,12 @@ struct SaleCheck {
 // The checks of "Simpan". A revision (saveid not 0) stops after the sales
 // type. An amount box that does not read as a number is refused naming it.
 SaleCheck checkSale(const SaleValues &v);
+// Refuses (db::Error naming the box or column and its rule) a value out of
+// range: the invoice and transfer dates of a new sale, the cart's quantities,
+// prices and line totals, the discount (either sign), shipping cost, the cash
+// and transfer amounts and the totals. A box that does not read as a number
+// is left to checkSale. saveSale and reviseSale run it first.
+void checkSaleRanges(const SaleValues &v);
 // The question of a new sale ("Yakin Simpan Invoice?" and its nine lines,
 // joined by "\r").
 QString saleSummary(const SaleValues &v);

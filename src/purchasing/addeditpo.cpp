@@ -62,7 +62,7 @@ addeditpo::addeditpo(QWidget *parent) : Form(parent)
     // QTY and the unit price are edited in place.
     DataGrid2->setModel(new ui::EditableLinesModel(
         DataGrid2, [](int column) { return column == kQty || column == kCost; },
-        [this](int row, int column, double value) { DataGrid2_AfterColUpdate(row, column, value); }));
+        [this](int row, int column, double value) { DataGrid2_AfterColUpdate(row, column, value); }, kQty));
     DataGrid2->setItemDelegateForColumn(2, new ui::CenterDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(kQty, new ui::CenterDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(9, new ui::CenterDelegate(DataGrid2));
@@ -304,8 +304,38 @@ void addeditpo::delitembtn_Click()
     purchasing::DisplayTotalPOItems();
 }
 
+purchasing::Purchase addeditpo::purchaseValues() const
+{
+    purchasing::Purchase p;
+    p.date = core::parseDateValue(orderdate->text().trimmed());
+    p.vendorDate = core::parseDateValue(transdatevendor->text().trimmed());
+    p.vendorInvoice = ponumbervendor->text();
+    p.orderer = writtenby->text();
+    p.notes = notes->toPlainText();
+    p.vendorId = custid->text().trimmed().toLongLong();
+    p.vendorCode = custcode->text();
+    p.outletId = ComboOutletID->itemText(ComboOutlet->currentIndex()).toLongLong();
+    p.discount = purchasing::amountOrZero(discount);
+    p.shipping = purchasing::amountOrZero(ongkir);
+    p.hutang = CheckHutang->isChecked();
+    p.cash = Checkcash->isChecked();
+    if (p.cash) p.cashBox = {ComboKas->currentText().trimmed(), ListKasCode->itemText(ComboKas->currentIndex())};
+    p.cashAmount = p.cash ? purchasing::amountOrZero(cash) : 0.0;
+    p.transfer = CheckTransfer->isChecked();
+    if (p.transfer) {
+        p.bank.account = listbank->itemText(combobank->currentIndex());
+        p.bank.date = core::parseDateValue(tgltransfer->text().trimmed());
+        p.bank.bankname = bankname->text();
+        p.bank.noac = noAC->text();
+        p.bank.amount = purchasing::amountOrZero(jmlTransfer);
+    }
+    return p;
+}
+
 void addeditpo::savebtn_Click()
 {
+    // An out-of-range value is refused before any other message.
+    purchasing::checkPurchaseRanges(purchaseValues());
     const QString code = custcode->text().trimmed();
     if (code.isEmpty() || code == QLatin1String("0") || custid->text().trimmed().toLongLong() == 0)
         return ui::msgbox("Pilih Supplier");
@@ -351,30 +381,8 @@ void addeditpo::savebtn_Click()
                              "Pembelian Otomatis Menambah Jumlah Persediaan Barang"}))
         return;
 
-    purchasing::Purchase p;
-    p.date = core::parseDateValue(orderdate->text().trimmed());
-    p.vendorDate = core::parseDateValue(transdatevendor->text().trimmed());
-    p.vendorInvoice = ponumbervendor->text();
-    p.orderer = writtenby->text();
-    p.notes = notes->toPlainText();
-    p.vendorId = custid->text().trimmed().toLongLong();
-    p.vendorCode = custcode->text();
-    p.outletId = ComboOutletID->itemText(ComboOutlet->currentIndex()).toLongLong();
-    p.discount = discountAmount;
-    p.shipping = shippingAmount;
-    p.hutang = onCredit;
-    p.cash = byCash;
-    if (byCash) p.cashBox = {ComboKas->currentText().trimmed(), ListKasCode->itemText(ComboKas->currentIndex())};
-    p.cashAmount = cashAmount;
-    p.transfer = byTransfer;
-    if (byTransfer) {
-        p.bank.account = listbank->itemText(combobank->currentIndex());
-        p.bank.date = core::parseDateValue(tgltransfer->text().trimmed());
-        p.bank.bankname = bankname->text();
-        p.bank.noac = noAC->text();
-        p.bank.amount = transferAmount;
-    }
-    const purchasing::SavedPurchase saved = purchasing::savePurchase(p);
+    // The boxes have all been read above, so their values are the ones checked.
+    const purchasing::SavedPurchase saved = purchasing::savePurchase(purchaseValues());
     ui::msgbox("Pembelian telah disimpan");
     if (Check2->isChecked()) purchasing::printSavedPurchase(saved.id);
     hideForm();

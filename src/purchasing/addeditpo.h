@@ -2,6 +2,7 @@
 // "Tambah PO": one purchase of goods received at once. Its lines live in the
 // workstation's dummypoitems until "Simpan" hands them to the purchase save.
 #include "platform/ui/form.h"
+#include "purchasing/purchasestore.h"
 #include "ui_addeditpo.h"
 
 #include <QColor>
@@ -43,6 +44,8 @@ public slots:
     void refreshLines();
 
 private:
+    // The purchase as the boxes hold it (a box that does not read counts 0).
+    purchasing::Purchase purchaseValues() const;
     void colourFrame(QWidget *frame, bool on);
     bool m_paymentKinds = false;  // a payment-kind handler is changing the boxes
 };

@@ -111,6 +111,31 @@ void payment::orderdatePay_Change()
 void payment::savebtn_Click()
 {
     const bool byCash = Checkcash->isChecked(), byTransfer = CheckTransfer->isChecked(), byDeposit = CheckDP->isChecked();
+    // The payment as the boxes hold it (a box that does not read counts 0).
+    const auto values = [&] {
+        purchasing::PayablePayment p;
+        p.poNumber = nofaktur->text();
+        p.vendorId = custid->text().trimmed().toLongLong();
+        p.vendorCode = custcode->text();
+        p.vendorName = custname->text();
+        p.date = core::parseDateValue(orderdatePay->text().trimmed());
+        p.cash = byCash;
+        if (byCash) p.cashBox = {ComboKas->currentText().trimmed(), ListKasCode->itemText(ComboKas->currentIndex())};
+        p.cashAmount = byCash ? purchasing::amountOrZero(cash) : 0.0;
+        p.transfer = byTransfer;
+        if (byTransfer) {
+            p.bank.account = listbank->itemText(combobank->currentIndex());
+            p.bank.date = core::parseDateValue(tgltransfer->text().trimmed());
+            p.bank.bankname = bankname->text();
+            p.bank.noac = noAC->text();
+            p.bank.amount = purchasing::amountOrZero(jmlTransfer);
+        }
+        p.deposit = byDeposit;
+        p.depositAmount = byDeposit ? purchasing::amountOrZero(dp) : 0.0;
+        return p;
+    };
+    // An out-of-range value is refused before any other message.
+    purchasing::checkPayablePaymentRanges(values());
     if (!byCash && !byTransfer && !byDeposit) return ui::msgbox("Pilih Jenis Pembayaran");
     if (byCash && ComboKas->currentIndex() < 0) return ui::msgbox("Pilih Keluar dari Kas");
     if (byCash && cash->text().isEmpty()) {
@@ -132,26 +157,7 @@ void payment::savebtn_Click()
     if (cents(c + x + d) > cents(core::moneyValue(sisahidden->text()))) return ui::msgbox(purchasing::kOverpaid);
     if (!ui::ask("Yakin Simpan Pembayaran?")) return;
 
-    purchasing::PayablePayment p;
-    p.poNumber = nofaktur->text();
-    p.vendorId = custid->text().trimmed().toLongLong();
-    p.vendorCode = custcode->text();
-    p.vendorName = custname->text();
-    p.date = core::parseDateValue(orderdatePay->text().trimmed());
-    p.cash = byCash;
-    if (byCash) p.cashBox = {ComboKas->currentText().trimmed(), ListKasCode->itemText(ComboKas->currentIndex())};
-    p.cashAmount = c;
-    p.transfer = byTransfer;
-    if (byTransfer) {
-        p.bank.account = listbank->itemText(bank);
-        p.bank.date = core::parseDateValue(tgltransfer->text().trimmed());
-        p.bank.bankname = bankname->text();
-        p.bank.noac = noAC->text();
-        p.bank.amount = x;
-    }
-    p.deposit = byDeposit;
-    p.depositAmount = d;
-    purchasing::savePayablePayment(p);
+    purchasing::savePayablePayment(values());  // the boxes read as checked above
     ui::msgbox("Pembayaran Penjualan Inventory telah disimpan");
     hideForm();
     if (auto *list = dynamic_cast<Form *>(ui::loaded(QStringLiteral("po")))) list->hideForm();

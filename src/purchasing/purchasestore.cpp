@@ -1,6 +1,7 @@
 #include "purchasing/purchasestore.h"
 
 #include "core/activitylog.h"
+#include "core/bounds.h"
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -62,7 +63,54 @@ void insertTransferOut(const BankTransfer &t, const QString &vendorCode, const Q
                  core::counterOfNumber(number, core::documentSymbol(kind)), numberDate.year()});
 }
 
+// An optional date (an invalid one stands for none) in range.
+void requireOptionalDate(const QString &name, const QDate &date)
+{
+    if (date.isValid()) core::requireDocumentDate(name, date);
+}
+
+void requireTransferRanges(const BankTransfer &t)
+{
+    requireOptionalDate(QStringLiteral("Tanggal Transfer"), t.date);
+    core::requireAmount(QStringLiteral("Jumlah Transfer"), t.amount);
+}
+
 }  // namespace
+
+void checkPurchaseRanges(const Purchase &p)
+{
+    requireOptionalDate(QStringLiteral("Tanggal Pembelian"), p.date);
+    requireOptionalDate(QStringLiteral("Tanggal Faktur Supplier"), p.vendorDate);
+    double subtotal = 0;
+    for (const QSqlRecord &line : db::rows("select qty, cost from " + poLinesTable() + " order by id")) {
+        const double qty = line.value("qty").toDouble(), cost = line.value("cost").toDouble();
+        core::requireQuantity(QStringLiteral("Kolom QTY"), qty);
+        core::requireAmount(QStringLiteral("Kolom Harga Satuan (Rp)"), cost);
+        core::requireAmount(QStringLiteral("Kolom Total Harga (Rp)"), qty * cost);
+        subtotal += qty * cost;
+    }
+    core::requireAmount(QStringLiteral("Sub Total"), subtotal);
+    core::requireAmount(QStringLiteral("Discount"), p.discount);
+    core::requireAmount(QStringLiteral("Ongkos Kirim"), p.shipping);
+    if (p.cash && !p.hutang) core::requireAmount(QStringLiteral("Jumlah Kas"), p.cashAmount);
+    if (p.transfer && !p.hutang) requireTransferRanges(p.bank);
+}
+
+void checkPayablePaymentRanges(const PayablePayment &p)
+{
+    requireOptionalDate(QStringLiteral("Tanggal Pembayaran"), p.date);
+    if (p.cash) core::requireAmount(QStringLiteral("Jumlah Kas"), p.cashAmount);
+    if (p.transfer) requireTransferRanges(p.bank);
+    if (p.deposit) core::requireAmount(QStringLiteral("Jumlah DP"), p.depositAmount);
+}
+
+void checkVendorDepositRanges(const VendorDeposit &d)
+{
+    requireOptionalDate(QStringLiteral("Tanggal"), d.date);
+    core::requireAmount(QStringLiteral("Jumlah Uang Muka"), d.amount);
+    if (d.cash) core::requireAmount(QStringLiteral("Jumlah Cash"), d.cashAmount);
+    if (d.transfer) requireTransferRanges(d.bank);
+}
 
 double grandTotalOf(double subtotal, double discount, double shipping)
 {
@@ -72,6 +120,7 @@ double grandTotalOf(double subtotal, double discount, double shipping)
 SavedPurchase savePurchase(const Purchase &p)
 {
     if (!p.date.isValid()) throw db::Error(QStringLiteral("Pilih Tanggal Pembelian"));
+    checkPurchaseRanges(p);
     const bool cash = p.cash && !p.hutang;
     const bool transfer = p.transfer && !p.hutang;
     if (cash) requireCashBox(p.cashBox);
@@ -159,6 +208,7 @@ SavedPurchase savePurchase(const Purchase &p)
 QString savePayablePayment(const PayablePayment &p)
 {
     if (!p.date.isValid()) throw db::Error(QStringLiteral("Pilih Tanggal Pembayaran"));
+    checkPayablePaymentRanges(p);
     if (p.cash) requireCashBox(p.cashBox);
     const double c = p.cash ? db::money(p.cashAmount) : 0.0;
     const double x = p.transfer ? db::money(p.bank.amount) : 0.0;
@@ -227,6 +277,7 @@ QString savePayablePayment(const PayablePayment &p)
 qint64 postVendorDeposit(const VendorDeposit &d)
 {
     if (!d.date.isValid()) throw db::Error(QStringLiteral("Pilih Tanggal"));
+    checkVendorDepositRanges(d);
     const double amount = db::money(d.amount);
     const double c = d.cash ? db::money(d.cashAmount) : 0.0;
     const double x = d.transfer ? db::money(d.bank.amount) : 0.0;

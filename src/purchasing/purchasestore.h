@@ -61,6 +61,11 @@ double grandTotalOf(double subtotal, double discount, double shipping);
 // shipping. Cash (when ticked) and transfer (when ticked) are paid at once;
 // more than the grand total is refused (kOverpaid).
 SavedPurchase savePurchase(const Purchase &p);
+// Refuses (db::Error naming the box or column and its rule) a value out of
+// range: the dates given, the lines' quantities, costs and totals, the
+// subtotal, discount, shipping cost and the amounts paid at once.
+// savePurchase runs it first.
+void checkPurchaseRanges(const Purchase &p);
 
 struct PayablePayment {
     QString poNumber;
@@ -82,6 +87,8 @@ struct PayablePayment {
 // (kDepositShort); the deposit is drawn by a conditional update. Returns the
 // payment number.
 QString savePayablePayment(const PayablePayment &p);
+// The range refusal of a payment's date and amounts (savePayablePayment runs it).
+void checkPayablePaymentRanges(const PayablePayment &p);
 
 struct VendorDeposit {
     qint64 vendorId = 0;
@@ -101,6 +108,8 @@ struct VendorDeposit {
 // supplier's balance raised, the deposit row, the log lines, the cash box and
 // bank credited, the transfer row. Returns the deposit row's id.
 qint64 postVendorDeposit(const VendorDeposit &d);
+// The range refusal of a deposit's dates and amounts (postVendorDeposit runs it).
+void checkVendorDepositRanges(const VendorDeposit &d);
 
 struct Vendor {
     qint64 id = 0;  // 0: a new supplier

@@ -122,6 +122,9 @@ void vendorcreditfrm::tgltransfer_Change()
 
 void vendorcreditfrm::Receivebtn_Click()
 {
+    // An out-of-range value is refused before any other message.
+    purchasing::checkVendorDepositRanges(
+        depositValues(lbl_custid->text().trimmed().toLongLong(), purchasing::amountOrZero(storecredit)));
     const bool byCash = Checkcash->isChecked(), byTransfer = CheckTransfer->isChecked();
     if (!byCash && !byTransfer) return ui::msgbox("Pilih Jenis Pembayaran!");
     if (storecredit->text().isEmpty()) {
@@ -182,6 +185,11 @@ void vendorcreditfrm::Receivebtn_Click()
 
 qint64 vendorcreditfrm::updateStoreCredit(qint64 vendorId, double amount)
 {
+    return purchasing::postVendorDeposit(depositValues(vendorId, amount));
+}
+
+purchasing::VendorDeposit vendorcreditfrm::depositValues(qint64 vendorId, double amount) const
+{
     purchasing::VendorDeposit d;
     d.vendorId = vendorId;
     d.vendorCode = custid->text();
@@ -202,7 +210,7 @@ qint64 vendorcreditfrm::updateStoreCredit(qint64 vendorId, double amount)
     d.bank.amount = purchasing::amountOrZero(jmlTransfer);
     d.author = core::writername();
     d.windowLogNote = "Input Data Uang Muka ke Supplier, Nama : " + fnamelabel->text() + " - " + displaytotalp->text();
-    return purchasing::postVendorDeposit(d);
+    return d;
 }
 
 void vendorcreditfrm::closebtn_Click() { hideForm(); }

@@ -138,6 +138,9 @@ void prepaidpayment::tgltransfer_Change()
 
 void prepaidpayment::Receivebtn_Click()
 {
+    // An out-of-range value is refused before any other message.
+    receivables::checkDepositRanges(depositValues(receivables::idOf(lbl_custid->text()),
+                                                  receivables::amountOf(storecredit->text()).value_or(0)));
     auto refuse = [](const QString &text, QWidget *focus = nullptr) {
         ui::msgbox(text);
         if (focus) focus->setFocus();
@@ -193,6 +196,13 @@ void prepaidpayment::Receivebtn_Click()
 
 qint64 prepaidpayment::updateStoreCredit(qint64 customerId, double amount)
 {
+    const qint64 id = receivables::postDeposit(depositValues(customerId, amount), core::writername());
+    hideForm();
+    return id;
+}
+
+receivables::DepositValues prepaidpayment::depositValues(qint64 customerId, double amount) const
+{
     receivables::DepositValues v;
     v.customerId = customerId;
     v.custcode = custid->text();
@@ -211,9 +221,7 @@ qint64 prepaidpayment::updateStoreCredit(qint64 customerId, double amount)
     v.noAC = noAC->text();
     v.tgltransfer = tgltransfer->text();
     v.displaytotalp = displaytotalp->text();
-    const qint64 id = receivables::postDeposit(v, core::writername());
-    hideForm();
-    return id;
+    return v;
 }
 
 void prepaidpayment::closebtn_Click() { hideForm(); }

@@ -2,6 +2,7 @@
 // A deposit received from a customer (cash, transfer or both), posted by its
 // own updateStoreCredit, then its receipt printed.
 #include "platform/ui/form.h"
+#include "receivables/receivablestore.h"
 #include "ui_prepaidpayment.h"
 
 class prepaidpayment : public Form, public Ui::prepaidpayment {
@@ -26,6 +27,10 @@ public:
 protected:
     // Every key typed into the cash box list is dropped.
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The deposit as the boxes hold it.
+    receivables::DepositValues depositValues(qint64 customerId, double amount) const;
 };
 
 namespace receivables {

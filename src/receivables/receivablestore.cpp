@@ -1,6 +1,7 @@
 #include "receivables/receivablestore.h"
 
 #include "core/activitylog.h"
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "ledger/ledger.h"
@@ -63,7 +64,40 @@ CashBox cashBox(const QString &name)
     return {};
 }
 
+// A box's amount in range; a text that is no amount is left to the other checks.
+void requireBoxAmount(const QString &name, const QString &text)
+{
+    if (const auto a = amountOf(text)) core::requireAmount(name, *a);
+}
+
+// A typed date in range; an empty or unreadable one is left to the other checks.
+void requireBoxDate(const QString &name, const QString &text)
+{
+    const QDate d = core::parseDateValue(text.trimmed());
+    if (d.isValid()) core::requireDocumentDate(name, d);
+}
+
 }  // namespace
+
+void checkPaymentRanges(const PaymentValues &v)
+{
+    requireBoxDate(QStringLiteral("Tanggal Pembayaran"), v.orderdateRec);
+    if (v.checkCash) requireBoxAmount(QStringLiteral("Jumlah Cash"), v.cash);
+    if (v.checkTransfer) {
+        requireBoxAmount(QStringLiteral("Jumlah Transfer"), v.jmlTransfer);
+        requireBoxDate(QStringLiteral("Tanggal Transfer"), v.tgltransfer);
+    }
+    if (v.checkDP) requireBoxAmount(QStringLiteral("Jumlah DP"), v.dp);
+}
+
+void checkDepositRanges(const DepositValues &v)
+{
+    requireBoxDate(QStringLiteral("Tanggal"), v.startdate);
+    core::requireAmount(QStringLiteral("Jumlah Uang Muka"), v.amount);
+    requireBoxAmount(QStringLiteral("Jumlah Cash"), v.cash);
+    requireBoxAmount(QStringLiteral("Jumlah Transfer"), v.jmlTransfer);
+    if (v.checkTransfer) requireBoxDate(QStringLiteral("Tanggal Transfer"), v.tgltransfer);
+}
 
 Check checkPayment(const PaymentValues &v)
 {
@@ -105,6 +139,7 @@ Check checkPayment(const PaymentValues &v)
 
 QString savePayment(const PaymentValues &v, const QString &writer)
 {
+    checkPaymentRanges(v);
     const QDate date = dateOf(v.orderdateRec, "orderdateRec");
     const double cash = v.checkCash ? amount(v.cash, "cash") : 0.0;
     const double transfer = v.checkTransfer ? amount(v.jmlTransfer, "jmlTransfer") : 0.0;
@@ -174,6 +209,7 @@ QString savePayment(const PaymentValues &v, const QString &writer)
 
 qint64 postDeposit(const DepositValues &v, const QString &writer)
 {
+    checkDepositRanges(v);
     const QDate date = dateOf(v.startdate, "startdate");
     const double amountValue = db::money(v.amount);
     const double cash = amount(v.cash, "cash");

@@ -62,6 +62,10 @@ struct Check {
     bool passed() const { return lines.isEmpty(); }
 };
 Check checkPayment(const PaymentValues &v);
+// Refuses (db::Error naming the box and its rule) a date or an amount out of
+// range (core/bounds.h); savePayment runs it first, the window before its
+// other checks.
+void checkPaymentRanges(const PaymentValues &v);
 
 // Records the payment: the invoice's paid amount and flag, the ledger lines
 // of each kind, the transfer, the deposit drawn (conditionally, so two
@@ -87,6 +91,8 @@ struct DepositValues {
 // line, cash and bank lines, the transfer, and the window's log line. Returns
 // the new credithistory id.
 qint64 postDeposit(const DepositValues &v, const QString &writer);
+// The same for a deposit; postDeposit runs it first.
+void checkDepositRanges(const DepositValues &v);
 
 // What addeditcust saves.
 struct CustomerValues {

@@ -144,6 +144,7 @@ void receiveable2::savebtn_Click()
     v.custid = receivables::idOf(custid->text());
     v.sisahidden = sisahidden->text();
     v.saldodp = saldodp->text();
+    receivables::checkPaymentRanges(v);  // an out-of-range value is refused before any other message
     const receivables::Check c = receivables::checkPayment(v);
     if (!c.passed()) {
         ui::msgbox(c.lines);

@@ -37,7 +37,7 @@ addinoutinventory::addinoutinventory(QWidget *parent) : Form(parent)
     // The quantity is the one cell edited in place.
     DataGrid2->setModel(new ui::EditableLinesModel(
         DataGrid2, [](int column) { return column == kQty; },
-        [this](int row, int, double value) { DataGrid2_AfterColUpdate(row, value); }));
+        [this](int row, int, double value) { DataGrid2_AfterColUpdate(row, value); }, kQty));
     on(searchbtn, &QPushButton::clicked, &addinoutinventory::searchbtn_Click);
     on(custid, &QLineEdit::textChanged, &addinoutinventory::custid_Change);
     on(findbtn, &QPushButton::clicked, &addinoutinventory::findbtn_Click);
@@ -157,6 +157,16 @@ void addinoutinventory::orderdatebtn_Click() { pickers::openDatePicker(QStringLi
 void addinoutinventory::savebtn_Click()
 {
     const bool in = goodsIn();
+    stock::InOutDocument d;
+    d.goodsIn = in;
+    d.partnerId = custid->text().trimmed().toLongLong();
+    d.partnerCode = custcode->text();
+    d.partnerName = custname->text();
+    d.notes = notes->toPlainText();
+    d.author = core::writername();
+    d.date = core::parseDateValue(orderdate->text().trimmed());
+    // An out-of-range value is refused before any other message.
+    stock::checkInOutRanges(d);
     if (custid->text().trimmed().toLongLong() == 0) {
         ui::msgbox(in ? "Pilih Supplier" : "Pilih Customer");
         return;
@@ -170,15 +180,6 @@ void addinoutinventory::savebtn_Click()
         return;
     }
     if (!ui::ask(in ? "Yakin Simpan PEMASUKAN BARANG ?" : "Yakin Simpan PENGELUARAN BARANG ?")) return;
-
-    stock::InOutDocument d;
-    d.goodsIn = in;
-    d.partnerId = custid->text().trimmed().toLongLong();
-    d.partnerCode = custcode->text();
-    d.partnerName = custname->text();
-    d.notes = notes->toPlainText();
-    d.author = core::writername();
-    d.date = core::parseDateValue(orderdate->text().trimmed());
     if (!d.date.isValid()) {
         ui::msgbox("Pilih Tanggal");
         return;

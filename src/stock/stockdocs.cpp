@@ -1,6 +1,7 @@
 #include "stock/stockdocs.h"
 
 #include "core/activitylog.h"
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -68,6 +69,14 @@ void saveKoreksi(const Correction &c)
     tx.commit();
 }
 
+void checkInOutRanges(const InOutDocument &d)
+{
+    if (d.date.isValid()) core::requireDocumentDate(QStringLiteral("Tanggal"), d.date);
+    for (const QSqlRecord &line :
+         db::rows("select qty from " + core::workTable(QStringLiteral("dummyinoutitem")) + " order by id"))
+        core::requireQuantity(QStringLiteral("Kolom QTY"), line.value("qty").toDouble());
+}
+
 QString saveInOut(const InOutDocument &d)
 {
     const QString kind = d.goodsIn ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout");
@@ -80,6 +89,7 @@ QString saveInOut(const InOutDocument &d)
                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
     db::Transaction tx;
+    checkInOutRanges(d);
     // The number is read from the table inside this save, so no other
     // workstation can draw the same one.
     const QString number = core::createNomorDokumen(kind, dateText);
@@ -126,6 +136,7 @@ QString savePemakaian()
     for (const QSqlRecord &r : db::rows("select * from " + lines + " order by id")) {
         const double qty = r.value("qty").toDouble();
         if (!(qty > 0)) continue;
+        core::requireQuantity(QStringLiteral("Kolom QTY"), qty);
         const qint64 itemId = r.value("itemid").toLongLong();
         db::execute("insert into historypemakaianbarang (nobukti, ticketnumber, tahun, itemid, itemname, itemdesc, "
                     "qty, unit, cost, costtotal, transdate, notes, nofaktur, nonota) "

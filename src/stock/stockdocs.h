@@ -36,6 +36,9 @@ struct InOutDocument {
 // unit's factor x the quantity. A line whose item no longer exists refuses
 // the whole document (kItemGone). Returns the number.
 QString saveInOut(const InOutDocument &d);
+// Refuses (db::Error naming the box or column and its rule) a date out of
+// range or a line quantity not above 0 or above the bound. saveInOut runs it.
+void checkInOutRanges(const InOutDocument &d);
 
 // The lines of the workstation's dummypemakaian with a quantity above 0
 // become historypemakaianbarang rows under one number, lowering the stock.

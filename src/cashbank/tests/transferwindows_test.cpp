@@ -86,6 +86,38 @@ TEST_F(TransferWindowTest, RefusesInOrderThenSavesHidesAndPrintsTheSavedTransfer
     EXPECT_EQ(ui::loadedForm<DatePicker>("DatePicker")->buttonid->text(), "datetransferaccount");
 }
 
+TEST_F(TransferWindowTest, AnAmountPastTheBoundIsRefusedFirstAndTheStoreRefusesItToo)
+{
+    fund("100.001", 1000, "Kas Besar");
+    ASSERT_TRUE(ui::openRegisteredEntry("transferkasshort"));
+    auto *w = ui::loadedForm<transferaccount>("transferaccount");
+    ASSERT_NE(w, nullptr);
+    testsupport::typeText(w->amount, "1000000000001");
+    messages->clear();
+    testsupport::click(w->transferbtn);  // no sides chosen and no balance either: the range comes first
+    const QString amount = "Jumlah Pemindahan harus diisi angka 0 sampai 1.000.000.000.000";
+    EXPECT_EQ(messages->texts(), QStringList{amount});
+    const struct {
+        const char *date;
+        double amount;
+        QString message;
+    } cases[] = {
+        {"3/15/2024", -100, amount},
+        {"1/1/2100", 10, "Tanggal harus di antara 1/1/1900 dan 31/12/2099"},
+    };
+    for (const auto &c : cases) {
+        try {
+            cashbank::transferKasBank({c.date, "KAS BESAR", "BANK", "100.001", "101.001", c.amount, ""});
+            ADD_FAILURE() << c.date;
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+    }
+    EXPECT_EQ(count("transferkas"), 0);
+    EXPECT_EQ(count("mutasiakun"), 0);
+    EXPECT_EQ(balance("100.001"), 1000.0);
+}
+
 TEST_F(TransferWindowTest, ListShowsTransfersNewestFirstAndPrintsTheCurrentOne)
 {
     ui::openRegisteredEntry("historytransferkasshort");

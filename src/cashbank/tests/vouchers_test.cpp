@@ -161,4 +161,50 @@ TEST_F(VoucherStoreTest, RefusedOrFailedSavesLeaveTheLinesAndNoTrace)
     EXPECT_EQ(balance("100.001"), 200.0);
 }
 
+TEST_F(VoucherStoreTest, AmountsAndDatesOutOfRangeAreRefusedByNameWithNothingPosted)
+{
+    fund("100.001", 1000, "Kas Besar");
+    deleteDummyBiaya();
+    const QString amount = "Jumlah harus diisi angka 0 sampai 1.000.000.000.000";
+    for (double bad : {-100.0, 1e15}) {
+        try {
+            addVoucherLine("BIAYA SEWA", "", bad, "600.003");
+            ADD_FAILURE() << bad;
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), amount);
+        }
+    }
+    EXPECT_EQ(count("dummybiaya2"), 0);
+    const int balances = count("kasakun");
+    const struct {
+        double stored;  // a line already in the table
+        const char *date;
+        QString message;
+    } cases[] = {
+        {-100, "3/15/2024", amount},
+        {1e15, "3/15/2024", amount},
+        {10, "1/1/2100", "Tanggal harus di antara 1/1/1900 dan 31/12/2099"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        db::execute("delete from dummybiaya2");
+        db::execute("insert into dummybiaya2 (jenis, keterangan, jumlah, codeacct, nobukti) "
+                    "values ('BIAYA SEWA', '', ?, '600.003', '')",
+                    {c.stored});
+        for (bool payment : {true, false}) {
+            try {
+                saveCashVoucher(payment, *cashBoxByName("Kas Besar"), c.date, 600);
+                ADD_FAILURE() << "saved";
+            } catch (const db::Error &e) {
+                EXPECT_EQ(e.text(), c.message);
+            }
+        }
+        if (c.stored != 10) EXPECT_THROW(saveBankVoucher("101.001", 600), db::Error);
+        EXPECT_EQ(count("mutasiakun"), 0);
+        EXPECT_EQ(count("kasakun"), balances);
+        EXPECT_EQ(balance("100.001"), 1000.0);
+        EXPECT_EQ(count("dummybiaya2"), 1);
+    }
+}
+
 }  // namespace

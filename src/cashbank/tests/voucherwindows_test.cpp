@@ -116,6 +116,20 @@ TEST_F(VoucherWindowTest, LinesAreRefusedAddedDeletedAndEmptiedByACategory)
 }
 
 // Each refusal in order, the balance before the question, then a save.
+TEST_F(VoucherWindowTest, AnAmountPastTheBoundIsRefusedByNameAndAddsNoLine)
+{
+    auto *w = cashout::openAs(false);
+    chooseCategory(w, "Biaya");
+    w->Combo1->setCurrentIndex(w->Combo1->findText("BIAYA SEWA"));
+    w->lines()->Combo1_Click();
+    testsupport::typeText(w->totalexpense, "1000000000000.01");
+    messages->clear();
+    testsupport::click(w->Addexpbtn);
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(count(cashbank::dummyBiaya()), 0);
+    EXPECT_EQ(count("mutasiakun"), 0);
+}
+
 TEST_F(VoucherWindowTest, CashPaymentRefusesInOrderThenPostsAndHides)
 {
     fund("100.001", 120, "Kas Besar");

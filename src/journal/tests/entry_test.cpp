@@ -44,6 +44,17 @@ TEST_F(Entry, RefusesALineInOrderAndKeepsTheTemporaryJournal)
     EXPECT_EQ(db::scalar(QStringLiteral("select debit from %1 where id = 2").arg(journal::lineTable())).toDouble(), 1.0);
 }
 
+TEST_F(Entry, AnAmountPastTheBoundIsRefusedByNameAndAddsNoLine)
+{
+    jurnalumum *w = openJournal();
+    pick(w, "600.001");
+    testsupport::typeText(w->totalexpense, "1000000000001");
+    messages->clear();
+    testsupport::click(w->Addexpbtn);
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Debit/Credit harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(journal::lineCount(), 0);
+}
+
 TEST_F(Entry, PickedDateDrawsTheNumberOfThatDate)
 {
     jurnalumum *w = openJournal();

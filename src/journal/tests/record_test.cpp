@@ -7,6 +7,7 @@
 #include "printing/reportkeys.h"
 
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -70,6 +71,61 @@ TEST_F(Record, RecordsEveryRowAndPostingUnderOneNumber)
     EXPECT_EQ(balance("400.001"), 500.0);
     EXPECT_EQ(balance("600.001"), -75.5);
     EXPECT_EQ(db::scalar("select count(*) from jurnal where tahun = 2026").toInt(), 6);
+}
+
+TEST_F(Record, AmountsAndDatesOutOfRangeAreRefusedWithNothingRecorded)
+{
+    const QString amount = "Jumlah Debit/Credit harus diisi angka 0 sampai 1.000.000.000.000";
+    for (double bad : {-10.0, 1e15}) {
+        try {
+            journal::addLine({"KAS BESAR", "100.001", bad, true, ""});
+            ADD_FAILURE() << bad;
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), amount);
+        }
+    }
+    EXPECT_EQ(journal::lineCount(), 0);
+    jurnalumum *w = openJournal();
+    addEntry(w, "100.001", "400.001", "500");
+    const struct {
+        double debit;  // the batch's debit line as stored
+        QDate date;
+        QString message;
+    } cases[] = {
+        {-10, {2026, 3, 15}, amount},
+        {1e15, {2026, 3, 15}, amount},
+        {500, {2100, 1, 1}, "Tanggal harus di antara 1/1/1900 dan 31/12/2099"},
+        {500, {1899, 12, 31}, "Tanggal harus di antara 1/1/1900 dan 31/12/2099"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.debit);
+        db::execute(QStringLiteral("update %1 set debit = ? where type = '100.001'").arg(journal::batchTable()),
+                    {c.debit});
+        try {
+            journal::recordJournal(c.date);
+            ADD_FAILURE() << "recorded";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(jurnalRows(), QStringList{});
+        EXPECT_EQ(movements(), QStringList{});
+        EXPECT_EQ(balance("100.001"), 0.0);
+    }
+}
+
+TEST_F(Record, AnEntryAtTheBoundRecordsAndBalancesToTheCent)
+{
+    jurnalumum *w = openJournal();
+    addEntry(w, "100.001", "400.001", "999999999999.99");
+    addEntry(w, "101.001", "400.001", "999999999999.99");
+    messages->clear();
+    w->add_Click();
+    EXPECT_EQ(messages->texts(), QStringList{"Jurnal telah dicatat"});
+    const auto cents = [](const char *sql) { return std::llround(db::scalar(sql).toDouble() * 100); };
+    EXPECT_EQ(cents("select sum(debit) from jurnal"), 199999999999998LL);
+    EXPECT_EQ(cents("select sum(amount) from mutasiakun where dk = 'd'"),
+              cents("select sum(amount) from mutasiakun where dk = 'k'"));
+    EXPECT_EQ(std::llround(balance("400.001") * 100), 199999999999998LL);
 }
 
 TEST_F(Record, EachAccountPostsInItsBook)

@@ -1,5 +1,6 @@
 #include "platform/ui/grid.h"
 
+#include "core/bounds.h"
 #include "platform/db/database.h"
 #include "platform/ui/form.h"
 
@@ -227,8 +228,13 @@ PagedQueryModel *bindPagedGrid(QTableView *grid, const QString &sql, const QVari
     return model;
 }
 
-EditableLinesModel::EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited)
-    : QSqlQueryModel(grid), m_receiver(grid), m_editable(std::move(editable)), m_edited(std::move(edited))
+EditableLinesModel::EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited,
+                                       int quantityColumn)
+    : QSqlQueryModel(grid),
+      m_receiver(grid),
+      m_editable(std::move(editable)),
+      m_edited(std::move(edited)),
+      m_quantityColumn(quantityColumn)
 {
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
@@ -250,20 +256,21 @@ QVariant EditableLinesModel::data(const QModelIndex &index, int role) const
     return text;
 }
 
-bool EditableLinesModel::readCell(const QString &text, double *value)
+QString EditableLinesModel::cellRefusal(const QString &caption, bool quantity, const QString &text, double *value)
 {
     const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        *value = 0;
-        return true;
+    double v = 0;
+    if (!t.isEmpty()) {
+        // The grids show numbers the US way ("1,250.50"); the same text typed back reads.
+        static const QLocale us(QLocale::English, QLocale::UnitedStates);
+        bool ok = false;
+        v = us.toDouble(t, &ok);
+        if (!ok || !std::isfinite(v)) v = -1;  // no number: refused as out of range
     }
-    // The grids show numbers the US way ("1,250.50"); the same text typed back reads.
-    static const QLocale us(QLocale::English, QLocale::UnitedStates);
-    bool ok = false;
-    const double v = us.toDouble(t, &ok);
-    if (!ok || !std::isfinite(v) || v < 0) return false;
-    *value = v;
-    return true;
+    const QString name = QStringLiteral("Kolom ") + caption;
+    const QString refusal = quantity ? core::quantityRefusal(name, v) : core::amountRefusal(name, v);
+    if (refusal.isEmpty()) *value = v;
+    return refusal;
 }
 
 bool EditableLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -271,13 +278,12 @@ bool EditableLinesModel::setData(const QModelIndex &index, const QVariant &value
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const int row = index.row(), column = index.column();
     double number = 0;
-    if (!readCell(value.toString(), &number)) {
-        const QString caption = headerData(column, Qt::Horizontal).toString();
+    const QString refusal = cellRefusal(headerData(column, Qt::Horizontal).toString(), column == m_quantityColumn,
+                                        value.toString(), &number);
+    if (!refusal.isEmpty()) {
         // After the editor has closed: a message box inside the commit would
         // re-enter the view.
-        QMetaObject::invokeMethod(
-            m_receiver, [caption] { msgbox(QStringLiteral("Kolom %1 harus diisi angka 0 atau lebih").arg(caption)); },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_receiver, [refusal] { msgbox(refusal); }, Qt::QueuedConnection);
         return false;
     }
     QMetaObject::invokeMethod(

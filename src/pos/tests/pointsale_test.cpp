@@ -211,7 +211,7 @@ TEST_F(PointSaleTest, GridEditsAndDeletion)
     EXPECT_DOUBLE_EQ(w->subtotalhidden->text().toDouble(), 45000 + 1000 + 2500);
     ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 1, 8, "6", CellEdit::F2));
     EXPECT_DOUBLE_EQ(w->qtytotal->text().toDouble(), 3 + 6 + 1);
-    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 1, 8, "", CellEdit::DoubleClick));
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 1, 10, "", CellEdit::DoubleClick));
     EXPECT_DOUBLE_EQ(ui::rowValue(w->DataGrid1, 1, "totalprice").toDouble(), 0);
     // Only the quantity and the price open an editor.
     for (int column : {3, 4, 9, 11})
@@ -224,16 +224,20 @@ TEST_F(PointSaleTest, GridEditsAndDeletion)
     EXPECT_EQ(ui::rowValue(w->DataGrid1, 1, "itemname").toString(), "C");
 }
 
-TEST_F(PointSaleTest, CellGivenNoNumberOrANegativeOneLeavesTheLine)
+TEST_F(PointSaleTest, CellOutOfRangeOrGivenNoNumberLeavesTheLine)
 {
     item("A", 15000);
     pointsale *w = open();
     w->itemname->setText("A");
     const struct { int column; const char *typed; const char *message; } cases[] = {
-        {8, "-2", "Kolom QTY harus diisi angka 0 atau lebih"},
-        {8, "dua", "Kolom QTY harus diisi angka 0 atau lebih"},
-        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 atau lebih"},
-        {10, "12a", "Kolom Harga Satuan (Rp) harus diisi angka 0 atau lebih"},
+        {8, "-2", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {8, "dua", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {8, "0", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {8, "", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {8, "1000000001", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
+        {10, "12a", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
+        {10, "1000000000000.01", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
     };
     for (const auto &c : cases) {
         messages->clear();
@@ -507,6 +511,20 @@ TEST_F(PointSaleTest, AnAmountThatIsNoNumberIsRefusedNamingItsBox)
     ASSERT_EQ(messages->messages.size(), 1);
     EXPECT_TRUE(messages->last().endsWith("cash")) << messages->last().toStdString();
     EXPECT_EQ(num("select count(*) from salesinfo"), 0);
+}
+
+TEST_F(SavedSaleTest, AnAmountPastTheBoundIsTheOnlyMessageOfTheSave)
+{
+    item("A", 60000);
+    pointsale *w = open();
+    w->itemname->setText("A");
+    testsupport::typeText(w->cash, "1000000000001");
+    messages->clear();
+    testsupport::click(w->savebtn);
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Cash harus diisi angka 0 sampai 1.000.000.000.000"});
+    for (const char *t : {"salesinfo", "sales", "mutasiakun", "receivepayment"})
+        EXPECT_EQ(num(QStringLiteral("select count(*) from %1").arg(t)), 0) << t;
+    EXPECT_EQ(cartLines(), 1);
 }
 
 TEST_F(SavedSaleTest, TypedDatesCountAsPickedOnesAndBadOnesAreRefusedByName)

@@ -7,6 +7,7 @@
 #include "pos/salestore.h"
 
 #include <QSqlRecord>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -219,6 +220,85 @@ TEST_F(SaleStoreTest, FailingSaveLeavesNothing)
     EXPECT_EQ(num("select qty from inventoryGroupName where id = ?", {group}), 100);
     EXPECT_EQ(num("select count(*) from Log"), logs);
     expectBalanced();
+}
+
+TEST_F(SaleStoreTest, OutOfRangeValuesAreRefusedByNameAndWriteNothing)
+{
+    const QString qty = "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000";
+    const QString price = "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000";
+    struct Case {
+        const char *name;
+        double qty, price;
+        std::function<void(pos::SaleValues &)> change;
+        QString message;
+    };
+    const auto none = [](pos::SaleValues &) {};
+    const Case cases[] = {
+        {"quantity -5", -5, 1000, none, qty},
+        {"quantity 0", 0, 1000, none, qty},
+        {"quantity 10^15", 1e15, 1000, none, qty},
+        {"price -1000", 1, -1000, none, price},
+        {"price 10^15", 1, 1e15, none, price},
+        {"line total past the bound", 1e6, 1e7, none,
+         "Kolom Total Harga (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
+        {"cash -100", 1, 1000, [](pos::SaleValues &v) { v.cash = "-100"; },
+         "Jumlah Cash harus diisi angka 0 sampai 1.000.000.000.000"},
+        {"shipping 10^15", 1, 1000, [](pos::SaleValues &v) { v.shippingcost = "1e15"; },
+         "Ongkos Kirim harus diisi angka 0 sampai 1.000.000.000.000"},
+        {"discount below minus the bound", 1, 1000, [](pos::SaleValues &v) { v.discount = "-2e12"; },
+         "Diskon harus diisi angka -1.000.000.000.000 sampai 1.000.000.000.000"},
+        {"date 2100", 1, 1000, [](pos::SaleValues &v) { v.orderdate = "1/1/2100"; },
+         "Tgl Invoice harus di antara 1/1/1900 dan 31/12/2099"},
+        {"transfer date 1899", 1, 1000,
+         [](pos::SaleValues &v) {
+             v.checkTransfer = true;
+             v.jmlTransfer = "0";
+             v.tgltransfer = "12/31/1899";
+         },
+         "Tanggal Transfer harus di antara 1/1/1900 dan 31/12/2099"},
+    };
+    const qint64 id = item("R");
+    const auto counts = [] {
+        return QList<double>{num("select count(*) from sales"), num("select count(*) from salesinfo"),
+                             num("select count(*) from mutasiakun"), num("select count(*) from receivepayment"),
+                             num("select qty from inventory where itemname = 'R'")};
+    };
+    const QList<double> before = counts();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pos::clearDummySalesInv();
+        line(id, c.qty, c.price);
+        pos::SaleValues v = values(1000);
+        v.checkCash = true;
+        v.cash = "1000";
+        c.change(v);
+        try {
+            pos::saveSale(v);
+            ADD_FAILURE() << "saved";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(counts(), before);
+    }
+}
+
+TEST_F(SaleStoreTest, AnAmountAtTheBoundSavesAndTheLedgerBalancesToTheCent)
+{
+    for (int i = 0; i < 3; ++i) {
+        pos::clearDummySalesInv();
+        line(item(QStringLiteral("BIG%1").arg(i)), 1, 999999999999.99);
+        pos::SaleValues v = values(0);
+        v.subtotalhidden = v.grandtotalhidden = "999999999999.99";
+        v.checkCash = true;
+        v.cash = "1000000000000";
+        pos::saveSale(v);
+    }
+    EXPECT_EQ(num("select count(*) from salesinfo where totalsales = 999999999999.99"), 3);
+    const auto cents = [](double x) { return std::llround(x * 100); };
+    EXPECT_EQ(cents(moved("Akun", "k")), 299999999999997LL);
+    EXPECT_EQ(cents(num("select sum(amount) from mutasiakun where dk = 'd'")),
+              cents(num("select sum(amount) from mutasiakun where dk = 'k'")));
+    EXPECT_EQ(cents(num("select sum(mutasidebit) from kasakun")), cents(num("select sum(mutasicredit) from kasakun")));
 }
 
 TEST_F(SaleStoreTest, SaveRechecksTheSalesRight)

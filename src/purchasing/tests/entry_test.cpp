@@ -121,19 +121,23 @@ TEST_F(EntryTest, FinderLinesEditsAndTotalsKeepTheDiscount)
     ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 10, "2000.5"));  // price
     ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 7, "2", CellEdit::Typing));
     ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 1, 10, "1500", CellEdit::F2));
-    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 1, 7, ""));  // emptied: 0
-    EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 0 0", "3 PCS 1 0"}));
-    // A negative or unreadable cell leaves the line and names the column.
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 1, 10, ""));  // emptied: 0
+    EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 1 0", "3 PCS 1 0"}));
+    // A cell out of range or unreadable leaves the line and names the column.
     const struct { int column; const char *typed; const char *message; } refused[] = {
-        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 atau lebih"},
-        {7, "-1", "Kolom QTY harus diisi angka 0 atau lebih"},
-        {7, "2x", "Kolom QTY harus diisi angka 0 atau lebih"},
+        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
+        {10, "1000000000000.01", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
+        {7, "-1", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {7, "2x", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {7, "0", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {7, "", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {7, "1000000001", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
     };
     for (const auto &r : refused) {
         messages->clear();
         ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, r.column, r.typed)) << r.typed;
         EXPECT_EQ(messages->texts(), QStringList{r.message}) << r.typed;
-        EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 0 0", "3 PCS 1 0"})) << r.typed;
+        EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 1 0", "3 PCS 1 0"})) << r.typed;
     }
     for (int column : {3, 9, 11})
         EXPECT_FALSE(testsupport::editCell(w->DataGrid2, 0, column, "9", CellEdit::F2)) << column;
@@ -209,6 +213,20 @@ TEST_F(EntryTest, SaveChecksInOrderThenSavesAndPrints)
     auto *print = ui::loadedForm<CRGENERALFORM>("CRGENERALFORM");
     ASSERT_NE(print, nullptr);
     EXPECT_TRUE(print->CRViewer91->document().texts().contains(db::scalar("select ponumber from po").toString()));
+}
+
+TEST_F(EntryTest, AnAmountPastTheBoundIsRefusedBeforeAnyOtherMessage)
+{
+    const qint64 item = addItem("A1");
+    addeditpo *w = open();
+    pick(item, "PCS");
+    testsupport::typeText(w->ongkir, "1000000000001");
+    messages->clear();
+    testsupport::click(w->savebtn);  // no supplier chosen either: the range comes first
+    EXPECT_EQ(messages->texts(), QStringList{"Ongkos Kirim harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(value("select count(*) from po"), 0);
+    EXPECT_EQ(value("select count(*) from mutasiakun"), 0);
+    EXPECT_EQ(value("select qty from inventory where id = ?", {item}), 10);
 }
 
 TEST_F(EntryTest, ZeroSubtotalAsksAndAdvises)

@@ -79,6 +79,22 @@ TEST_F(PayablesTest, PaymentChecksInOrderThenSavesAndHidesBothWindows)
     EXPECT_FALSE(ui::loaded("po")->isVisible());
 }
 
+TEST_F(PayablesTest, PaymentPastTheBoundIsRefusedFirstByName)
+{
+    const qint64 v = addVendor("SUP1", 100000);
+    payment *w = openPayment(v, 500000);
+    ASSERT_NE(w, nullptr);
+    const double lines = value("select count(*) from mutasiakun");
+    testsupport::click(w->Checkcash);
+    testsupport::typeText(w->cash, "1000000000001");
+    messages->clear();
+    testsupport::click(w->savebtn);  // no cash box chosen either: the range comes first
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Kas harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(value("select count(*) from payment"), 0);
+    EXPECT_EQ(value("select count(*) from mutasiakun"), lines);
+    EXPECT_EQ(value("select total from po"), 0);
+}
+
 TEST_F(PayablesTest, PaymentWindowRunningSumAndStatus)
 {
     payment *w = openPayment(addVendor("SUP1"), 500000);
@@ -94,6 +110,22 @@ TEST_F(PayablesTest, PaymentWindowRunningSumAndStatus)
     EXPECT_EQ(w->totPayment->text(), "200000");
     w->orderdatePay->setText("1/5/2025");
     EXPECT_TRUE(w->nobuktiBayar->text().endsWith("25010500001"));
+}
+
+TEST_F(PayablesTest, DepositPastTheBoundIsRefusedFirstByName)
+{
+    addVendor("SUP1");
+    vendor *list = openList();
+    choose(list, "SUP1");
+    list->storecreditbtn->click();
+    auto *w = ui::loadedForm<vendorcreditfrm>("vendorcreditfrm");
+    ASSERT_NE(w, nullptr);
+    testsupport::typeText(w->storecredit, "1000000000001");
+    messages->clear();
+    testsupport::click(w->Receivebtn);  // no way of payment chosen either: the range comes first
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Uang Muka harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(value("select count(*) from vendorcredithistory"), 0);
+    EXPECT_EQ(value("select count(*) from mutasiakun"), 0);
 }
 
 TEST_F(PayablesTest, DepositWindowChecksThenPostsAndPrintsThatDeposit)

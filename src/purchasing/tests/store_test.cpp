@@ -2,6 +2,8 @@
 
 #include "core/activitylog.h"
 
+#include <functional>
+
 namespace {
 
 using purchasing::Purchase;
@@ -130,6 +132,62 @@ TEST_F(PurchaseStoreTest, RefusalsAndFailuresLeaveNothingWritten)
     nothingWritten();
     EXPECT_EQ(value("select count(*) from payment"), 0);
     EXPECT_EQ(value("select count(*) from transferout"), 0);
+}
+
+TEST_F(PurchaseStoreTest, OutOfRangeValuesAreRefusedByNameBeforeAnyOtherRule)
+{
+    const qint64 vendor = addVendor("SUP1", 1e6);
+    const QString amount = " harus diisi angka 0 sampai 1.000.000.000.000";
+    const QString qty = "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000";
+    struct Case {
+        const char *name;
+        double qty, cost;
+        std::function<void(Purchase &)> change;
+        QString message;
+    };
+    const auto none = [](Purchase &) {};
+    const Case cases[] = {
+        // Paid in full at once: a bad line must not read as an overpayment.
+        {"quantity -5", -5, 100, none, qty},
+        {"quantity 0", 0, 100, none, qty},
+        {"quantity 10^15", 1e15, 1, none, qty},
+        {"cost -1000", 1, -1000, none, "Kolom Harga Satuan (Rp)" + amount},
+        {"cost 10^15", 1, 1e15, none, "Kolom Harga Satuan (Rp)" + amount},
+        {"shipping 10^15", 1, 100, [](Purchase &p) { p.shipping = 1e15; }, "Ongkos Kirim" + amount},
+        {"cash -100", 1, 100, [](Purchase &p) { p.cashAmount = -100; }, "Jumlah Kas" + amount},
+        {"date 2100", 1, 100, [](Purchase &p) { p.date = QDate(2100, 1, 1); },
+         "Tanggal Pembelian harus di antara 1/1/1900 dan 31/12/2099"},
+        {"vendor date 1899", 1, 100, [](Purchase &p) { p.vendorDate = QDate(1899, 12, 31); },
+         "Tanggal Faktur Supplier harus di antara 1/1/1900 dan 31/12/2099"},
+    };
+    const qint64 item = addItem("Q1");
+    const auto counts = [&] {
+        return QList<double>{value("select count(*) from po"), value("select count(*) from poitems"),
+                             value("select count(*) from mutasiakun"), value("select count(*) from payment"),
+                             value("select qty from inventory where id = ?", {item})};
+    };
+    const QList<double> before = counts();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        purchasing::deleteDummyPOItems();
+        addLine(item, c.qty, c.cost);
+        Purchase p;
+        p.date = kToday;
+        p.vendorId = vendor;
+        p.vendorCode = "SUP1";
+        p.outletId = outletId;
+        p.cash = true;
+        p.cashBox = {"Kas Besar", "100.001"};
+        p.cashAmount = 100;
+        c.change(p);
+        try {
+            purchasing::savePurchase(p);
+            ADD_FAILURE() << "saved";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(counts(), before);
+    }
 }
 
 class PaymentStoreTest : public PurchasingTest {};

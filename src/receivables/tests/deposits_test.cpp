@@ -95,6 +95,18 @@ TEST_F(DepositsTest, DepositWindowRefusesInOrder)
     EXPECT_EQ(w->Combo1->currentIndex(), -1);
 }
 
+TEST_F(DepositsTest, AnAmountPastTheBoundIsRefusedFirstByName)
+{
+    prepaidpayment *w = open();
+    const int lines = count("mutasiakun");
+    testsupport::typeText(w->storecredit, "1000000000001");
+    messages->clear();
+    testsupport::click(w->Receivebtn);  // no way of payment chosen either: the range comes first
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Uang Muka harus diisi angka 0 sampai 1.000.000.000.000"});
+    EXPECT_EQ(count("credithistory"), 0);
+    EXPECT_EQ(count("mutasiakun"), lines);
+}
+
 TEST_F(DepositsTest, PostingWritesBalanceHistoryTransferLedgerAndLog)
 {
     const struct {

@@ -3,6 +3,7 @@
 #include "rcvtest.h"
 
 #include "core/moneytext.h"
+#include "receivables/receivablestore.h"
 #include "receivables/receiveable2.h"
 #include "salesrecords/memo.h"
 
@@ -192,6 +193,48 @@ TEST_F(PaymentTest, SaveRefusesInOrderAndWritesNothing)
     w->savebtn->click();
     EXPECT_EQ(messages->last(), "Yakin Simpan Pembayaran?");
     EXPECT_EQ(count("receivepayment"), 0);
+}
+
+TEST_F(PaymentTest, OutOfRangeAmountsAndDatesAreRefusedFirstByName)
+{
+    addInvoice("INV1", cust, 1000, 400);
+    const int lines = count("mutasiakun");
+    // Typed by a person: refused before the overpayment it also is.
+    receiveable2 *w = open();
+    w->CheckDP->setChecked(false);
+    w->Checkcash->setChecked(true);
+    testsupport::typeText(w->cash, "1000000000001");
+    testsupport::click(w->savebtn);
+    EXPECT_EQ(messages->texts(), QStringList{"Jumlah Cash harus diisi angka 0 sampai 1.000.000.000.000"});
+    // The store refuses what a caller hands it past the window.
+    const struct {
+        const char *date, *cash;
+        QString message;
+    } cases[] = {
+        {"3/19/2026", "-100", "Angka tidak valid: cash"},
+        {"3/19/2026", "1e15", "Jumlah Cash harus diisi angka 0 sampai 1.000.000.000.000"},
+        {"1/1/2100", "10", "Tanggal Pembayaran harus di antara 1/1/1900 dan 31/12/2099"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.date);
+        receivables::PaymentValues v;
+        v.checkCash = true;
+        v.cash = c.cash;
+        v.comboKas = "Kas Besar";
+        v.orderdateRec = c.date;
+        v.nofaktur = "INV1";
+        v.custcode = "C1";
+        v.custid = cust;
+        try {
+            receivables::savePayment(v, "admin");
+            ADD_FAILURE() << "saved";
+        } catch (const std::exception &e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), c.message);
+        }
+    }
+    EXPECT_EQ(count("receivepayment"), 0);
+    EXPECT_EQ(count("mutasiakun"), lines);
+    EXPECT_EQ(number("select total from salesinfo"), 400);
 }
 
 TEST_F(PaymentTest, EachKindPostsItsLinesAndTheReceipt)

@@ -299,6 +299,45 @@ TEST_F(DocumentsTest, GoodsInAndOutRefuseInOrderAndWriteNothing)
     }
 }
 
+TEST_F(DocumentsTest, GoodsInAndOutRefuseAQuantityOrDateOutOfRangeByName)
+{
+    const qint64 a = addItem("A1", 100, 1000);
+    const QString qty = "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000";
+    const struct {
+        bool in;
+        double qty;
+        QDate date;
+        QString message;
+    } cases[] = {
+        {true, -5, {2026, 3, 20}, qty},
+        {false, 0, {2026, 3, 20}, qty},
+        {true, 1e15, {2026, 3, 20}, qty},
+        {false, 1, {2100, 1, 1}, "Tanggal harus di antara 1/1/1900 dan 31/12/2099"},
+    };
+    const int logs = count("Log");
+    const qint64 ledgerStart = lastLedgerId();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.qty);
+        addinoutinventory::openNew(c.in);
+        pickLine(a, "PCS", 1000);
+        db::execute("update " + db::workTable("dummyinoutitem", "2") + " set qty = ?", {c.qty});
+        stock::InOutDocument d;
+        d.goodsIn = c.in;
+        d.partnerId = 7;
+        d.date = c.date;
+        try {
+            stock::saveInOut(d);
+            ADD_FAILURE() << "saved";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(count("inventoryin") + count("inventoryout"), 0);
+        EXPECT_EQ(stockOf(a), 100);
+        EXPECT_EQ(ledgerLines(ledgerStart), QStringList{});
+        EXPECT_EQ(count("Log"), logs);
+    }
+}
+
 TEST_F(DocumentsTest, LinesRenumberAndTotalAfterEditsAndDeletes)
 {
     const qint64 a = addItem("A1", 10, 1500), b = addItem("B1", 10, 100), c = addItem("C1", 10, 100);
@@ -309,15 +348,17 @@ TEST_F(DocumentsTest, LinesRenumberAndTotalAfterEditsAndDeletes)
     auto *m = w->DataGrid2->model();
     // A refused cell keeps the line as it was and says which column.
     const struct { const char *typed; const char *total; const char *qtyTotal; bool refused; } edits[] = {
-        {"3", "4500", " 5", false}, {"", "0", " 2", false},   {"abc", "0", " 2", true},
-        {"0.5", "750", " 2.5", false}, {"-1", "750", " 2.5", true}, {"1,000", "1500000", " 1002", false},
+        {"3", "4500", " 5", false},        {"", "4500", " 5", true},         {"abc", "4500", " 5", true},
+        {"0", "4500", " 5", true},         {"0.5", "750", " 2.5", false},    {"-1", "750", " 2.5", true},
+        {"1000000001", "750", " 2.5", true}, {"1,000", "1500000", " 1002", false},
     };
     for (const auto &e : edits) {
         messages->clear();
         ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 7, e.typed)) << e.typed;
         EXPECT_EQ(ui::rowValue(w->DataGrid2, 0, "costtotal").toString(), e.total) << e.typed;
         EXPECT_EQ(w->totalqtylabel->text(), e.qtyTotal) << e.typed;
-        EXPECT_EQ(messages->texts(), e.refused ? QStringList{"Kolom QTY harus diisi angka 0 atau lebih"} : QStringList())
+        EXPECT_EQ(messages->texts(),
+                  e.refused ? QStringList{"Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"} : QStringList())
             << e.typed;
     }
     EXPECT_FALSE(testsupport::editCell(w->DataGrid2, 0, 3, "x", testsupport::CellEdit::F2));
