@@ -41,6 +41,12 @@ QString dateRefusal(const QString &name, const QDate &date)
     return QStringLiteral("%1 harus di antara 1/1/1900 dan 31/12/2099").arg(name);
 }
 
+QString lineCellRefusal(bool quantityColumn, const QString &caption, double value)
+{
+    const QString name = QStringLiteral("Kolom ") + caption;
+    return quantityColumn ? quantityRefusal(name, value) : amountRefusal(name, value);
+}
+
 void requireAmount(const QString &name, double value) { raise(amountRefusal(name, value)); }
 void requireSignedAmount(const QString &name, double value) { raise(signedAmountRefusal(name, value)); }
 void requireQuantity(const QString &name, double value) { raise(quantityRefusal(name, value)); }

@@ -25,6 +25,10 @@ QString quantityRefusal(const QString &name, double value);
 // A document date: valid, 1/1/1900 to 31/12/2099.
 QString dateRefusal(const QString &name, const QDate &date);
 
+// The rule of a line grid's typed cell: the quantity column takes a quantity,
+// every other number cell an amount; the message names the column.
+QString lineCellRefusal(bool quantityColumn, const QString &caption, double value);
+
 // The same checks, throwing db::Error with the refusal.
 void requireAmount(const QString &name, double value);
 void requireSignedAmount(const QString &name, double value);

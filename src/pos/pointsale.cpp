@@ -1,5 +1,6 @@
 #include "pos/pointsale.h"
 
+#include "core/bounds.h"
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -58,7 +59,8 @@ public:
     explicit CartModel(pointsale *w)
         : ui::EditableLinesModel(
               w->DataGrid1, [w](int column) { return column == kQty || (column == kPrice && !w->priceLocked()); },
-              [w](int row, int column, double value) { w->editCartCell(row, column, value); }, kQty),
+              [w](int row, int column, double value) { w->editCartCell(row, column, value); },
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kQty, caption, v); }),
           m_window(w)
     {
     }

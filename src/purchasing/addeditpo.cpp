@@ -2,6 +2,7 @@
 
 #include "ledger/bankaccounts.h"
 
+#include "core/bounds.h"
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -62,7 +63,8 @@ addeditpo::addeditpo(QWidget *parent) : Form(parent)
     // QTY and the unit price are edited in place.
     DataGrid2->setModel(new ui::EditableLinesModel(
         DataGrid2, [](int column) { return column == kQty || column == kCost; },
-        [this](int row, int column, double value) { DataGrid2_AfterColUpdate(row, column, value); }, kQty));
+        [this](int row, int column, double value) { DataGrid2_AfterColUpdate(row, column, value); },
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kQty, caption, v); }));
     DataGrid2->setItemDelegateForColumn(2, new ui::CenterDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(kQty, new ui::CenterDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(9, new ui::CenterDelegate(DataGrid2));

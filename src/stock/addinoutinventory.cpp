@@ -1,5 +1,6 @@
 #include "stock/addinoutinventory.h"
 
+#include "core/bounds.h"
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -37,7 +38,8 @@ addinoutinventory::addinoutinventory(QWidget *parent) : Form(parent)
     // The quantity is the one cell edited in place.
     DataGrid2->setModel(new ui::EditableLinesModel(
         DataGrid2, [](int column) { return column == kQty; },
-        [this](int row, int, double value) { DataGrid2_AfterColUpdate(row, value); }, kQty));
+        [this](int row, int, double value) { DataGrid2_AfterColUpdate(row, value); },
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kQty, caption, v); }));
     on(searchbtn, &QPushButton::clicked, &addinoutinventory::searchbtn_Click);
     on(custid, &QLineEdit::textChanged, &addinoutinventory::custid_Change);
     on(findbtn, &QPushButton::clicked, &addinoutinventory::findbtn_Click);

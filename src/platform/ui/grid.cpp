@@ -1,6 +1,5 @@
 #include "platform/ui/grid.h"
 
-#include "core/bounds.h"
 #include "platform/db/database.h"
 #include "platform/ui/form.h"
 
@@ -15,6 +14,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -229,12 +229,12 @@ PagedQueryModel *bindPagedGrid(QTableView *grid, const QString &sql, const QVari
 }
 
 EditableLinesModel::EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited,
-                                       int quantityColumn)
+                                       Check check)
     : QSqlQueryModel(grid),
       m_receiver(grid),
       m_editable(std::move(editable)),
       m_edited(std::move(edited)),
-      m_quantityColumn(quantityColumn)
+      m_check(std::move(check))
 {
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
@@ -256,30 +256,22 @@ QVariant EditableLinesModel::data(const QModelIndex &index, int role) const
     return text;
 }
 
-QString EditableLinesModel::cellRefusal(const QString &caption, bool quantity, const QString &text, double *value)
+double EditableLinesModel::cellNumber(const QString &text)
 {
     const QString t = text.trimmed();
-    double v = 0;
-    if (!t.isEmpty()) {
-        // The grids show numbers the US way ("1,250.50"); the same text typed back reads.
-        static const QLocale us(QLocale::English, QLocale::UnitedStates);
-        bool ok = false;
-        v = us.toDouble(t, &ok);
-        if (!ok || !std::isfinite(v)) v = -1;  // no number: refused as out of range
-    }
-    const QString name = QStringLiteral("Kolom ") + caption;
-    const QString refusal = quantity ? core::quantityRefusal(name, v) : core::amountRefusal(name, v);
-    if (refusal.isEmpty()) *value = v;
-    return refusal;
+    if (t.isEmpty()) return 0;
+    static const QLocale us(QLocale::English, QLocale::UnitedStates);
+    bool ok = false;
+    const double v = us.toDouble(t, &ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool EditableLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const int row = index.row(), column = index.column();
-    double number = 0;
-    const QString refusal = cellRefusal(headerData(column, Qt::Horizontal).toString(), column == m_quantityColumn,
-                                        value.toString(), &number);
+    const double number = cellNumber(value.toString());
+    const QString refusal = m_check(column, headerData(column, Qt::Horizontal).toString(), number);
     if (!refusal.isEmpty()) {
         // After the editor has closed: a message box inside the commit would
         // re-enter the view.

@@ -67,31 +67,31 @@ private:
 
 // The lines of a work table whose number cells a person edits in place: the
 // grid opens its editor on a double-click, F2 or typing, in the editable
-// columns only, and keeps doing so whoever binds it again. The typed text must
-// be an amount in range (empty counts 0), in the quantity column a quantity in
-// range (core/bounds.h); anything else leaves the line as it was and shows one
-// message naming the column and the rule. An accepted value goes to
-// the window once the editor has closed, because the window binds the grid
-// again after writing the line.
+// columns only, and keeps doing so whoever binds it again. The window's check
+// judges each typed number (empty counts 0, a text that is no number comes as
+// NaN); a refusal leaves the line as it was and is shown as one message. An
+// accepted value goes to the window once the editor has closed, because the
+// window binds the grid again after writing the line.
 class EditableLinesModel : public QSqlQueryModel {
 public:
     using Edited = std::function<void(int row, int column, double value)>;
-    EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited,
-                       int quantityColumn = -1);
+    // The refusal of a value typed into a column with that caption, or empty.
+    using Check = std::function<QString(int column, const QString &caption, double value)>;
+    EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited, Check check);
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // An editable cell offers its number as plain text, so the editor is a
     // text box whatever type the engine returns (no spin box rounding it).
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    // The refusal of a cell's typed text under its column caption, or empty
-    // with the number in *value.
-    static QString cellRefusal(const QString &caption, bool quantity, const QString &text, double *value);
+    // A cell's typed text as a number: 0 when empty, NaN when it is none. The
+    // grids show numbers the US way ("1,250.50"); the same text typed back reads.
+    static double cellNumber(const QString &text);
 
 private:
     QObject *m_receiver;
     std::function<bool(int column)> m_editable;
     Edited m_edited;
-    int m_quantityColumn;
+    Check m_check;
 };
 
 // Binds a grid to a paged query (see PagedQueryModel), the first page read
