@@ -110,11 +110,21 @@ void backupDatabase(const QString &fileName)
 {
     if (!plainBackupName(fileName)) throw db::Error(QStringLiteral("Nama file backup tidak valid: ") + fileName);
     const QString folder = backupFolder();
+    // A backup holds every record of the shop: only its owner reads it.
+    const bool newFolder = !QDir(folder).exists();
     if (!QDir().mkpath(folder)) throw db::Error(QStringLiteral("Folder backup tidak dapat dibuat: ") + folder);
+    if (newFolder) QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString target = QDir(folder).filePath(fileName);
     const QString temp = QDir(folder).filePath(
         QStringLiteral(".") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
     try {
+        // Made empty and private first, so no byte is ever readable by others;
+        // both writers keep an existing file's mode.
+        QFile empty(temp);
+        if (!empty.open(QIODevice::WriteOnly) ||
+            !empty.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw db::Error(QStringLiteral("File backup tidak dapat ditulis: ") + temp);
+        empty.close();
         if (db::engine() == db::Engine::PostgreSQL) serverBackup(temp);
         else sqliteBackup(temp);
         if (!g_failNext.isEmpty()) {

@@ -71,6 +71,12 @@ TEST_F(BackupTest, BackupButtonWritesTheNamedCopy)
                                                                             QDir::toNativeSeparators(admin::backupFolder())}));
     EXPECT_EQ(ui::loaded("setbackupdata"), nullptr);
     EXPECT_EQ(QDir(admin::backupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // Readable by its owner only, in a folder only its owner enters.
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), owner);
+    EXPECT_EQ(QFile::permissions(admin::backupFolder()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser |
+                                                             QFileDevice::ExeUser),
+              owner | QFileDevice::ExeOwner);
     if (testsupport::onServer()) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
