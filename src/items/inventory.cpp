@@ -314,8 +314,7 @@ void inventory::delbtn_Click()
     // ledger out of step, so an item in use stays.
     const QStringList refs = items::itemReferences(id);
     if (!refs.isEmpty()) {
-        ui::msgbox(QStringList{"Inventory Kode Barang : " + code + " tidak dapat dihapus",
-                               "karena sudah dipakai di transaksi (" + refs.join(", ") + ")"});
+        ui::msgbox(items::itemInUseLines(code, refs));
         return;
     }
     if (!ui::ask(QStringList{"Yakin Hapus Data Inventory ini?", "Kode Barang : " + code,

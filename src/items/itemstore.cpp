@@ -110,9 +110,18 @@ QStringList itemReferences(qint64 itemId)
     return found;
 }
 
+QStringList itemInUseLines(const QString &code, const QStringList &references)
+{
+    return {QStringLiteral("Inventory Kode Barang : ") + code + QStringLiteral(" tidak dapat dihapus"),
+            QStringLiteral("karena sudah dipakai di transaksi (") + references.join(QStringLiteral(", ")) +
+                QStringLiteral(")")};
+}
+
 void deleteItem(qint64 itemId, const QString &code, const QString &author)
 {
     db::Transaction tx;
+    const QStringList refs = itemReferences(itemId);
+    if (!refs.isEmpty()) throw db::Error(itemInUseLines(code, refs).join(QLatin1Char('\n')));
     db::execute("delete from inventory where id = ?", {itemId});
     db::execute("delete from dummyfindform where itemid = ?", {itemId});
     core::insertToLog(author, QStringLiteral("Hapus Data Inventory - Kode Barang : ") + code);

@@ -37,8 +37,11 @@ void moveGroupQty(qint64 itemId, double quantity, bool up);
 // The documents that still refer to the item, named for a message
 // ("Penjualan", "Pembelian", ...); empty when it may be deleted.
 QStringList itemReferences(qint64 itemId);
-// Deletes the item and its search rows (one transaction); the caller has
-// checked itemReferences first.
+// The refusal of deleting an item that documents use.
+QStringList itemInUseLines(const QString &code, const QStringList &references);
+// Deletes the item and its search rows (one transaction). Its references are
+// read again inside that transaction: a document saved meanwhile by another
+// workstation keeps the item (db::Error with the refusal, nothing deleted).
 void deleteItem(qint64 itemId, const QString &code, const QString &author);
 
 }  // namespace items

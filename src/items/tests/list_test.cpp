@@ -1,5 +1,6 @@
 #include "core/settings.h"
 #include "items/inventory.h"
+#include "items/itemstore.h"
 #include "platform/ui/grid.h"
 #include "itemtest.h"
 #include "platform/ui/registry.h"
@@ -199,6 +200,25 @@ TEST_F(ListTest, DeletesAnItemNotInUseAndRefusesOneInUse)
     EXPECT_TRUE(w->delbtn->isHidden());
     EXPECT_FALSE(w->Check1->isChecked());
     EXPECT_EQ(db::scalar("select count(*) from inventory").toInt(), 2);
+}
+
+// Another workstation's purchase saved between the window's check and the
+// deletion: the deleting transaction reads the references again.
+TEST_F(ListTest, ADocumentSavedMeanwhileKeepsTheItem)
+{
+    const qint64 item = db::scalar("select id from inventory where itemname = 'B02'").toLongLong();
+    const int searchRows = db::scalar("select count(*) from dummyfindform where itemid = ?", {item}).toInt();
+    db::execute("insert into poitems (itemid) values (?)", {item});
+    try {
+        items::deleteItem(item, "B02", "admin");
+        ADD_FAILURE() << "an item in use was deleted";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.text(), "Inventory Kode Barang : B02 tidak dapat dihapus\n"
+                            "karena sudah dipakai di transaksi (Pembelian)");
+    }
+    EXPECT_TRUE(db::exists("select id from inventory where id = ?", {item}));
+    EXPECT_EQ(db::scalar("select count(*) from dummyfindform where itemid = ?", {item}).toInt(), searchRows);
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), 0);
 }
 
 TEST_F(ListTest, EmptyListAnswersDataKosong)
