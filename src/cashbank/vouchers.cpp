@@ -2,6 +2,7 @@
 
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
@@ -115,6 +116,7 @@ QString saveCashVoucher(bool payment, const CashBox &box, const QString &dateTex
     const QString cashSide = payment ? QStringLiteral("k") : QStringLiteral("d");
     const QString counterSide = payment ? QStringLiteral("d") : QStringLiteral("k");
     db::Transaction tx;
+    core::requireOwnRight("managefinance");
     const QList<Line> lines = voucherLines();
     if (payment) {
         double total = 0;
@@ -139,6 +141,7 @@ void saveBankVoucher(const QString &bankAccount, int subCategory)
     const CounterRule rule = counterRule(subCategory);
     const QDate date = ledger::today();
     db::Transaction tx;
+    core::requireOwnRight("managefinance");
     const QList<Line> lines = voucherLines();
     double total = 0;
     for (const Line &l : lines) total += l.amount;

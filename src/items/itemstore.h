@@ -38,7 +38,9 @@ void moveGroupQty(qint64 itemId, double quantity, bool up);
 // ("Penjualan", "Pembelian", ...); empty when it may be deleted.
 QStringList itemReferences(qint64 itemId);
 // Deletes the item and its search rows (one transaction); the caller has
-// checked itemReferences first.
-void deleteItem(qint64 itemId, const QString &code, const QString &author);
+// checked itemReferences first. The supervisor who unlocked deleting must
+// still hold the deleting right.
+void deleteItem(qint64 itemId, const QString &code, const QString &author, int supervisorId);
+inline const QString kNoDeleteRight = QStringLiteral("Anda Tidak Mempunyai Akses Untuk Menghapus Inventory");
 
 }  // namespace items

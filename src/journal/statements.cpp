@@ -2,6 +2,7 @@
 
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
@@ -166,6 +167,7 @@ Closing closeBooks(const QDate &today)
 {
     Closing out;
     db::Transaction tx;
+    core::requireOwnRight("manageakunting", kNoClosingRight);
     if (isDayClosed(today)) {
         out.result = ClosingResult::AlreadyClosed;
         return out;

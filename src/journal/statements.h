@@ -50,5 +50,6 @@ struct Closing {
 // transaction. HistoryExists: the period text was recorded before; the rest of
 // the closing is written, the history row is not.
 Closing closeBooks(const QDate &today);
+inline const QString kNoClosingRight = QStringLiteral("Anda Tidak Mempunyai Akses Manager");
 
 }  // namespace journal

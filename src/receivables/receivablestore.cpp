@@ -3,6 +3,7 @@
 #include "core/activitylog.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 
@@ -113,6 +114,7 @@ QString savePayment(const PaymentValues &v, const QString &writer)
     const QDate transferDate = v.checkTransfer ? dateOf(v.tgltransfer, "tgltransfer") : QDate();
 
     db::Transaction tx;
+    core::requireOwnRight("managepiutang");
     // The invoice and the balance as they stand now, not as the window read them.
     const auto inv = db::rows("select totalsales, total, outletid, jenissales from salesinfo where nofaktur = ?",
                               {v.nofaktur.trimmed()});
@@ -181,6 +183,7 @@ qint64 postDeposit(const DepositValues &v, const QString &writer)
     const QDate transferDate = v.checkTransfer ? dateOf(v.tgltransfer, "tgltransfer") : QDate();
 
     db::Transaction tx;
+    core::requireOwnRight("managecustomer");
     const QString text = "UANG MUKA / DP DARI PELANGGAN: " + v.custname;
     post(text.trimmed(), ledger::getAcctProperty(QStringLiteral("Hutang Uang Muka")), "k", amountValue,
          QStringLiteral("Akun"), date);
@@ -223,6 +226,7 @@ QStringList duplicateCodeMessage(const QString &typedCode)
 qint64 saveCustomer(const CustomerValues &v, const QString &writer, const QDate &today)
 {
     db::Transaction tx;
+    core::requireOwnRight("managecustomer");
     const QVariantList common{v.custcode.trimmed(), v.custname.trimmed(), v.address.trimmed(), v.city.trimmed(),
                               v.phone.trimmed()};
     qint64 id = v.saveid;
@@ -267,9 +271,11 @@ QString referencesMessage(const QStringList &refs)
     return "Data Customer ini tidak bisa dihapus, masih dipakai di : " + refs.join(QStringLiteral(", "));
 }
 
-void deleteCustomer(qint64 id)
+void deleteCustomer(qint64 id, int supervisorId)
 {
     db::Transaction tx;
+    core::requireOwnRight("managecustomer", kNoDeleteRight);
+    core::requireRight(supervisorId, "managecustomer", kNoDeleteRight);
     const QStringList refs = customerReferences(id);
     if (!refs.isEmpty()) throw Refused({referencesMessage(refs)});
     db::execute("delete from customers where id = ?", {id});

@@ -240,7 +240,8 @@ TEST_F(EditorTest, NewEmployeeGetsDefaultsAndHashedPasswordThenEditKeepsIt)
     EXPECT_EQ(db::toDate(r.value("birthdate")), QDate(2000, 2, 29));
     EXPECT_EQ(logLines("Rubah Karyawan, Nama = Siti"), 1);
 
-    // A new password on an edit replaces the hash; the login finds the user.
+    // A new password on an edit replaces the hash; while the employee is not
+    // active, the login still finds no one.
     list = ui::loadedForm<employee>("employee");
     pick(list->DataGrid1, rowOf(list->DataGrid1, "id", id));
     list->modifybtn->click();
@@ -249,7 +250,8 @@ TEST_F(EditorTest, NewEmployeeGetsDefaultsAndHashedPasswordThenEditKeepsIt)
     EXPECT_FALSE(e->Checkaktif->isChecked());
     e->password->setText("baru");
     e->savebtn->click();
-    EXPECT_EQ(core::findEmployeeByLogin(" siti", "baru"), int(id));
+    EXPECT_TRUE(core::verifyPassword("baru", stored(id).value("userpassword").toString()));
+    EXPECT_EQ(core::findEmployeeByLogin(" siti", "baru"), 0);
 }
 
 TEST_F(EditorTest, SalespersonShowsItsBonusAndAFailedSaveSaysSo)
