@@ -226,7 +226,8 @@ QStringList duplicateCodeMessage(const QString &typedCode)
 qint64 saveCustomer(const CustomerValues &v, const QString &writer, const QDate &today)
 {
     db::Transaction tx;
-    core::requireOwnRight("managecustomer");
+    // The point of sale adds customers too.
+    core::requireOwnRight({"managecustomer", "managetransaksi"});
     const QVariantList common{v.custcode.trimmed(), v.custname.trimmed(), v.address.trimmed(), v.city.trimmed(),
                               v.phone.trimmed()};
     qint64 id = v.saveid;

@@ -121,7 +121,7 @@ TEST_F(RightsTest, GuardedSaveRefusedOnceTheRightIsGoneOrTheEmployeeLeft)
              v.combo1 = QStringLiteral("Kas Besar");
              receivables::postDeposit(v, QStringLiteral("KASIR"));
          }},
-        {"customer", {"managecustomer"}, false, core::kNoRight, [&] {
+        {"customer", {"managecustomer", "managetransaksi"}, false, core::kNoRight, [&] {
              receivables::CustomerValues v;
              v.custcode = QStringLiteral("C2");
              v.custname = QStringLiteral("Baru");
