@@ -279,6 +279,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The saves run as the built-in user, who holds every right.
+    core::loginValues().loginid = QStringLiteral("1");
     std::printf("cashbank: %d days of %d cash vouchers (3 lines) and %d transfers; then the browser on Kas Besar\n",
                 days(), vouchersPerDay(), transfersPerDay());
     try {

@@ -5,6 +5,7 @@
 // lines; each beside the plain statements it amounts to.
 #include "../benchsupport.h"
 #include "core/numbering.h"
+#include "core/session.h"
 #include "core/settings.h"
 #include "journal/journalstore.h"
 #include "journal/statements.h"
@@ -233,6 +234,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The saves run as the built-in user, who holds every right.
+    core::loginValues().loginid = QStringLiteral("1");
     const int journals = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int lines = bench::envNumber("NORV_BENCH_MONTH_LINES", 20000);
     std::printf("closing: %d journals of 4 lines; statements of 12 months; a closing; %d ledger lines a month\n",

@@ -5,6 +5,7 @@
 // runs the statements that save amounts to, prepared once. Both run on an
 // empty database and on a year of a busy shop, on disk and on memory.
 #include "../benchsupport.h"
+#include "core/session.h"
 #include "items/itemstore.h"
 #include "ledger/ledger.h"
 
@@ -137,6 +138,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The saves run as the built-in user, who holds every right.
+    core::loginValues().loginid = QStringLiteral("1");
     const int saves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     std::printf("items: %d new goods items with two conversion units, one transaction each; busy = %d items, %d lines\n",
                 saves, bench::busyItems(), bench::busyLines());

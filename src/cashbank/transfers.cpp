@@ -3,6 +3,7 @@
 #include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 
@@ -33,6 +34,7 @@ qint64 transferKasBank(const TransferValues &v)
     const double amount = db::money(v.amount);
     const QString dateText = core::dateValueText(date);
     db::Transaction tx;
+    core::requireOwnRight("managefinance");
     // Read again inside the save: another workstation may have drawn on it.
     if (qRound64(db::money(ledger::getSaldoAkhirAkun(from)) * 100) < qRound64(amount * 100))
         throw db::Error(QStringLiteral("Pemindahan Kas/Bank Tidak Bisa (Saldo Tidak Cukup)"));

@@ -3,6 +3,7 @@
 #include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
@@ -129,6 +130,7 @@ QString saveCashVoucher(bool payment, const CashBox &box, const QString &dateTex
     const QString cashSide = payment ? QStringLiteral("k") : QStringLiteral("d");
     const QString counterSide = payment ? QStringLiteral("d") : QStringLiteral("k");
     db::Transaction tx;
+    core::requireOwnRight("managefinance");
     const QList<Line> lines = voucherLines();
     checkLineRanges(lines);
     if (payment) {
@@ -154,6 +156,7 @@ void saveBankVoucher(const QString &bankAccount, int subCategory)
     const CounterRule rule = counterRule(subCategory);
     const QDate date = ledger::today();
     db::Transaction tx;
+    core::requireOwnRight("managefinance");
     const QList<Line> lines = voucherLines();
     checkLineRanges(lines);
     double total = 0;

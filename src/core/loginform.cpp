@@ -161,6 +161,13 @@ void loginform::loginbtn_Click()
         password->clear();
         return;
     }
+    // A former employee keeps no access: told after the password check, so
+    // the refusal shows nothing to someone who does not know the password.
+    if (!db::isYes(employee.value("aktif"))) {
+        ui::msgbox(QStringLiteral("User tidak aktif"));
+        password->clear();
+        return;
+    }
     const int employeeId = employee.value("id").toInt();
     const QString name = employee.value("empname").toString();
 

@@ -1,5 +1,6 @@
 #include "core/passwords.h"
 
+#include "core/session.h"
 #include "platform/db/database.h"
 
 #include <QRegularExpression>
@@ -63,7 +64,7 @@ int findSupervisor(const QString &username, const QString &typed, const char *ri
 {
     if (username.isEmpty()) return 0;
     const auto rows = db::rows(
-        QStringLiteral("select id, userpassword from employee where %1 <> 0 and username = ? order by id")
+        QStringLiteral("select id, userpassword from employee where %1 <> 0 and aktif <> 0 and username = ? order by id")
             .arg(rightColumn(right)),
         {username});
     for (const QSqlRecord &r : rows)
@@ -74,13 +75,37 @@ int findSupervisor(const QString &username, const QString &typed, const char *ri
 bool employeeHolds(int employeeId, const char *right)
 {
     if (employeeId <= 0) return false;
-    return db::isYes(db::scalar(QStringLiteral("select %1 from employee where id = ?").arg(rightColumn(right)),
-                                {employeeId}));
+    return db::exists(QStringLiteral("select 1 from employee where id = ? and %1 <> 0 and aktif <> 0")
+                          .arg(rightColumn(right)),
+                      {employeeId});
+}
+
+bool employeeActive(int employeeId)
+{
+    return employeeId > 0 && db::exists("select 1 from employee where id = ? and aktif <> 0", {employeeId});
+}
+
+void requireRight(int employeeId, const char *right, const QString &refusal)
+{
+    if (!employeeHolds(employeeId, right)) throw db::Error(refusal);
+}
+
+void requireOwnRight(const char *right, const QString &refusal)
+{
+    requireRight(core::loginid().trimmed().toInt(), right, refusal);
+}
+
+void requireOwnRight(std::initializer_list<const char *> rights, const QString &refusal)
+{
+    const int me = core::loginid().trimmed().toInt();
+    for (const char *right : rights)
+        if (employeeHolds(me, right)) return;
+    throw db::Error(refusal);
 }
 
 int findEmployeeByLogin(const QString &username, const QString &typed)
 {
-    const auto rows = db::rows("select id, userpassword from employee where username = ? order by id", {username});
+    const auto rows = db::rows("select id, userpassword from employee where username = ? and aktif <> 0 order by id", {username});
     for (const QSqlRecord &r : rows)
         if (verifyPassword(typed, r.value("userpassword").toString())) return r.value("id").toInt();
     return 0;
@@ -88,7 +113,7 @@ int findEmployeeByLogin(const QString &username, const QString &typed)
 
 bool checkEmployeePassword(int employeeId, const QString &typed)
 {
-    const QVariant h = db::scalar("select userpassword from employee where id = ?", {employeeId});
+    const QVariant h = db::scalar("select userpassword from employee where id = ? and aktif <> 0", {employeeId});
     return h.isValid() && verifyPassword(typed, h.toString());
 }
 

@@ -97,7 +97,7 @@ void employee::Check1_Click()
                           : 0;
     if (id == 0) {
         lock();
-        ui::msgbox("Anda Tidak Mempunyai Akses ini");
+        ui::msgbox(hr::kNoDeleteRight);
         return;
     }
     m_supervisor = id;
@@ -112,12 +112,12 @@ void employee::delbtn_Click()
     // The right may have been taken away since the check.
     if (!core::employeeHolds(int(m_supervisor), "managekaryawan")) {
         lock();
-        ui::msgbox("Anda Tidak Mempunyai Akses ini");
+        ui::msgbox(hr::kNoDeleteRight);
         return;
     }
     const QString name = ui::currentValue(DataGrid1, "empname").toString();
     if (!ui::ask("Yakin Hapus Data Karyawan Ini, Nama : " + name + " ?")) return;
-    switch (hr::deleteEmployee(id.toLongLong())) {
+    switch (hr::deleteEmployee(id.toLongLong(), int(m_supervisor))) {
     case hr::DeleteResult::HasData:
         ui::msgbox("Karyawan ini tidak dapat dihapus, masih ada data Absen / Gaji");
         return;

@@ -57,6 +57,7 @@ qint64 saveEmployee(const EmployeeData &e, const QString &logName)
     }
 
     db::Transaction t;
+    core::requireOwnRight("managekaryawan");
     if (usernameTaken(e.texts.value("username"), e.id))
         throw db::Error(QStringLiteral("Username sudah dipakai Karyawan lain"));
     qint64 id = e.id;
@@ -77,9 +78,11 @@ qint64 saveEmployee(const EmployeeData &e, const QString &logName)
     return id;
 }
 
-DeleteResult deleteEmployee(qint64 id)
+DeleteResult deleteEmployee(qint64 id, int supervisorId)
 {
     db::Transaction t;
+    core::requireOwnRight("managekaryawan", kNoDeleteRight);
+    core::requireRight(supervisorId, "managekaryawan", kNoDeleteRight);
     if (db::exists("select 1 from absen where empid = ?", {id}) ||
         db::exists("select 1 from payroll where empid = ?", {id}) ||
         db::exists("select 1 from payroll2 where empid = ?", {id}))

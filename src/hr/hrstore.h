@@ -34,8 +34,10 @@ bool usernameTaken(const QString &username, qint64 exceptId);
 qint64 saveEmployee(const EmployeeData &e, const QString &logName);
 
 enum class DeleteResult { Deleted, Gone, HasData };
-// Deletes an employee without attendance, salary or slips (never id 1).
-DeleteResult deleteEmployee(qint64 id);
+// Deletes an employee without attendance, salary or slips (never id 1); the
+// supervisor who unlocked deleting must still hold the employee right.
+DeleteResult deleteEmployee(qint64 id, int supervisorId);
+inline const QString kNoDeleteRight = QStringLiteral("Anda Tidak Mempunyai Akses ini");
 
 // The attendance row ("Masuk") of an employee on a day; 0 when none.
 qint64 findAttendance(qint64 empid, const QDate &day);

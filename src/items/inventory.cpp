@@ -47,13 +47,8 @@ int chosen(const QComboBox *box)
     return i >= 0 && box->currentText() == box->itemText(i) ? i : -1;
 }
 
-bool hasRight(int employeeId, const char *right)
-{
-    if (employeeId <= 0) return false;
-    // The column name comes from the fixed guard table, never from input.
-    return db::isYes(db::scalar(QStringLiteral("select %1 from employee where id = ?").arg(QLatin1String(right)),
-                                {employeeId}));
-}
+// A former employee holds no right, whatever its columns say.
+bool hasRight(int employeeId, const char *right) { return core::employeeHolds(employeeId, right); }
 
 int settingNumber(const QString &key)
 {
@@ -321,7 +316,7 @@ void inventory::delbtn_Click()
                              "Jika menghapus Inventory ini maka transaksi yang berhubungan dengan Inventory ini",
                              "(Penjualan, Pembelian, Pengeluaran Barang, Penerimaan Barang) juga akan terhapus"}))
         return;
-    items::deleteItem(id, code, core::writername());
+    items::deleteItem(id, code, core::writername(), m_verified[Delete]);
     ui::msgbox(QStringList{"DATA INVENTORY Kode Barang : " + code, "TELAH DIHAPUS"});
     reloadList();
 }

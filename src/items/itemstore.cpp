@@ -2,6 +2,7 @@
 
 #include "core/activitylog.h"
 #include "core/moneytext.h"
+#include "core/passwords.h"
 #include "ledger/ledger.h"
 #include "pickers/finditems.h"
 #include "platform/db/database.h"
@@ -12,6 +13,7 @@ namespace items {
 qint64 insertItem(const ItemValues &v, const QString &author)
 {
     db::Transaction tx;
+    core::requireOwnRight("manageinventory");
     const QString code = v.itemname.trimmed();
     if (db::exists("select id from inventory where itemname = ?", {code})) throw db::Error(kDuplicateCode);
     const bool service = v.category.trimmed() == QLatin1String("JASA");
@@ -54,6 +56,7 @@ qint64 insertItem(const ItemValues &v, const QString &author)
 void updateItem(qint64 id, const ItemValues &v, const QString &author)
 {
     db::Transaction tx;
+    core::requireOwnRight("manageinventory");
     const int changed = db::execute("update inventory set itemname = ?, category = ?, jenis = ?, unit = ?, itemdesc = ?, cost = ?, "
                 "comment = ?, qtymin = ?, qtymax = ?, type = ?, retail = ?, flagtitipan = 0, vendorid = 0, "
                 "costx = ?, retailx = ?, bagipersensup = ?, bagihargasup = ?, bagipersenour = ?, bagihargaour = ?, "
@@ -117,11 +120,14 @@ QStringList itemInUseLines(const QString &code, const QStringList &references)
                 QStringLiteral(")")};
 }
 
-void deleteItem(qint64 itemId, const QString &code, const QString &author)
+void deleteItem(qint64 itemId, const QString &code, const QString &author, int supervisorId)
 {
     db::Transaction tx;
+    core::requireOwnRight("manageinventory", kNoDeleteRight);
+    core::requireRight(supervisorId, "managedeleteinventory", kNoDeleteRight);
     const QStringList refs = itemReferences(itemId);
-    if (!refs.isEmpty()) throw db::Error(itemInUseLines(code, refs).join(QLatin1Char('\n')));
+    if (!refs.isEmpty()) throw db::Error(itemInUseLines(code, refs).join(QLatin1Char('
+')));
     db::execute("delete from inventory where id = ?", {itemId});
     db::execute("delete from dummyfindform where itemid = ?", {itemId});
     core::insertToLog(author, QStringLiteral("Hapus Data Inventory - Kode Barang : ") + code);

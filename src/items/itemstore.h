@@ -39,9 +39,12 @@ void moveGroupQty(qint64 itemId, double quantity, bool up);
 QStringList itemReferences(qint64 itemId);
 // The refusal of deleting an item that documents use.
 QStringList itemInUseLines(const QString &code, const QStringList &references);
-// Deletes the item and its search rows (one transaction). Its references are
-// read again inside that transaction: a document saved meanwhile by another
-// workstation keeps the item (db::Error with the refusal, nothing deleted).
-void deleteItem(qint64 itemId, const QString &code, const QString &author);
+// Deletes the item and its search rows (one transaction). Inside it the user
+// must still hold the item right and the supervisor who unlocked deleting the
+// deleting right, and the item's references are read again: a document saved
+// meanwhile by another workstation keeps the item (db::Error with the
+// refusal, nothing deleted).
+void deleteItem(qint64 itemId, const QString &code, const QString &author, int supervisorId);
+inline const QString kNoDeleteRight = QStringLiteral("Anda Tidak Mempunyai Akses Untuk Menghapus Inventory");
 
 }  // namespace items

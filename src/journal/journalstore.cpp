@@ -3,6 +3,7 @@
 #include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
@@ -227,6 +228,7 @@ QString recordJournal(const QDate &date)
     const QString batch = batchTable();
     const QString dateText = core::dateValueText(date);
     db::Transaction tx;
+    core::requireOwnRight("manageakunting");
     const auto rows = db::rows(QStringLiteral("select * from %1 order by id").arg(batch));
     bool anyLine = false;
     for (const QSqlRecord &r : rows) anyLine = anyLine || hasType(r);

@@ -3,6 +3,7 @@
 #include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
@@ -168,6 +169,7 @@ Closing closeBooks(const QDate &today)
     core::requireDocumentDate(QStringLiteral("Tanggal Tutup Buku"), today);
     Closing out;
     db::Transaction tx;
+    core::requireOwnRight("manageakunting", kNoClosingRight);
     if (isDayClosed(today)) {
         out.result = ClosingResult::AlreadyClosed;
         return out;

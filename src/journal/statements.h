@@ -51,5 +51,6 @@ struct Closing {
 // the closing is written, the history row is not.
 // A date outside 1900-2099 is refused (db::Error) before anything is read.
 Closing closeBooks(const QDate &today);
+inline const QString kNoClosingRight = QStringLiteral("Anda Tidak Mempunyai Akses Manager");
 
 }  // namespace journal

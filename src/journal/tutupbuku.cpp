@@ -46,7 +46,7 @@ void tutupbuku::Check1_Click()
         return;
     }
     lock();
-    ui::msgbox(QStringLiteral("Anda Tidak Mempunyai Akses Manager"));
+    ui::msgbox(journal::kNoClosingRight);
 }
 
 bool tutupbuku::insertToHistoryTutupBuku(const QDate &start, const QDate &end)
@@ -61,7 +61,7 @@ void tutupbuku::tutupbukuBulanbtn_Click()
     // The right may have been taken away since the window was unlocked.
     if (!m_unlocked || !core::employeeHolds(core::loginid().toInt(), "manageakunting")) {
         lock();
-        ui::msgbox(QStringLiteral("Anda Tidak Mempunyai Akses Manager"));
+        ui::msgbox(journal::kNoClosingRight);
         return;
     }
     const QDate today = ledger::today();

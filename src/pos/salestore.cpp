@@ -4,6 +4,7 @@
 #include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "items/itemstore.h"
 #include "items/unitconversion.h"
@@ -53,11 +54,7 @@ bool isCashBox(const QString &text)
     return t == QLatin1String("Kas Besar") || t == QLatin1String("Kas Kecil") || t == QLatin1String("Kas Sementara");
 }
 
-void requireSalesRight()
-{
-    const QVariant right = db::scalar("select managetransaksi from employee where id = ?", {core::loginid().toLongLong()});
-    if (!db::isYes(right)) throw db::Error(kNoRight);
-}
+void requireSalesRight() { core::requireOwnRight("managetransaksi", kNoRight); }
 
 // The counter a sales invoice number was drawn with: style 2 leads with it
 // ("00012/AB/2015"), style 1 ends in it.

@@ -14,6 +14,8 @@
 // grand total, never below 0, and comes off the cash amount first, then off
 // the transfer amount, so cash + bank + receivable = grand total with the
 // receivable never below 0; the receipt's total is paid - change.
+#include "core/passwords.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -119,6 +121,6 @@ double getRetailX(qint64 itemId);
 QString getPilihanNota();
 
 inline const QString kRevisionRefused = QStringLiteral("Invoice tidak bisa diubah");
-inline const QString kNoRight = QStringLiteral("Anda Tidak Mempunyai Akses");
+inline const QString kNoRight = core::kNoRight;
 
 }  // namespace pos

@@ -5,6 +5,7 @@
 #include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "items/itemstore.h"
 #include "items/unitconversion.h"
 #include "ledger/ledger.h"
@@ -130,6 +131,7 @@ SavedPurchase savePurchase(const Purchase &p)
 
     const QString dateText = core::dateValueText(p.date);
     db::Transaction tx;
+    core::requireOwnRight("managepembelian");
     SavedPurchase saved;
     const QString kind = QStringLiteral("po");
     saved.number = core::createNomorDokumen(kind, dateText);
@@ -218,6 +220,8 @@ QString savePayablePayment(const PayablePayment &p)
     const QString dateText = core::dateValueText(p.date);
 
     db::Transaction tx;
+    // The purchase list pays debts under either menu, purchases or payables.
+    core::requireOwnRight({"managehutang", "managepembelian"});
     // The debt and the deposit as they are now, not as the window showed them.
     const auto po = db::rows("select totalpurchase, total from po where ponumber = ?", {p.poNumber});
     if (po.isEmpty()) throw db::Error(kPoGone);
@@ -285,6 +289,7 @@ qint64 postVendorDeposit(const VendorDeposit &d)
     const QString t = QStringLiteral("UANG MUKA / DP KE SUPPLIER ") + d.vendorName;
 
     db::Transaction tx;
+    core::requireOwnRight("managesupplier");
     post(ledger::getAcctProperty(QStringLiteral("Piutang Uang Muka")), QStringLiteral("d"), amount, kAkun,
          t.trimmed(), d.date);
     if (db::execute("update vendor set vendorcredit = round(vendorcredit + ?, 2) where id = ?",
@@ -316,6 +321,7 @@ qint64 saveVendor(const Vendor &v)
                               v.phone.trimmed(), v.hp.trimmed(),  v.id != 0 ? v.notes.trimmed() : v.notes,
                               db::yesNo(v.active), db::yesNo(v.consignment)};
     db::Transaction tx;
+    core::requireOwnRight("managesupplier");
     qint64 id = v.id;
     if (id != 0) {
         QVariantList params = values;
@@ -352,9 +358,11 @@ QString vendorInUseMessage(const QStringList &references)
            references.join(QStringLiteral(", "));
 }
 
-void deleteVendor(qint64 vendorId)
+void deleteVendor(qint64 vendorId, int supervisorId)
 {
     db::Transaction tx;
+    core::requireOwnRight("managesupplier", kNoDeleteRight);
+    core::requireRight(supervisorId, "managesupplier", kNoDeleteRight);
     const QStringList refs = vendorReferences(vendorId);
     if (!refs.isEmpty()) throw db::Error(vendorInUseMessage(refs));
     db::execute("delete from vendor where id = ?", {vendorId});

@@ -131,6 +131,8 @@ QStringList vendorReferences(qint64 vendorId);
 QString vendorInUseMessage(const QStringList &references);
 // Deletes a supplier nothing refers to; refused with vendorInUseMessage
 // otherwise (checked again inside the transaction).
-void deleteVendor(qint64 vendorId);
+// The supervisor who unlocked deleting must still hold the supplier right.
+void deleteVendor(qint64 vendorId, int supervisorId);
+inline const QString kNoDeleteRight = QStringLiteral("Anda Tidak Mempunyai Akses ini");
 
 }  // namespace purchasing

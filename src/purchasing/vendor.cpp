@@ -24,7 +24,7 @@ const QList<ui::GridColumn> kGrid{
     {"Kota", 1500},     {"No. Telp", 1500}, {"No. HP", 1500},
 };
 const char kRight[] = "managesupplier";
-const QString kNoAccess = QStringLiteral("Anda Tidak Mempunyai Akses ini");
+const QString kNoAccess = purchasing::kNoDeleteRight;
 
 QString text(const QSqlRecord &r, const char *field)
 {
@@ -108,7 +108,7 @@ void vendor::delbtn_Click()
         return;
     }
     if (!ui::ask("Yakin Hapus Data Supplier Ini, Nama : " + name + " ?")) return;
-    purchasing::deleteVendor(id);
+    purchasing::deleteVendor(id, m_supervisor);
     ui::msgbox("Data Supplier ini telah dihapus");
     ui::openWindow(QStringLiteral("vendor"));
 }

@@ -168,7 +168,7 @@ void customer::Check1_Click()
     QSignalBlocker b(Check1);
     Check1->setChecked(m_supervisor != 0);
     delbtn->setVisible(m_supervisor != 0);
-    if (m_supervisor == 0) ui::msgbox(QStringLiteral("Anda Tidak Mempunyai Akses ini"));
+    if (m_supervisor == 0) ui::msgbox(receivables::kNoDeleteRight);
 }
 
 void customer::delbtn_Click()
@@ -180,7 +180,7 @@ void customer::delbtn_Click()
         delbtn->hide();
         QSignalBlocker b(Check1);
         Check1->setChecked(false);
-        ui::msgbox(QStringLiteral("Anda Tidak Mempunyai Akses ini"));
+        ui::msgbox(receivables::kNoDeleteRight);
         return;
     }
     const qint64 id = ui::currentValue(DataGrid1, QStringLiteral("id")).toLongLong();
@@ -198,7 +198,7 @@ void customer::delbtn_Click()
     }
     if (!ui::ask("Yakin Hapus Data Customer Ini, Nama : " + name + " ?")) return;
     try {
-        receivables::deleteCustomer(id);
+        receivables::deleteCustomer(id, m_supervisor);
     } catch (const receivables::Refused &r) {
         ui::msgbox(r.lines());
         return;

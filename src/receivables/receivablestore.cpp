@@ -4,6 +4,7 @@
 #include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 
@@ -148,6 +149,7 @@ QString savePayment(const PaymentValues &v, const QString &writer)
     const QDate transferDate = v.checkTransfer ? dateOf(v.tgltransfer, "tgltransfer") : QDate();
 
     db::Transaction tx;
+    core::requireOwnRight("managepiutang");
     // The invoice and the balance as they stand now, not as the window read them.
     const auto inv = db::rows("select totalsales, total, outletid, jenissales from salesinfo where nofaktur = ?",
                               {v.nofaktur.trimmed()});
@@ -217,6 +219,7 @@ qint64 postDeposit(const DepositValues &v, const QString &writer)
     const QDate transferDate = v.checkTransfer ? dateOf(v.tgltransfer, "tgltransfer") : QDate();
 
     db::Transaction tx;
+    core::requireOwnRight("managecustomer");
     const QString text = "UANG MUKA / DP DARI PELANGGAN: " + v.custname;
     post(text.trimmed(), ledger::getAcctProperty(QStringLiteral("Hutang Uang Muka")), "k", amountValue,
          QStringLiteral("Akun"), date);
@@ -259,6 +262,8 @@ QStringList duplicateCodeMessage(const QString &typedCode)
 qint64 saveCustomer(const CustomerValues &v, const QString &writer, const QDate &today)
 {
     db::Transaction tx;
+    // The point of sale adds customers too.
+    core::requireOwnRight({"managecustomer", "managetransaksi"});
     const QVariantList common{v.custcode.trimmed(), v.custname.trimmed(), v.address.trimmed(), v.city.trimmed(),
                               v.phone.trimmed()};
     qint64 id = v.saveid;
@@ -303,9 +308,11 @@ QString referencesMessage(const QStringList &refs)
     return "Data Customer ini tidak bisa dihapus, masih dipakai di : " + refs.join(QStringLiteral(", "));
 }
 
-void deleteCustomer(qint64 id)
+void deleteCustomer(qint64 id, int supervisorId)
 {
     db::Transaction tx;
+    core::requireOwnRight("managecustomer", kNoDeleteRight);
+    core::requireRight(supervisorId, "managecustomer", kNoDeleteRight);
     const QStringList refs = customerReferences(id);
     if (!refs.isEmpty()) throw Refused({referencesMessage(refs)});
     db::execute("delete from customers where id = ?", {id});

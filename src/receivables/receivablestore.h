@@ -118,6 +118,8 @@ QStringList customerReferences(qint64 id);
 QString referencesMessage(const QStringList &refs);
 // Deletes a customer that no document refers to (checked again inside the
 // transaction).
-void deleteCustomer(qint64 id);
+// The supervisor who unlocked deleting must still hold the customer right.
+void deleteCustomer(qint64 id, int supervisorId);
+inline const QString kNoDeleteRight = QStringLiteral("Anda Tidak Mempunyai Akses ini");
 
 }  // namespace receivables

@@ -130,8 +130,7 @@ void historysaldoitem::DataGrid1_RowColChange()
 // The logged-in user holds the right now (it may be taken away meanwhile).
 bool historysaldoitem::mayEdit() const
 {
-    const int me = core::loginid().toInt();
-    return me > 0 && db::isYes(db::scalar("select manageprivateinventory from employee where id = ?", {me}));
+    return core::employeeHolds(core::loginid().toInt(), "manageprivateinventory");
 }
 
 void historysaldoitem::closeGuard()

@@ -3,12 +3,14 @@
 //   norvworker <program folder> items <prefix> <count>
 //   norvworker <program folder> numbers <count>
 //   norvworker <program folder> shop <prefix> <count>   (an item, then a number, count times)
+//   norvworker <program folder> employee <user name>     (a new employee with that user name)
 // Exits 0 when every operation succeeded; prints the first failure otherwise.
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/passwords.h"
 #include "core/session.h"
 #include "core/startup.h"
+#include "hr/hrstore.h"
 #include "items/itemstore.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
@@ -59,6 +61,13 @@ int main(int argc, char **argv)
                 saveItem(code(i));
                 drawNumber();
             }
+        } else if (action == "employee") {
+            hr::EmployeeData e;
+            e.texts.insert(QStringLiteral("empname"), QStringLiteral("WORKER"));
+            e.texts.insert(QStringLiteral("username"), args.value(3));
+            e.flags.insert(QStringLiteral("aktif"), true);
+            e.password = QStringLiteral("worker");
+            hr::saveEmployee(e, QStringLiteral("WORKER"));
         } else if (action != "start") {
             return 2;
         }

@@ -40,6 +40,38 @@ TEST_F(LoginWindowTest, RefusalsKeepTheUserNameAndEmptyThePassword)
     EXPECT_EQ(db::scalar("select count(*) from login").toInt(), 0);
 }
 
+TEST_F(LoginWindowTest, FormerEmployeeIsToldSoAndNothingOfTheLoginRuns)
+{
+    const int id = testsupport::addEmployee("LAMA", "lama", "Rahasia", {"managetransaksi", "managesetting"});
+    db::execute("update employee set aktif = 0 where id = ?", {id});
+    loginform *f = openLogin();
+    const auto attempt = [&](const QString &password) {
+        messages->clear();
+        f->username->clear();
+        f->password->clear();
+        testsupport::typeText(f->username, "LAMA");
+        testsupport::typeText(f->password, password);
+        testsupport::pressKey(f->password, Qt::Key_Return);
+        return messages->texts();
+    };
+    // A wrong password is refused as for anyone: nothing tells the name apart.
+    EXPECT_EQ(attempt("rahasia"), QStringList{"Salah Username/Password"});
+    EXPECT_EQ(attempt("Rahasia"), QStringList{"User tidak aktif"});
+    EXPECT_EQ(f->username->text(), "LAMA");
+    EXPECT_EQ(f->password->text(), "");
+    EXPECT_FALSE(f->isHidden());
+    EXPECT_EQ(ui::loaded("MDIForm1"), nullptr);
+    EXPECT_EQ(ui::loaded("pointsale"), nullptr);
+    EXPECT_EQ(db::scalar("select count(*) from login").toInt(), 0);
+    EXPECT_EQ(core::loginid(), "0");
+
+    // Taken on again, the same employee logs in.
+    db::execute("update employee set aktif = -1 where id = ?", {id});
+    EXPECT_FALSE(attempt("Rahasia").contains("User tidak aktif"));
+    ASSERT_NE(ui::loaded("MDIForm1"), nullptr);
+    EXPECT_EQ(core::loginid(), QString::number(id));
+}
+
 TEST_F(LoginWindowTest, SuccessfulLoginBuildsTheMainWindowForTheUser)
 {
     const int id = testsupport::addEmployee("Siti O'Neil", "o'neil", "Pass Word", {"managesetting"});

@@ -2,6 +2,7 @@
 #include "core/identity.h"
 #include "core/loginslots.h"
 #include "core/passwords.h"
+#include "core/session.h"
 #include "fixture.h"
 #include "platform/db/database.h"
 
@@ -31,6 +32,40 @@ TEST_F(CoreDataTest, TakingASlotRecordsItAndAComputerGetsItsSlotBack)
     EXPECT_THROW(db::execute("insert into login (loginid, computername) values (3, 'PC-C')"), db::Error);
     EXPECT_EQ(core::getUsernameById(999), "");
     EXPECT_EQ(core::getUsernameById(1), "admin");
+}
+
+TEST_F(CoreDataTest, FormerEmployeePassesNoPasswordOrRightCheck)
+{
+    const int id = testsupport::addEmployee("LAMA", "lama", "Rahasia", {"managecustomer"});
+    testsupport::loginAs(id);
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active);
+        db::execute("update employee set aktif = ? where id = ?", {active ? -1 : 0, id});
+        const int found = active ? id : 0;
+        EXPECT_EQ(core::findSupervisor("LAMA", "Rahasia", "managecustomer"), found);
+        EXPECT_EQ(core::findEmployeeByLogin("lama", "Rahasia"), found);
+        EXPECT_EQ(core::checkEmployeePassword(id, "Rahasia"), active);
+        EXPECT_EQ(core::employeeHolds(id, "managecustomer"), active);
+        EXPECT_EQ(core::employeeActive(id), active);
+        if (active) {
+            EXPECT_NO_THROW(core::requireOwnRight("managecustomer"));
+        } else {
+            try {
+                core::requireOwnRight("managecustomer", "Ditolak");
+                ADD_FAILURE() << "an inactive employee passed";
+            } catch (const db::Error &e) {
+                EXPECT_EQ(e.text(), "Ditolak");
+            }
+        }
+    }
+    // A right the employee never held is refused even while active; a gone
+    // employee holds nothing.
+    db::execute("update employee set aktif = -1 where id = ?", {id});
+    EXPECT_FALSE(core::employeeHolds(id, "managefinance"));
+    EXPECT_EQ(core::findSupervisor("lama", "Rahasia", "managefinance"), 0);
+    EXPECT_THROW(core::requireOwnRight({"managefinance", "managehutang"}), db::Error);
+    EXPECT_NO_THROW(core::requireOwnRight({"managefinance", "managecustomer"}));
+    EXPECT_FALSE(core::employeeHolds(999, "managecustomer"));
 }
 
 TEST_F(CoreDataTest, LogLines)

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 
 namespace {
 
@@ -49,6 +50,8 @@ TEST_F(EmployeeTest, SupervisorCheckNeedsTheRightAndTheExactPassword)
 {
     testsupport::addEmployee("Boss", "boss", "Rahasia", {"managekaryawan"});
     testsupport::addEmployee("Staff", "staff", "Rahasia");
+    const int former = testsupport::addEmployee("Lama", "lama", "Rahasia", {"managekaryawan"});
+    db::execute("update employee set aktif = 0 where id = ?", {former});
     struct Case {
         QString user, pass;
         bool passes;
@@ -60,6 +63,7 @@ TEST_F(EmployeeTest, SupervisorCheckNeedsTheRightAndTheExactPassword)
         {"boss", " Rahasia", false},
         {"boss", "Rahasia ", false},
         {"staff", "Rahasia", false},   // no employee right
+        {"lama", "Rahasia", false},    // holds the right but no longer works here
         {"x' or '1'='1", "Rahasia", false},
         {"boss", "x' or '1'='1", false},
         {"", "", false},
@@ -240,7 +244,8 @@ TEST_F(EditorTest, NewEmployeeGetsDefaultsAndHashedPasswordThenEditKeepsIt)
     EXPECT_EQ(db::toDate(r.value("birthdate")), QDate(2000, 2, 29));
     EXPECT_EQ(logLines("Rubah Karyawan, Nama = Siti"), 1);
 
-    // A new password on an edit replaces the hash; the login finds the user.
+    // A new password on an edit replaces the hash; while the employee is not
+    // active, the login still finds no one.
     list = ui::loadedForm<employee>("employee");
     pick(list->DataGrid1, rowOf(list->DataGrid1, "id", id));
     list->modifybtn->click();
@@ -249,7 +254,8 @@ TEST_F(EditorTest, NewEmployeeGetsDefaultsAndHashedPasswordThenEditKeepsIt)
     EXPECT_FALSE(e->Checkaktif->isChecked());
     e->password->setText("baru");
     e->savebtn->click();
-    EXPECT_EQ(core::findEmployeeByLogin(" siti", "baru"), int(id));
+    EXPECT_TRUE(core::verifyPassword("baru", stored(id).value("userpassword").toString()));
+    EXPECT_EQ(core::findEmployeeByLogin(" siti", "baru"), 0);
 }
 
 TEST_F(EditorTest, SalespersonShowsItsBonusAndAFailedSaveSaysSo)
@@ -283,6 +289,34 @@ TEST_F(EmployeeTest, EmployeeListPrintHasNoPasswords)
     EXPECT_EQ(r.data().column("userpassword"), -1);
     EXPECT_EQ(r.object("Text2").text, "Daftar Karyawan");
     EXPECT_TRUE(r.object("Text3").text.isEmpty());
+}
+
+TEST_F(EditorTest, TwoWorkstationsSavingOneUserNameAtOnceStoreOneEmployee)
+{
+    auto *w = newEditor();
+    testsupport::typeText(w->custname, "Budi");
+    testsupport::typeText(w->username, "BUDI");
+    testsupport::typeText(w->password, "rahasia");
+    // While this user reads "Yakin Simpan?", a second workstation saves an
+    // employee with the same user name (letter case aside).
+    int workerExit = -1;
+    QString workerError;
+    messages->onQuestion = [&](const QString &) {
+        QProcess worker;
+        worker.start(QStringLiteral(NORV_WORKER), {program->folder(), "employee", "budi"});
+        worker.waitForFinished(120000);
+        workerExit = worker.exitCode();
+        workerError = QString::fromLocal8Bit(worker.readAllStandardError());
+    };
+    messages->clear();
+    testsupport::click(w->savebtn);
+    messages->onQuestion = nullptr;
+    ASSERT_EQ(workerExit, 0) << workerError.toStdString();
+    EXPECT_EQ(messages->texts(), (QStringList{"Yakin Simpan?", "Username sudah dipakai Karyawan lain"}));
+    QStringList names;
+    for (const QSqlRecord &r : db::rows("select empname from employee where lower(username) = 'budi'"))
+        names << r.value("empname").toString();
+    EXPECT_EQ(names, QStringList{"WORKER"});
 }
 
 }  // namespace

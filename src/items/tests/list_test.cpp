@@ -210,7 +210,7 @@ TEST_F(ListTest, ADocumentSavedMeanwhileKeepsTheItem)
     const int searchRows = db::scalar("select count(*) from dummyfindform where itemid = ?", {item}).toInt();
     db::execute("insert into poitems (itemid) values (?)", {item});
     try {
-        items::deleteItem(item, "B02", "admin");
+        items::deleteItem(item, "B02", "admin", 1);
         ADD_FAILURE() << "an item in use was deleted";
     } catch (const db::Error &e) {
         EXPECT_EQ(e.text(), "Inventory Kode Barang : B02 tidak dapat dihapus\n"

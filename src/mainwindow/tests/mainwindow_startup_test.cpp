@@ -134,6 +134,7 @@ TEST_F(MainWindowStartupTest, WallpaperIsShownWhenSwitchedOnAndReadable)
 
 TEST_F(MainWindowStartupTest, LoginRebuildsTheItemSearchListOnlyWhenARowIsMissing)
 {
+    testsupport::loginAs(1);  // items are saved by a user who holds the right
     items::ItemValues goods;
     goods.itemname = "K1";
     goods.itemdesc = "Kopi";

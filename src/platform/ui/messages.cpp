@@ -41,6 +41,7 @@ void msgbox(const QStringList &lines, const QString &title) { msgbox(lines.join(
 bool ask(const QString &text, const QString &title)
 {
     if (g_recorder) {
+        if (g_recorder->onQuestion) g_recorder->onQuestion(text);
         const bool answer = g_recorder->answers.isEmpty() ? true : g_recorder->answers.takeFirst();
         g_recorder->messages.append({Message::Question, text, title, answer});
         return answer;

@@ -35,6 +35,9 @@ public:
     QList<bool> answers;
     // Texts for the next prompts, in order; when empty, a prompt is cancelled.
     QStringList typed;
+    // Runs while a question is on screen, before it is answered: what another
+    // workstation does while the user reads it.
+    std::function<void(const QString &)> onQuestion;
     QStringList texts() const;
     QString last() const;
     void clear() { messages.clear(); }

@@ -359,13 +359,13 @@ TEST_F(VendorStoreTest, DeleteIsRefusedWhileDocumentsReferToTheSupplier)
         {bought, "Pembelian"}, {deposited, "Uang Muka / DP"}, {received, "Penerimaan Barang"}};
     for (const auto &r : refused) {
         try {
-            purchasing::deleteVendor(r.id);
+            purchasing::deleteVendor(r.id, 1);
             ADD_FAILURE() << r.names;
         } catch (const db::Error &e) {
             EXPECT_EQ(e.text(), purchasing::vendorInUseMessage({r.names}));
         }
     }
-    purchasing::deleteVendor(free);
+    purchasing::deleteVendor(free, 1);
     EXPECT_EQ(value("select count(*) from vendor"), 3);
 }
 

@@ -55,6 +55,7 @@ TEST_F(ServerTest, ConnectionFailuresAreExplainedWithoutThePassword)
 
 TEST_F(ServerTest, AConnectionLostInASaveLeavesNothingAndTheNextOperationReconnects)
 {
+    testsupport::loginAs(1);  // the item is saved by a user who holds the right
     const qint64 backend = db::scalar("select pg_backend_pid()").toLongLong();
     items::ItemValues v;
     v.itemname = "PUTUS";
