@@ -126,8 +126,7 @@ void deleteItem(qint64 itemId, const QString &code, const QString &author, int s
     core::requireOwnRight("manageinventory", kNoDeleteRight);
     core::requireRight(supervisorId, "managedeleteinventory", kNoDeleteRight);
     const QStringList refs = itemReferences(itemId);
-    if (!refs.isEmpty()) throw db::Error(itemInUseLines(code, refs).join(QLatin1Char('
-')));
+    if (!refs.isEmpty()) throw db::Error(itemInUseLines(code, refs).join(QLatin1Char('\n')));
     db::execute("delete from inventory where id = ?", {itemId});
     db::execute("delete from dummyfindform where itemid = ?", {itemId});
     core::insertToLog(author, QStringLiteral("Hapus Data Inventory - Kode Barang : ") + code);
