@@ -324,10 +324,12 @@ qint64 saveSale(const SaleValues &v)
         postOne("PEMBAYARAN : " + customer + " - NO FAKTUR: " + nofaktur + " No PEMBAYARAN : " + receipt, v.kasAccount,
                 QStringLiteral("d"), cashAmount, v.comboKas.trimmed(), date);
     if (v.checkTransfer && !v.checkPiutang) {
+        // The record keeps what the customer transferred; change given back
+        // off an overpaid transfer only lowers the bank's ledger line.
         const QString number = core::createNomorDokumen(QStringLiteral("Transferin"), core::dateValueText(date));
         db::execute("insert into transferin (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, transdate, "
                     "tgltransfer, ticketnumber, tahun) values (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?)",
-                    {v.bankAccount, v.custcode, number.trimmed(), v.bankName, v.noAC.trimmed(), transferAmount,
+                    {v.bankAccount, v.custcode, number.trimmed(), v.bankName, v.noAC.trimmed(), db::money(transferIn),
                      db::date(transferDate), db::date(transferDate),
                      core::counterOfNumber(number, core::documentSymbol(QStringLiteral("Transferin"))),
                      transferDate.year()});

@@ -144,7 +144,9 @@ TEST_F(SaleStoreTest, PaymentsPostBalancedLinesAndTheirRows)
             EXPECT_EQ(receipt[0].value("ticketnumber").toInt(),
                       receipt[0].value("nobukti").toString().right(5).toInt());
         }
-        if (c.transfer) EXPECT_EQ(num("select jumlah from transferin order by id desc limit 1"), c.bankLine);
+        // The transfer record keeps the amount transferred, overpaid or not.
+        if (c.transfer)
+            EXPECT_EQ(num("select jumlah from transferin order by id desc limit 1"), QString(c.transferText).toDouble());
         EXPECT_EQ(db::toDate(db::scalar("select lastdatetransaction from customers where id = ?", {umum})), kDay);
         EXPECT_TRUE(db::exists("select id from Log where notes = ?",
                                {"Input Transaksi, NO INVOICE = " + nofaktur + " - OUTLET : Toko Pusat"}));
