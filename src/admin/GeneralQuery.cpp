@@ -1,5 +1,6 @@
 #include "admin/GeneralQuery.h"
 
+#include "admin/adminstore.h"
 #include "admin/ownpassword.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
@@ -107,6 +108,12 @@ void GeneralQuery::KorrinButton1_Click()
     if (!admin::loggedInHoldsSettings()) {
         ui::msgbox(kNoAccess);
         lock(false);
+        return;
+    }
+    // One statement per click on either engine: the server would run every
+    // statement of the text, the file engine only the first.
+    if (!admin::oneStatement(sql)) {
+        ui::msgbox(QStringLiteral("Query salah!"));
         return;
     }
     bool ok = false;

@@ -132,4 +132,56 @@ int updateOlderReceipts()
     return changed;
 }
 
+bool oneStatement(const QString &sql)
+{
+    static const QRegularExpression dollarTag(QStringLiteral("\\$([A-Za-z_][A-Za-z0-9_]*)?\\$"));
+    const qsizetype n = sql.size();
+    bool ended = false;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            const qsizetype eol = sql.indexOf(QLatin1Char('\n'), i);
+            i = eol < 0 ? n : eol + 1;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype close = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = close < 0 ? n : close + 2;
+        } else if (ended) {
+            return false;  // a second statement after the first one's end
+        } else if (c == QLatin1Char(';')) {
+            ended = true;
+            ++i;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            // Quoted text or name; a doubled quote stands for itself.
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql.at(j) != close) {
+                    ++j;
+                } else if (close != QLatin1Char(']') && j + 1 < n && sql.at(j + 1) == close) {
+                    j += 2;
+                } else {
+                    break;
+                }
+            }
+            i = j + 1;
+        } else if (c == QLatin1Char('$')) {
+            const QRegularExpressionMatch m = dollarTag.match(sql, i, QRegularExpression::NormalMatch,
+                                                              QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!m.hasMatch()) {
+                ++i;
+                continue;
+            }
+            const qsizetype close = sql.indexOf(m.captured(0), i + m.capturedLength());
+            i = close < 0 ? n : close + m.capturedLength();
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
 }  // namespace admin

@@ -1,4 +1,5 @@
 #include "admin/GeneralQuery.h"
+#include "admin/adminstore.h"
 #include "admin/updateDB.h"
 #include "admintest.h"
 
@@ -107,6 +108,7 @@ TEST_F(OwnPasswordTest, FreeQueryPaths)
     EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(q->DataGrid1->isHidden());
 
+    const int staff = db::scalar("select count(*) from employee").toInt();
     const struct { const char *sql; QList<bool> answers; QStringList texts; int q3rows; bool gridShown; } cases[] = {
         {"select", {}, {"Query salah!"}, 0, true},
         {"select nosuchcolumn from customers", {}, {"Query salah!"}, 0, true},
@@ -115,6 +117,9 @@ TEST_F(OwnPasswordTest, FreeQueryPaths)
         {"insert into customers (id, custcode) values (900001, 'Q3'), (900001, 'Q3')", {true},
          {"Akan mempengaruhi isi database!\n Lanjutkan?", "Query salah!"}, 0, true},
         {" select 1", {true}, {"Akan mempengaruhi isi database!\n Lanjutkan?", "Query Successfull!"}, 0, false},
+        // One statement per click on both engines: a second one refuses the whole text.
+        {"update customers set custcode = 'Q3'; delete from employee", {}, {"Query salah!"}, 0, true},
+        {"select * from customers; insert into customers (custcode) values ('Q3')", {}, {"Query salah!"}, 0, true},
         {"insert into customers (custcode) values ('Q3')", {true},
          {"Akan mempengaruhi isi database!\n Lanjutkan?", "Query Successfull!"}, 1, false},
     };
@@ -132,6 +137,8 @@ TEST_F(OwnPasswordTest, FreeQueryPaths)
         EXPECT_EQ(q->DataGrid1->model()->rowCount(), 2) << c.sql;
     }
 
+    EXPECT_EQ(db::scalar("select count(*) from employee").toInt(), staff);  // the refused text ran nothing
+
     db::execute("update employee set managesetting = 0 where id = ?", {manager});
     q->Text1->setPlainText("select 1");
     messages->clear();
@@ -141,3 +148,21 @@ TEST_F(OwnPasswordTest, FreeQueryPaths)
 }
 
 }  // namespace
+
+TEST(FreeQueryText, OneStatementEndsAtItsSemicolon)
+{
+    const struct { const char *sql; bool one; } cases[] = {
+        {"select 1", true},
+        {"select 1;", true},
+        {"select 1 ;  \n -- done\n", true},
+        {"select ';' as a", true},
+        {"select 'it''s; x' -- ; drop table a\n", true},
+        {"select \"a;b\" from t /* ; */", true},
+        {"select $$a;b$$, $tag$c;d$tag$, $1", true},
+        {"update a set b = 1; delete from employee", false},
+        {"select 1;select 2", false},
+        {"select 1; /* c */ select 2;", false},
+        {"select ';'; select 2", false},
+    };
+    for (const auto &c : cases) EXPECT_EQ(admin::oneStatement(QString::fromUtf8(c.sql)), c.one) << c.sql;
+}
