@@ -395,11 +395,9 @@ void pointsale::itemname_Change()
     const auto found = db::rows("select * from dummyfindform where itemname = ? order by nomor", {code});
     if (found.isEmpty()) return;
     // A longer code that begins with this one may still be typing: wait for Enter.
-    QString pattern = code;
-    pattern.replace('!', "!!").replace('%', "!%").replace('_', "!_");
     for (const QSqlRecord &r : db::rows("select itemname from dummyfindform where itemname like ? escape '!' and "
                                         "itemname <> ? limit 50",
-                                        {pattern + '%', code}))
+                                        {db::likeLiteral(code) + '%', code}))
         if (r.value(0).toString().size() > code.size()) return;
     addLine(found.first());
     itemname->clear();

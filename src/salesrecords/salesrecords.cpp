@@ -91,15 +91,6 @@ const char *const kDetailPeriodOrder = " order by salesinfo.transdate desc, sale
 const char *const kDetailSearchOrder =
     " order by salesinfo.transdate desc, masteroutlet.mastername, salesinfo.ticketnumber desc, sales.id desc";
 
-// A text matched literally by a LIKE pattern with "!" as its escape.
-QString likeLiteral(const QString &t)
-{
-    QString p = t;
-    return p.replace(QLatin1Char('!'), QLatin1String("!!"))
-        .replace(QLatin1Char('%'), QLatin1String("!%"))
-        .replace(QLatin1Char('_'), QLatin1String("!_"));
-}
-
 qint64 cents(double amount) { return std::llround(db::money(amount) * 100.0); }
 
 // The ledger's spelling of a book a line was kept in; empty for no book a
@@ -247,8 +238,8 @@ QList<ReceivedAmount> receivedAmounts(const QString &nofaktur)
         const auto lines = db::rows("select codeacct, amount, jenis from mutasiakun where transdate = ? and dk = 'd' "
                                     "and keterangan like ? escape '!' order by id desc",
                                     {db::date(db::toDate(r.value("transdate"))),
-                                     QStringLiteral("%: ") + likeLiteral(number) + QStringLiteral(" %: ") +
-                                         likeLiteral(receipt)});
+                                     QStringLiteral("%: ") + db::likeLiteral(number) + QStringLiteral(" %: ") +
+                                         db::likeLiteral(receipt)});
         std::optional<ReceivedAmount> found[3];
         for (const QSqlRecord &l : lines) {
             const QString account = text(l.value("codeacct")).trimmed();

@@ -409,4 +409,12 @@ double roundHalfEven(double value, int decimals)
 
 double money(double amount) { return roundHalfEven(amount, 2); }
 
+QString likeLiteral(const QString &text)
+{
+    QString t = text;
+    return t.replace(QLatin1Char('!'), QLatin1String("!!"))
+        .replace(QLatin1Char('%'), QLatin1String("!%"))
+        .replace(QLatin1Char('_'), QLatin1String("!_"));
+}
+
 }  // namespace db

@@ -82,6 +82,8 @@ QDate toDate(const QVariant &v);
 double roundHalfEven(double value, int decimals);
 // Money is rounded to two decimals whenever it is written.
 double money(double amount);
+// A text matched literally inside a LIKE pattern written with "escape '!'".
+QString likeLiteral(const QString &text);
 
 // Work tables: base name + login slot (+ suffix), created from the template
 // table base + suffix ("dummysalesinv", "2", "x" is dummysalesinv2x, made

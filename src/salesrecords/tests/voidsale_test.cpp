@@ -20,16 +20,6 @@
 
 namespace {
 
-void typeKeys(QWidget *box, const QString &keys)
-{
-    for (const QChar ch : keys) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(box, &release);
-    }
-}
-
 // A left click where a person would click the button: its middle, or the
 // box of a check box.
 void clickButton(QAbstractButton *b)
@@ -40,12 +30,7 @@ void clickButton(QAbstractButton *b)
         opt.initFrom(box);
         at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, box).center();
     }
-    const QPointF global = b->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(b, &release);
+    testsupport::click(b, at);
 }
 
 const char *const kChart[] = {"assetlist", "liabilitylist", "modallist", "pendapatanlist", "expenselist"};
@@ -155,8 +140,8 @@ protected:
     {
         memo *w = memo::openList("sales", "Option6");
         ASSERT_TRUE(w);
-        typeKeys(w->userhapus, "Boss");
-        typeKeys(w->passwdsu, "Rahasia1");
+        testsupport::typeText(w->userhapus, "Boss");
+        testsupport::typeText(w->passwdsu, "Rahasia1");
         clickButton(w->Check1);
         ASSERT_TRUE(w->delbtn->isVisibleTo(w));
         int row = -1;
