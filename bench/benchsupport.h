@@ -19,6 +19,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +131,154 @@ public:
 private:
     QSqlQuery m_q;
     QString m_sql;
+};
+
+// The program's SQLite handle, or null on a server engine.
+inline sqlite3 *sqliteHandle()
+{
+    const QVariant handle = db::connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// What the plain side is: SQLite's own C API on the program's connection, or
+// (on a server engine, where no C API is linked) the Qt layer the program uses.
+inline const char *plainLabel() { return sqliteHandle() ? "raw SQLite (C API)" : "plain statements (Qt)"; }
+
+// A statement prepared once through SQLite's C API on the program's own
+// connection (same file, same transaction, same page cache), so the plain side
+// pays nothing of the program's layers. On a server engine it runs through Qt.
+// Its reading side mirrors QSqlQuery: run(values), next(), value(i).
+class Raw {
+public:
+    explicit Raw(const QString &sql) : m_sql(sql), m_db(sqliteHandle())
+    {
+        if (!m_db) {
+            m_qt = std::make_unique<QSqlQuery>(db::connection());
+            m_qt->setForwardOnly(true);
+            if (!m_qt->prepare(sql)) fail(m_qt->lastError().text());
+            return;
+        }
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(m_db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) !=
+            SQLITE_OK)
+            fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    }
+    ~Raw()
+    {
+        if (m_stmt) sqlite3_finalize(m_stmt);
+    }
+    Raw(const Raw &) = delete;
+    Raw &operator=(const Raw &) = delete;
+
+    Raw &run(const QVariantList &values)
+    {
+        if (m_qt) {
+            for (int i = 0; i < values.size(); ++i) m_qt->bindValue(i, values.at(i));
+            if (!m_qt->exec()) fail(m_qt->lastError().text());
+            return *this;
+        }
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        for (int i = 0; i < values.size(); ++i) bind(i + 1, values.at(i));
+        // The first row is stepped at once, as an exec would: a write is done here.
+        m_state = sqlite3_step(m_stmt);
+        if (m_state != SQLITE_ROW && m_state != SQLITE_DONE) fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        m_pending = m_state == SQLITE_ROW;
+        m_changed = m_state == SQLITE_DONE ? sqlite3_changes(m_db) : 0;
+        return *this;
+    }
+    bool next()
+    {
+        if (m_qt) return m_qt->next();
+        if (m_pending) {
+            m_pending = false;
+            return true;
+        }
+        if (m_state != SQLITE_ROW) return false;
+        m_state = sqlite3_step(m_stmt);
+        if (m_state != SQLITE_ROW && m_state != SQLITE_DONE) fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return m_state == SQLITE_ROW;
+    }
+    QVariant value(int column) const
+    {
+        if (m_qt) return m_qt->value(column);
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, column));
+        case SQLITE_NULL: return QVariant();
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
+                                     sqlite3_column_bytes(m_stmt, column));
+        }
+    }
+    // Typed reads without a QVariant, for loops over many rows.
+    double number(int column) const
+    {
+        return m_qt ? m_qt->value(column).toDouble() : sqlite3_column_double(m_stmt, column);
+    }
+    qint64 integer(int column) const
+    {
+        return m_qt ? m_qt->value(column).toLongLong() : sqlite3_column_int64(m_stmt, column);
+    }
+    void finish()
+    {
+        if (m_qt) m_qt->finish();
+        else {
+            sqlite3_reset(m_stmt);
+            m_state = SQLITE_DONE;
+            m_pending = false;
+        }
+    }
+    QVariant scalar(const QVariantList &values)
+    {
+        run(values);
+        const QVariant v = next() ? value(0) : QVariant();
+        finish();
+        return v;
+    }
+    int changed(const QVariantList &values)
+    {
+        run(values);
+        const int n = m_qt ? m_qt->numRowsAffected() : m_changed;
+        finish();
+        return n;
+    }
+    qint64 lastInsertId() const
+    {
+        return m_qt ? m_qt->lastInsertId().toLongLong() : sqlite3_last_insert_rowid(m_db);
+    }
+
+private:
+    [[noreturn]] void fail(const QString &why) const { Program::fail(why + "\n" + m_sql); }
+    void bind(int index, const QVariant &v)
+    {
+        if (v.isNull()) {
+            sqlite3_bind_null(m_stmt, index);
+            return;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: sqlite3_bind_int64(m_stmt, index, v.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: sqlite3_bind_double(m_stmt, index, v.toDouble()); break;
+        default: {
+            const QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(m_stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    QString m_sql;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    std::unique_ptr<QSqlQuery> m_qt;
+    int m_state = SQLITE_DONE;
+    bool m_pending = false;
+    int m_changed = 0;
 };
 
 // BEGIN and COMMIT as the program issues them: prepared once on SQLite; on
