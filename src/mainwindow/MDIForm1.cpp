@@ -488,6 +488,7 @@ void MDIForm1::switchTheme(const QString &themesname)
     ui::showWindow(QStringLiteral("loginform"));
 }
 
-void MDIForm1::help2short_Click() { shell::openDocument(db::programPath(QStringLiteral("help.chm"))); }
+// The manual is HTML beside the program; the desktop's browser shows it.
+void MDIForm1::help2short_Click() { shell::openDocument(db::programPath(QStringLiteral("help/index.html"))); }
 
 void MDIForm1::aboutshort_Click() { ui::openWindow(QStringLiteral("Help"), true); }

@@ -215,7 +215,7 @@ TEST_F(NavigationTest, HelpEntryOpensTheHelpFileThroughTheDesktop)
     MDIForm1 *main = login();
     ASSERT_NE(main, nullptr);
     main->entry("help2short")->trigger();
-    EXPECT_EQ(opened, QStringList{db::programPath("help.chm")});
+    EXPECT_EQ(opened, QStringList{db::programPath("help/index.html")});
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
