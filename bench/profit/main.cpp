@@ -1,5 +1,6 @@
-// The profit reports on an empty database and on a year of a busy shop (300
-// invoices a day of 8 lines, 20 cash payments a day out of each cash box):
+// The profit reports on an empty database and on a year of a busy shop (900
+// invoices a day of 3 lines over 100,000 items, 20 cash payments a day out of
+// each cash box; NORV_BENCH_SMALL=1 for a small one):
 // the month and year reports, the profit summary for each consignment choice
 // and the per-item grid of the best-selling item, each beside the plain
 // statements it amounts to (bound sums and selects, no window or layout).
@@ -16,7 +17,8 @@
 
 namespace {
 
-using bench::Plain;
+// The plain side: raw SQLite through its C API on the program's connection.
+using Plain = bench::Raw;
 
 double msOf(const std::function<void()> &fn, int times = 3)
 {
@@ -59,7 +61,7 @@ void plainExpenseLines(const reports::ProfitPeriod &p)
     for (const char *box : {"100.001", "100.002"}) {
         Plain lines("select transdate, keterangan, amount from mutasiakun where codeacct = ? and dk = 'k' and "
                     "flag <> 'TRANSFER KE NON BIAYA' and transdate >= ? and transdate < ? order by transdate, id");
-        QSqlQuery &q = lines.run({QLatin1String(box), bench::dateText(p.period.from), bench::dateText(p.period.to)});
+        auto &q = lines.run({QLatin1String(box), bench::dateText(p.period.from), bench::dateText(p.period.to)});
         while (q.next()) {
         }
     }
@@ -79,12 +81,14 @@ void run(const bench::Place &place, bool busy)
                                      "values ('TITIP', 'Titip', -1, -1)");
     if (busy) {
         bench::SalesYear y;
-        y.perDay = bench::envNumber("NORV_BENCH_INVOICES", 300);
+        const bool small = bench::envNumber("NORV_BENCH_SMALL", 0) != 0;
+        y.perDay = bench::envNumber("NORV_BENCH_INVOICES", small ? 20 : 900);
+        y.linesPer = 3;
         y.outlets = outlets;
         y.types = {QStringLiteral("UMUM"), QStringLiteral("GROSIR")};
         y.customer = db::scalar("select id from customers order by id").toLongLong();
         db::Transaction tx;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0, n = small ? 2000 : bench::busyItems(); i < n; ++i)
             y.items << db::insert("insert into inventory (itemname, itemdesc, category, unit, flagtitipan, vendorid) "
                                   "values (?, ?, 'BARANG', 'PCS', ?, ?)",
                                   {QStringLiteral("P%1").arg(i, 5, 10, QChar('0')), QStringLiteral("Barang %1").arg(i),
@@ -155,7 +159,7 @@ void run(const bench::Place &place, bool busy)
                              "sales.itemid = inventory.id and salesinfo.outletid = masteroutlet.id and "
                              "salesinfo.transdate >= ? and salesinfo.transdate < ? and inventory.id = ? order by "
                              "salesinfo.transdate desc, sales.id desc");
-        QSqlQuery &q = grid.run(v);
+        auto &q = grid.run(v);
         while (q.next()) {
         }
         Plain("select sum(sales.qty * sales.itemprice), sum(sales.qty * sales.itemcost) from salesinfo, masteroutlet, "
@@ -186,6 +190,7 @@ int main(int argc, char **argv)
         run(place, false);
         run(place, true);
     }
-    std::printf("\ntarget: every report under 2000 ms; engine / plain within about 2\n");
+    std::printf("\ntarget: every year report under 1000 ms; engine / plain within 2 (plain: raw SQLite through "
+                "its C API; on the server, plain statements)\n");
     return 0;
 }

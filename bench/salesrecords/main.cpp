@@ -106,9 +106,9 @@ double msOf(const std::function<void()> &fn, int times)
 }
 
 // A statement run and every row read, as a plain client would show it.
-int fetchAll(bench::Plain &p, const QVariantList &values)
+int fetchAll(bench::Raw &p, const QVariantList &values)
 {
-    QSqlQuery &q = p.run(values);
+    auto &q = p.run(values);
     int rows = 0;
     while (q.next()) ++rows;
     q.finish();
@@ -151,34 +151,34 @@ const char *const kDetailSums =
 // log and deletes.
 struct PlainDeletion {
     bench::PlainTransaction tx;
-    bench::Plain header{"select salesinfo.nofaktur, salesinfo.nonota, salesinfo.transdate, salesinfo.customerid, "
+    bench::Raw header{"select salesinfo.nofaktur, salesinfo.nonota, salesinfo.transdate, salesinfo.customerid, "
                         "salesinfo.totalsales, salesinfo.total, customers.custcode from salesinfo, customers where "
                         "salesinfo.customerid = customers.id and salesinfo.nofaktur = ?"};
-    bench::Plain role{"select properties from ACcTproperties where field = ? order by id limit 1"};
-    bench::Plain balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
+    bench::Raw role{"select properties from ACcTproperties where field = ? order by id limit 1"};
+    bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
                          "round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and "
                          "transdate >= ? and transdate <= ?"};
-    bench::Plain bookMax{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
-    bench::Plain movement{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
+    bench::Raw bookMax{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    bench::Raw movement{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
                           "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')"};
-    bench::Plain receipts{"select nobukti, transdate, cash, transfer, dp from receivepayment where nofaktur = ? "
+    bench::Raw receipts{"select nobukti, transdate, cash, transfer, dp from receivepayment where nofaktur = ? "
                           "order by id"};
-    bench::Plain received{"select codeacct, amount, jenis from mutasiakun where transdate = ? and dk = 'd' and "
+    bench::Raw received{"select codeacct, amount, jenis from mutasiakun where transdate = ? and dk = 'd' and "
                           "keterangan like ? escape '!' order by id desc"};
-    bench::Plain lines{"select itemid, qty, unit from sales where nofaktur = ? order by id"};
-    bench::Plain item{"select category, unitconversion from inventory where id = ?"};
-    bench::Plain month{"update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where "
+    bench::Raw lines{"select itemid, qty, unit from sales where nofaktur = ? order by id"};
+    bench::Raw item{"select category, unitconversion from inventory where id = ?"};
+    bench::Raw month{"update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where "
                        "itemid = ? and transdate >= ? and transdate <= ?"};
-    bench::Plain stock{"update inventory set qty = qty + ? where id = ?"};
-    bench::Plain group{"update inventoryGroupName set qty = qty + ? where id = (select inventorygroupnameid from "
+    bench::Raw stock{"update inventory set qty = qty + ? where id = ?"};
+    bench::Raw group{"update inventoryGroupName set qty = qty + ? where id = (select inventorygroupnameid from "
                        "inventoryGroupitem where itemid = ? order by id limit 1)"};
-    bench::Plain find{"update dummyfindform set qty = (select qty from inventory where id = ?) where itemid = ?"};
-    bench::Plain history{"insert into historydeletetransaction (nonota, nofaktur, invoicedate, customerid, totalsales, "
+    bench::Raw find{"update dummyfindform set qty = (select qty from inventory where id = ?) where itemid = ?"};
+    bench::Raw history{"insert into historydeletetransaction (nonota, nofaktur, invoicedate, customerid, totalsales, "
                          "transdate, employee) values (?, ?, ?, ?, ?, ?, ?)"};
-    bench::Plain log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
-    bench::Plain delInfo{"delete from salesinfo where nofaktur = ?"};
-    bench::Plain delSales{"delete from sales where nofaktur = ?"};
-    bench::Plain delReceipts{"delete from receivepayment where nofaktur = ?"};
+    bench::Raw log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
+    bench::Raw delInfo{"delete from salesinfo where nofaktur = ?"};
+    bench::Raw delSales{"delete from sales where nofaktur = ?"};
+    bench::Raw delReceipts{"delete from receivepayment where nofaktur = ?"};
 
     void post(const QString &account, bool debit, double amount, const QString &text,
               const QString &book = QStringLiteral("Akun"))
@@ -195,7 +195,7 @@ struct PlainDeletion {
     void remove(const QString &nofaktur)
     {
         tx.begin.changed({});
-        QSqlQuery &h = header.run({nofaktur});
+        auto &h = header.run({nofaktur});
         h.next();
         const QString nonota = h.value(1).toString();
         const QVariant date = h.value(2), customer = h.value(3);
@@ -207,12 +207,12 @@ struct PlainDeletion {
         const QString revenue = role.scalar({"Pendapatan Usaha"}).toString();
         post(revenue, true, remainder, "PENGHAPUSAN PENDAPATAN USAHA : " + tail);
         role.scalar({"Hutang Uang Muka"});
-        QSqlQuery &r = receipts.run({nofaktur});
+        auto &r = receipts.run({nofaktur});
         QList<QPair<QString, QVariant>> paid;
         while (r.next()) paid.append({r.value(0).toString(), r.value(1)});
         r.finish();
         for (const auto &p : paid) {
-            QSqlQuery &m = received.run({p.second, "%: " + nofaktur + " %: " + p.first});
+            auto &m = received.run({p.second, "%: " + nofaktur + " %: " + p.first});
             const bool found = m.next();
             const QString account = found ? m.value(0).toString() : QString(), book = found ? m.value(2).toString() : QString();
             const double amount = found ? m.value(1).toDouble() : 0;
@@ -221,7 +221,7 @@ struct PlainDeletion {
             post(account, false, amount, "PENGHAPUSAN PEMBAYARAN " + p.first + " : " + tail, book);
             post(revenue, true, amount, "PENGHAPUSAN PENDAPATAN USAHA PEMBAYARAN " + p.first + " : " + tail);
         }
-        QSqlQuery &l = lines.run({nofaktur});
+        auto &l = lines.run({nofaktur});
         QList<QPair<QVariant, double>> back;
         while (l.next()) back.append({l.value(0), l.value(1).toDouble()});
         l.finish();
@@ -257,8 +257,8 @@ void measure(const bench::Place &place, bool busy, int deletions)
     memo *w = memo::openList(QStringLiteral("sales"), QStringLiteral("Option7"));
     w->ComboOutlet->setCurrentIndex(0);
     const int times = 5;
-    bench::Plain listFrom(QString::fromLatin1(kMemoList).arg("salesinfo.transdate >= ?"));
-    bench::Plain sumFrom(QString::fromLatin1(kMemoSum));
+    bench::Raw listFrom(QString::fromLatin1(kMemoList).arg("salesinfo.transdate >= ?"));
+    bench::Raw sumFrom(QString::fromLatin1(kMemoSum));
     for (const auto &p : {qMakePair(QStringLiteral("Option6"), 360), qMakePair(QStringLiteral("Option7"), 0)}) {
         auto *option = w->findChild<QRadioButton *>(p.first);
         option->setChecked(true);
@@ -270,9 +270,24 @@ void measure(const bench::Place &place, bool busy, int deletions)
         }, times);
         line(p.second ? "memo \"1 Tahun\", list and total" : "memo \"Hari Ini\", list and total", e, s);
     }
+    // The view the window opens with: today's invoices of the active outlet.
+    {
+        w->ComboOutlet->setCurrentIndex(1);
+        w->findChild<QRadioButton *>(QStringLiteral("Option7"))->setChecked(true);
+        bench::Raw listOutlet(QString::fromLatin1(kMemoList).arg("salesinfo.transdate >= ? and salesinfo.outletid = ?"));
+        bench::Raw sumOutlet(QString::fromLatin1(kMemoSum) + " and salesinfo.outletid = ?");
+        const QVariantList v{bench::dateText(kDay), w->ComboOutletID->itemText(1).toLongLong()};
+        const double e = msOf([&] { w->periodClicked(); }, times);
+        const double s = msOf([&] {
+            fetchAll(listOutlet, v);
+            sumOutlet.scalar(v);
+        }, times);
+        line("memo \"Hari Ini\", one outlet, list and total", e, s);
+        w->ComboOutlet->setCurrentIndex(0);
+    }
 
     // Eight keystrokes of an invoice number, each a new search of all dates.
-    bench::Plain search(QString::fromLatin1(kMemoList).arg("salesinfo.nofaktur like ?"));
+    bench::Raw search(QString::fromLatin1(kMemoList).arg("salesinfo.nofaktur like ?"));
     const QString typed = today.value(today.size() / 2).left(8);
     const double es = msOf([&] {
         w->SearchText->clear();
@@ -286,8 +301,8 @@ void measure(const bench::Place &place, bool busy, int deletions)
     memoDetail *d = memoDetail::openToday();
     d->ComboOutlet->setCurrentIndex(0);
     d->Option3->setChecked(true);
-    bench::Plain detail(QString::fromLatin1(kDetailList));
-    bench::Plain sums(QString::fromLatin1(kDetailSums));
+    bench::Raw detail(QString::fromLatin1(kDetailList));
+    bench::Raw sums(QString::fromLatin1(kDetailSums));
     const QString month = bench::dateText(kDay.addDays(-30));
     const double ed = msOf([&] { d->periodClicked(); }, times);
     const double pd = msOf([&] {

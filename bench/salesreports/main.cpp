@@ -1,9 +1,11 @@
 // Sales and ranking reports: each report run through its window (statements,
 // work tables, formatting of the whole document) against the plain bound
 // statement that gives the same rows, on an empty database and on a year of a
-// busy shop: 300 invoices a day with 8 lines each, a receipt per invoice, 500
-// customers, 2,000 items, 3 outlets and 2 sales types.
-// NORV_BENCH_DAYS and NORV_BENCH_INVOICES (per day) make the year smaller.
+// busy shop: 900 invoices a day with 3 lines each, a receipt per invoice, 500
+// customers, 100,000 items, 3 outlets and 2 sales types. The plain side is
+// raw SQLite through its C API on the program's connection.
+// NORV_BENCH_DAYS, NORV_BENCH_INVOICES (per day) and NORV_BENCH_ITEMS make the
+// year smaller; NORV_BENCH_SMALL=1 makes it small enough for sanitizers.
 #include "../benchsupport.h"
 #include "core/moneytext.h"
 #include "core/settings.h"
@@ -21,10 +23,12 @@
 
 namespace {
 
-const int kCustomers = 500, kItems = 2000, kLines = 8;
+const int kCustomers = 500, kLines = 3;
 
+bool small() { return bench::envNumber("NORV_BENCH_SMALL", 0) != 0; }
 int days() { return bench::envNumber("NORV_BENCH_DAYS", 366); }
-int invoicesPerDay() { return bench::envNumber("NORV_BENCH_INVOICES", 300); }
+int invoicesPerDay() { return bench::envNumber("NORV_BENCH_INVOICES", small() ? 20 : 900); }
+int itemCount() { return small() ? 2000 : bench::busyItems(); }
 
 QVariant d(const QDate &day) { return bench::dateText(day); }
 
@@ -47,6 +51,7 @@ double fill(bool busy)
     bench::Plain item("insert into inventory (itemname, itemdesc, category, type, jenis, unit, qty, qtymin, cost, "
                       "retail) values (?, ?, ?, ?, ?, 'PCS', ?, 10, ?, ?)");
     bench::Plain month("insert into saldoitem (itemid, transdate, saldoakhir) values (?, ?, ?)");
+    const int kItems = itemCount();
     for (int i = 0; i < kItems; ++i) {
         const bool service = i % 10 == 9;
         const qint64 id = item.run({QStringLiteral("B%1").arg(i, 5, 10, QChar('0')), QStringLiteral("Barang %1").arg(i),
@@ -118,12 +123,12 @@ void measure(const QString &name, const std::function<void()> &window, const QSt
     Figure f;
     f.name = name;
     f.engine = std::min(ms(window), ms(window));
-    bench::Plain plain(plainSql);
+    bench::Raw plain(plainSql);
     auto run = [&] {
-        QSqlQuery &q = plain.run(values);
+        plain.run(values);
         int n = 0;
-        while (q.next()) ++n;
-        q.finish();
+        while (plain.next()) ++n;
+        plain.finish();
         f.rows = n;
     };
     f.plain = std::min(ms(run), ms(run));
@@ -275,11 +280,22 @@ void run(bool busy)
             {"BARANG"});
     ui::unloadAll();
 
-    std::printf("  %-62s %10s %10s %8s %8s\n", "report (ms)", "window", "plain SQL", "ratio", "rows");
+    std::printf("  plain side: %s\n", bench::plainLabel());
+    std::printf("  %-62s %10s %10s %8s %8s\n", "report (ms)", "window", "plain", "ratio", "rows");
     for (const Figure &f : g_figures)
         std::printf("  %-62s %10.1f %10.1f %8.1f %8d\n", qPrintable(f.name), f.engine, f.plain,
                     f.plain > 0 ? f.engine / f.plain : 0.0, f.rows);
     ledger::setToday(QDate());
+}
+
+// The peak resident memory of the run so far, in MB.
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray &l : status.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
 }
 
 }  // namespace
@@ -288,7 +304,13 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    run(false);
-    run(true);
+    try {
+        run(false);
+        run(true);
+    } catch (const db::Error &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::printf("\npeak memory (VmHWM): %.0f MB\n", peakMegabytes());
     return 0;
 }

@@ -47,8 +47,9 @@ double salesTotal(const ProfitPeriod &p, bool normal)
 double costOfGoods(const ProfitPeriod &p, bool normal)
 {
     QVariantList params;
-    const QString sql = QStringLiteral("select sum(sales.qty * sales.%1) from sales inner join inventory on "
-                                       "inventory.id = sales.itemid where 1 = 1")
+    // The items in turn, each with its lines of the period (see runProfitSummary).
+    const QString sql = QStringLiteral("select sum(sales.qty * sales.%1) from inventory cross join sales where "
+                                       "inventory.id = sales.itemid")
                             .arg(normal ? QLatin1String("itemcost") : QLatin1String("itemcostx")) +
                         salesFilter(QStringLiteral("sales"), p, params);
     return sumOf(sql, params);
@@ -160,10 +161,12 @@ report::Rows runProfitSummary(const SummaryChoice &c)
 {
     const bool normal = normalPrices();
     QString sql = QStringLiteral("select sum(sales.qty * sales.%1) as totalitemprice, sum(sales.qty * sales.%2) as "
-                                 "totalitemcost from inventory, sales where sales.itemid = inventory.id and "
+                                 "totalitemcost from inventory cross join sales where sales.itemid = inventory.id and "
                                  "sales.transdate >= ? and sales.transdate < ?")
                       .arg(normal ? QLatin1String("itemprice") : QLatin1String("itempricex"),
                            normal ? QLatin1String("itemcost") : QLatin1String("itemcostx"));
+    // Read item by item through the lines' item index, which holds every
+    // column summed here: a year's lines never look up their item one by one.
     QVariantList params{db::date(c.days.from), db::date(c.days.to)};
     switch (c.consignment) {
     case SummaryChoice::All: break;

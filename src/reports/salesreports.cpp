@@ -14,7 +14,6 @@ namespace reports {
 namespace {
 
 const QString kWorkDays = QStringLiteral("dummylaptransaksiakumulasipertanggal");
-const QString kWorkRanking = QStringLiteral("dummycustomertop");
 const QString kGoods = QStringLiteral("BARANG");
 
 void addRange(QVariantList &params, const QDate &first, const QDate &last)
@@ -106,22 +105,6 @@ report::Rows accumulate(bool lines, const SalesFilter &f)
     return rows;
 }
 
-// Writes rows into a work table, a hundred to a statement (a ranking has a
-// few thousand groups at most).
-void stageRows(const QString &table, const QString &columns, const report::Rows &rows)
-{
-    const int width = int(rows.columns().size());
-    const QString oneRow = QStringLiteral("(?") + QStringLiteral(", ?").repeated(width - 1) + QLatin1Char(')');
-    for (int first = 0; first < rows.count(); first += 100) {
-        const int n = std::min(100, rows.count() - first);
-        QVariantList values;
-        for (int i = first; i < first + n; ++i) values << rows.row(i);
-        db::execute(QStringLiteral("insert into %1 (%2) values ").arg(table, columns) +
-                        QStringList(n, oneRow).join(QStringLiteral(", ")),
-                    values);
-    }
-}
-
 QString amountColumn() { return mainPriceSet() ? QStringLiteral("totalsales") : QStringLiteral("totalsalesx"); }
 
 }  // namespace
@@ -133,7 +116,10 @@ QString filterSql(const QString &table, const SalesFilter &f, QVariantList &para
     QString sql = col + QStringLiteral(" >= ? and ") + col + QStringLiteral(" < ?");
     addRange(params, f.first, f.last);
     if (f.oneOutlet()) {
-        sql += QStringLiteral(" and %1.outletid = ?").arg(table);
+        // A line's outlet narrows its days, never replaces them: the lines of
+        // one outlet are a third of all its years, the days' lines a few.
+        sql += table == QLatin1String("sales") ? QStringLiteral(" and +sales.outletid = ?")
+                                               : QStringLiteral(" and %1.outletid = ?").arg(table);
         params << f.outletId;
     }
     if (withType && f.oneType()) {
@@ -323,69 +309,55 @@ QString rankingTitle(RankSubject subject, RankBasis basis)
 
 report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, int count, const SalesFilter &f)
 {
-    db::Transaction t;
-    const QString w = core::workTable(kWorkRanking);
-    db::execute(QStringLiteral("delete from ") + w);
     QVariantList params;
-    QString columns, select;
+    // key, value, second value (shown beside it), the tables and the filter.
+    QString key, value, second = QStringLiteral("cast(null as double precision)"), from;
     if (subject == RankSubject::Customers) {
-        const QString from = QStringLiteral(" from salesinfo, customers where salesinfo.customerid = customers.id and ");
+        key = QStringLiteral("customers.custcode");
+        // Each customer's invoices read in turn through its covering index.
+        from = QStringLiteral(" from customers cross join salesinfo where salesinfo.customerid = customers.id and ");
         switch (basis) {
-        case RankBasis::Amount: {
-            const QString value = QStringLiteral("round(coalesce(sum(salesinfo.%1), 0), 2)").arg(amountColumn());
-            if (form == ChartForm::Table) {
-                columns = QStringLiteral("custcode, totalsales, total");
-                select = QStringLiteral("select customers.custcode, ") + value +
-                         QStringLiteral(", round(coalesce(sum(salesinfo.%1), 0), 2)")
-                             .arg(mainPriceSet() ? QStringLiteral("total") : QStringLiteral("totalsalesx")) +
-                         from;
-            } else {
-                columns = QStringLiteral("custcode, totalsales");
-                select = QStringLiteral("select customers.custcode, ") + value + from;
-            }
+        case RankBasis::Amount:
+            value = QStringLiteral("round(coalesce(sum(salesinfo.%1), 0), 2)").arg(amountColumn());
+            if (form == ChartForm::Table)
+                second = QStringLiteral("round(coalesce(sum(salesinfo.%1), 0), 2)")
+                             .arg(mainPriceSet() ? QStringLiteral("total") : QStringLiteral("totalsalesx"));
             break;
-        }
         case RankBasis::Quantity:
-            columns = QStringLiteral("custcode, totalsales");
-            select = QStringLiteral("select customers.custcode, sum(sales.qty) from salesinfo, sales, customers where "
-                                    "salesinfo.nofaktur = sales.nofaktur and salesinfo.customerid = customers.id and ");
+            value = QStringLiteral("sum(sales.qty)");
+            from = QStringLiteral(" from salesinfo, sales, customers where salesinfo.nofaktur = sales.nofaktur and "
+                                  "salesinfo.customerid = customers.id and ");
             break;
-        case RankBasis::Transactions:
-            columns = form == ChartForm::Chart ? QStringLiteral("custcode, totalsales, total")
-                                               : QStringLiteral("custcode, totalsales");
-            select = QStringLiteral("select customers.custcode, count(salesinfo.id)") +
-                     (form == ChartForm::Chart ? QStringLiteral(", 0") : QString()) + from;
-            break;
+        case RankBasis::Transactions: value = QStringLiteral("cast(count(salesinfo.id) as double precision)"); break;
         }
-        select += filterSql(QStringLiteral("salesinfo"), f, params) + QStringLiteral(" group by customers.custcode");
+        from += filterSql(QStringLiteral("salesinfo"), f, params);
     } else {
         static const char *const values[3] = {"round(sum(sales.qty * sales.itemprice), 2)", "sum(sales.qty)",
-                                              "count(sales.id)"};
-        columns = QStringLiteral("custcode, totalsales, total");
-        select = QStringLiteral("select inventory.itemdesc, ") + QLatin1String(values[int(basis)]) +
-                 QStringLiteral(", 0 from sales, inventory where sales.itemid = inventory.id and ") +
-                 filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by inventory.itemdesc");
+                                              "cast(count(sales.id) as double precision)"};
+        key = QStringLiteral("inventory.itemdesc");
+        value = QLatin1String(values[int(basis)]);
+        // The items in description order, each with its lines of the days:
+        // the groups come out in order and no line looks up its item.
+        from = QStringLiteral(" from inventory cross join sales where sales.itemid = inventory.id and ") +
+               filterSql(QStringLiteral("sales"), f, params);
     }
-    // Read by a plain select and written back: a server runs the select of an
-    // insert without its parallel workers, which doubles the time of a year's ranking.
-    stageRows(w, columns, report::query(select, params));
-
     QString shown;
     if (subject == RankSubject::Customers)
-        shown = basis == RankBasis::Transactions ? QStringLiteral("custcode, totalsales as counttransaksi")
-                                                 : QStringLiteral("custcode, totalsales, total");
+        shown = basis == RankBasis::Transactions ? QStringLiteral("k as custcode, v as counttransaksi")
+                                                 : QStringLiteral("k as custcode, v as totalsales, s as total");
     else
-        shown = basis == RankBasis::Amount       ? QStringLiteral("custcode as itemdesc, totalsales")
-                  : basis == RankBasis::Quantity ? QStringLiteral("custcode as itemdesc, totalsales as totalqty")
-                                                 : QStringLiteral("custcode as itemdesc, totalsales as counttransaksi");
-    // Every group whose value reaches the N-th highest: ties at the cut stay.
-    report::Rows rows = report::query(
-        QStringLiteral("select %1 from %2 where totalsales >= (select min(cut.totalsales) from (select totalsales "
-                       "from %2 order by totalsales desc limit ?) cut) order by totalsales desc, custcode")
-            .arg(shown, w),
-        {count});
-    t.commit();
-    return rows;
+        shown = basis == RankBasis::Amount       ? QStringLiteral("k as itemdesc, v as totalsales")
+                  : basis == RankBasis::Quantity ? QStringLiteral("k as itemdesc, v as totalqty")
+                                                 : QStringLiteral("k as itemdesc, v as counttransaksi");
+    // Every group whose value reaches the N-th highest: a group's rank is one
+    // more than the groups above it, so ties at the cut stay. A group without
+    // a value is in no ranking.
+    params << count;
+    return report::query(QStringLiteral("select %1 from (select %2 as k, %3 as v, %4 as s, rank() over (order by %3 "
+                                        "desc) as r%5 group by %2 having %3 is not null) g where r <= ? order by v "
+                                        "desc, k")
+                             .arg(shown, key, value, second, from),
+                         params);
 }
 
 // ---------------------------------------------------------------- inventory

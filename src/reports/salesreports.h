@@ -1,9 +1,10 @@
 #pragma once
 // The statements of the sales and ranking reports and the rows they give.
 // Every value is bound; dates are half-open ranges made in C++; an
-// accumulation or a ranking stages its rows in this workstation's own work
-// table (base name + login slot) inside one transaction and reads them back
-// ordered, so two workstations never empty or mix each other's rows.
+// accumulation stages its rows in this workstation's own work table (base
+// name + login slot) inside one transaction and reads them back ordered, so
+// two workstations never empty or mix each other's rows. A ranking cuts its
+// groups in its one statement.
 #include "platform/report/report.h"
 #include "reports/reportlists.h"
 

@@ -85,6 +85,9 @@ void prepareConnection(QSqlDatabase &db, const ConnectionInfo &info)
     // The first statement is where a file that is no database shows itself.
     pragma(db, info, QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma(db, info, QStringLiteral("PRAGMA foreign_keys=OFF"));
+    // A year's report reads far more pages than the default 2 MB hold; 64 MB
+    // keeps the indexes it walks in memory between two reads of one run.
+    pragma(db, info, QStringLiteral("PRAGMA cache_size=-65536"));
     installCaseFolding(db);
 }
 

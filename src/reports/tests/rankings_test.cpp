@@ -51,6 +51,30 @@ TEST_F(RankingTest, TopNKeepsTiesAtTheCut)
     EXPECT_EQ(column(table, "total"), QStringList({"500", "100", "0"}));
 }
 
+// Items too: ties at the cut stay, equal values go by name as letters read
+// (whatever their case), and an item's lines of another outlet or day count
+// in no group.
+TEST_F(RankingTest, ItemsKeepTiesAtTheCutInNameOrder)
+{
+    const qint64 lower = addItem("B003", "alat Tiga", "BARANG", "T1", "GA");
+    invoice("F1", {2024, 3, 1}, outletA, "UMUM", cust1, 0, 0);
+    line("F1", {2024, 3, 1}, item2, 5, 10, 5, outletA, "UMUM");
+    line("F1", {2024, 3, 1}, item1, 3, 10, 5, outletA, "UMUM");
+    line("F1", {2024, 3, 1}, lower, 3, 10, 5, outletA, "UMUM");
+    line("F1", {2024, 3, 1}, item1, 9, 10, 5, outletB, "UMUM");   // another outlet
+    line("F1", {2024, 2, 29}, lower, 9, 10, 5, outletA, "UMUM");  // before the period
+    reports::SalesFilter f = march();
+    f.outletId = outletA;
+    const std::pair<int, QStringList> cases[] = {
+        {1, {"Barang Dua"}}, {2, {"Barang Dua", "alat Tiga", "Barang Satu"}}, {3, {"Barang Dua", "alat Tiga", "Barang Satu"}}};
+    for (const auto &[n, names] : cases) {
+        const auto rows = reports::runRanking(RankSubject::Items, RankBasis::Quantity, ChartForm::Table, n, f);
+        EXPECT_EQ(column(rows, "itemdesc"), names) << n;
+    }
+    const auto rows = reports::runRanking(RankSubject::Items, RankBasis::Amount, ChartForm::Chart, 2, f);
+    EXPECT_EQ(column(rows, "totalsales"), QStringList({"50", "30", "30"}));
+}
+
 // Groups are staged a hundred at a time: none is lost at a boundary.
 TEST_F(RankingTest, EveryGroupOfManyIsRanked)
 {

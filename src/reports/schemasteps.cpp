@@ -1,0 +1,31 @@
+// Indexes the sales lists and reports read by (steps 30 to 39).
+#include "platform/db/database.h"
+
+namespace {
+
+// Each index serves its statements by its shape alone, so the plan is right
+// before the engine has gathered any statistics:
+// - an outlet's invoices of a few days, instead of every invoice of the
+//   outlet's year read through its counter index;
+// - the lines of a period with every column the line reports read, so no
+//   line is read from the table;
+// - the lines of each item in date order with the columns the year reports
+//   sum, so a year's ranking or profit walks the items once instead of
+//   looking up an item for every line;
+// - the items in description order, the order a ranking groups them in;
+// - a customer's invoices in date order with the amounts a ranking sums.
+void addReportIndexes()
+{
+    db::execute("CREATE INDEX IF NOT EXISTS salesinfo_outlet_date ON salesinfo(outletid, transdate)");
+    db::execute("CREATE INDEX IF NOT EXISTS sales_date_cover ON sales(transdate, itemid, qty, itemprice, itemcost, "
+                "itempricex, itemcostx, outletid, jenissales, unit, nofaktur)");
+    db::execute("CREATE INDEX IF NOT EXISTS sales_item_cover ON sales(itemid, transdate, outletid, jenissales, qty, "
+                "itemprice, itemcost, itempricex, itemcostx)");
+    db::execute("CREATE INDEX IF NOT EXISTS inventory_itemdesc ON inventory(itemdesc)");
+    db::execute("CREATE INDEX IF NOT EXISTS salesinfo_customer_cover ON salesinfo(customerid, transdate, outletid, "
+                "jenissales, totalsales, totalsalesx, total)");
+}
+
+const bool registered = db::addSchemaStep(30, addReportIndexes);
+
+}  // namespace
