@@ -180,26 +180,29 @@ void inventory::reloadList()
                                 "retailx as retail, (qty * costx) as nilai");
     static const char *const orders[] = {"itemname", "itemdesc", "type", "jenis"};
     const int sort = chosen(ComboUrut);
-    // The id settles ties, so the list reads the same page by page.
-    const QString order = QLatin1String(sort < 0 ? "itemname" : orders[sort]) + QStringLiteral(", inventory.id");
+    const QString order = QLatin1String(sort < 0 ? "itemname" : orders[sort]);
     static const char *const fields[] = {"itemname", "itemdesc", "inventory.type", "inventory.jenis"};
     const int field = chosen(Category);
-    const QString pattern = '%' + SearchText->text() + '%';
     if (field < 0) {
         DisplayNilaiInventory("from inventory", {});
-        DisplayGridInventory(select + " from inventory where category = ? order by itemname, inventory.id", {kind});
+        DisplayGridInventory(select + " from inventory", "category = ?", {kind}, "itemname");
         return;
     }
-    const QString where = QLatin1String(fields[field]) + " like ?";
+    // An empty search matches every item with the field filled in: said so,
+    // the engine skips matching a pattern against every row.
+    const QString typed = SearchText->text();
+    const QString where = QLatin1String(fields[field]) + (typed.isEmpty() ? QStringLiteral(" is not null")
+                                                                           : QStringLiteral(" like ?"));
+    const QVariantList pattern = typed.isEmpty() ? QVariantList{} : QVariantList{'%' + typed + '%'};
     if (field < 2) {
-        DisplayNilaiInventory("from inventory where " + where, {pattern});
+        DisplayNilaiInventory("from inventory where " + where, pattern);
     } else if (db::tableExists("vendor")) {
-        DisplayNilaiInventory("from inventory, vendor where inventory.vendorid = vendor.id and " + where, {pattern});
+        DisplayNilaiInventory("from inventory, vendor where inventory.vendorid = vendor.id and " + where, pattern);
     } else {
         nilaipersediaan->setText(core::formatRupiah(0.0));
     }
-    DisplayGridInventory(select + " from inventory where category = ? and " + where + " order by " + order,
-                         {kind, pattern});
+    DisplayGridInventory(select + " from inventory", "category = ? and " + where, QVariantList{kind} + pattern,
+                         order);
 }
 
 void inventory::DisplayNilaiInventory(const QString &fromPart, const QVariantList &params)
@@ -210,10 +213,12 @@ void inventory::DisplayNilaiInventory(const QString &fromPart, const QVariantLis
     nilaipersediaan->setText(core::formatRupiah(v.isNull() || !v.isValid() ? 0.0 : v.toDouble()));
 }
 
-void inventory::DisplayGridInventory(const QString &sql, const QVariantList &params)
+void inventory::DisplayGridInventory(const QString &select, const QString &where, const QVariantList &params,
+                                     const QString &order)
 {
-    // A long list is read a page at a time as the grid scrolls.
-    ui::bindPagedGrid(DataGrid1, sql, params);
+    // A long list is read a page at a time as the grid scrolls, each page
+    // continuing after the last row read (the id settles ties).
+    ui::bindKeysetGrid(DataGrid1, select, where, params, {order, QStringLiteral("inventory.id")});
     applyColumns();
 }
 

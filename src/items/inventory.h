@@ -31,7 +31,10 @@ public:
     // Rebuilds the list and the stock value from the kind, search and sort.
     void reloadList();
     void DisplayNilaiInventory(const QString &fromPart, const QVariantList &params);
-    void DisplayGridInventory(const QString &sql, const QVariantList &params);
+    // The rows of "select ... from inventory" under the condition, ordered by
+    // the column and then by id.
+    void DisplayGridInventory(const QString &select, const QString &where, const QVariantList &params,
+                              const QString &order);
 
     // The employee whose check opened each guard (0: closed).
     int editVerifiedBy() const { return m_verified[Edit]; }

@@ -5,6 +5,8 @@
 #include "itemtest.h"
 #include "platform/ui/registry.h"
 
+#include <QMdiArea>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStyle>
@@ -330,5 +332,57 @@ TEST_F(ListTest, LongListReadsPagesAndKeepsNoStatementOpen)
         const int byCode = QString::compare(got[r - 1], got[r], Qt::CaseInsensitive);
         EXPECT_TRUE(byCode < 0 || (byCode == 0 && ids[r - 1] < ids[r])) << r;
     }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+// A person scrolls a long list to its end: each page goes on after the last
+// row read, and names equal in all but letter case, rows without a value in
+// the sort column and ties across a page's edge come once each, in the order
+// the engine sorts the whole list.
+TEST_F(ListTest, ScrolledToTheEndTheListHoldsEveryRowInOrder)
+{
+    {
+        db::Transaction t;
+        for (int i = 0; i < 700; ++i) {
+            const QString code = QStringLiteral("%1%2").arg(i % 2 ? "c" : "C").arg(i / 3, 3, 10, QChar('0'));
+            const qint64 id = add(code, "Sama", "BARANG", "T", 1, 1, 1);
+            // Some items have no type: they sort together, first or last.
+            if (i % 7 == 0) db::execute("update inventory set type = null where id = ?", {id});
+        }
+        t.commit();
+    }
+    QMdiArea *area = testsupport::openMdiFrame({1366, 768});
+    const auto closeFrame = qScopeGuard([area] { testsupport::closeMdiFrame(area); });
+    inventory *w = open();
+    QAbstractItemModel *m = w->DataGrid1->model();
+    ASSERT_LT(m->rowCount(), 702);
+    const auto scrollToEnd = [&] {
+        for (int presses = 0; presses < 50 && m->canFetchMore({}); ++presses)
+            testsupport::pressKey(w->DataGrid1, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_FALSE(m->canFetchMore({}));
+    };
+    const auto shownIds = [&] {
+        QList<qint64> ids;
+        for (int r = 0; r < m->rowCount(); ++r) ids << ui::rowValue(w->DataGrid1, r, "id").toLongLong();
+        return ids;
+    };
+    const auto sortedIds = [](const char *order) {
+        QList<qint64> ids;
+        for (const QSqlRecord &r : db::rows(QStringLiteral("select id from inventory where category = 'BARANG' "
+                                                           "and itemname is not null order by %1, id")
+                                                .arg(QLatin1String(order))))
+            ids << r.value(0).toLongLong();
+        return ids;
+    };
+
+    scrollToEnd();
+    EXPECT_EQ(shownIds(), sortedIds("itemname"));
+    // By type: nearly every item ties, and the untyped ones form their own part.
+    testsupport::pressKey(w->ComboUrut, Qt::Key_Down);
+    testsupport::pressKey(w->ComboUrut, Qt::Key_Down);
+    ASSERT_EQ(w->ComboUrut->currentIndex(), 2);
+    ASSERT_LT(m->rowCount(), 702);
+    scrollToEnd();
+    EXPECT_EQ(shownIds(), sortedIds("type"));
     EXPECT_TRUE(messages->texts().isEmpty());
 }

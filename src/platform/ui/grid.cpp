@@ -82,6 +82,8 @@ void PagedQueryModel::setQuery(const QString &sql, const QVariantList &params)
     QSqlRecord fields;
     Page first = readPage(paged, params, 0, kFirstPage, &fields);
     beginResetModel();
+    m_keyset = false;
+    m_at = Keyset();
     m_sql = paged;
     m_params = params;
     m_fields = fields;
@@ -111,18 +113,110 @@ PagedQueryModel::Page PagedQueryModel::readPage(const QString &sql, const QVaria
     return page;
 }
 
+void PagedQueryModel::setKeysetQuery(const QString &select, const QString &where, const QVariantList &params,
+                                     const KeysetOrder &order)
+{
+    Keyset at;
+    at.select = select;
+    at.where = where;
+    at.order = order;
+    // Each part is read in the order the engine gives an "order by" of the
+    // column: SQLite puts rows without a value first, the server last.
+    at.nullsPart = db::engine() == db::Engine::SQLite ? QList<bool>{true, false} : QList<bool>{false, true};
+    QSqlRecord fields;
+    Page first = readKeysetPage(at, params, kFirstPage, &fields);
+    beginResetModel();
+    m_keyset = true;
+    m_at = at;
+    m_sql.clear();
+    m_params = params;
+    m_fields = fields;
+    m_values = std::move(first.values);
+    m_rows = first.rows;
+    m_more = first.more;
+    endResetModel();
+}
+
+// Rows with a value and rows without are read as two parts, each continuing
+// after its last row with a range its index answers in order; an "or is
+// null" beside the range would make the engine sort the whole rest instead.
+PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariantList &params, int count,
+                                                      QSqlRecord *fields)
+{
+    const QString &key = at.order.column;
+    const QString &id = at.order.idColumn;
+    Page page;
+    while (at.part < at.nullsPart.size()) {
+        QString after;
+        QString order = QStringLiteral(" order by ") + key + QStringLiteral(", ") + id;
+        QVariantList bound = params;
+        if (at.nullsPart.at(at.part)) {
+            after = key + QStringLiteral(" is null");
+            if (at.started) {
+                after += QStringLiteral(" and ") + id + QStringLiteral(" > ?");
+                bound << at.id;
+            }
+            order = QStringLiteral(" order by ") + id;
+        } else if (!at.started) {
+            after = key + QStringLiteral(" is not null");
+        } else {
+            after = QStringLiteral("%1 >= ? and (%1 > ? or %2 > ?)").arg(key, id);
+            bound << at.key << at.key << at.id;
+        }
+        // One row more than wanted tells whether another page follows.
+        const int wanted = count - page.rows + 1;
+        bound << wanted;
+        QSqlQuery q = db::exec(at.select + QStringLiteral(" where (") + at.where + QStringLiteral(") and ") + after +
+                                   order + QStringLiteral(" limit ?"),
+                               bound);
+        const QSqlRecord rec = q.record();
+        if (fields && fields->isEmpty()) *fields = rec;
+        const int keyColumn = rec.indexOf(key.section(QLatin1Char('.'), -1));
+        const int idColumn = rec.indexOf(id.section(QLatin1Char('.'), -1));
+        if (keyColumn < 0 || idColumn < 0) throw db::Error(QStringLiteral("The list does not select its order"));
+        const int columns = rec.count();
+        int got = 0;
+        while (q.next()) {
+            ++got;
+            if (page.rows == count) {
+                page.more = true;
+                break;
+            }
+            for (int c = 0; c < columns; ++c) page.values.append(q.value(c));
+            ++page.rows;
+            at.started = true;
+            at.key = q.value(keyColumn);
+            at.id = q.value(idColumn);
+        }
+        q.finish();
+        if (page.more) break;
+        // Fewer rows than asked for: this part is read to its end.
+        if (got < wanted) {
+            ++at.part;
+            at.started = false;
+            at.key = at.id = QVariant();
+        }
+    }
+    return page;
+}
+
 bool PagedQueryModel::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && m_more; }
 
 void PagedQueryModel::fetchMore(const QModelIndex &parent)
 {
     if (parent.isValid() || !m_more) return;
     Page page;
+    const int count = std::clamp(m_rows, kFirstPage, kLargestPage);
+    Keyset at = m_at;
     // The view asks for rows while it paints or scrolls: an error is shown
     // once and ends the list where it is, instead of leaving the view's event.
-    if (!ui::guard([&] { page = readPage(m_sql, m_params, m_rows, std::clamp(m_rows, kFirstPage, kLargestPage)); })) {
+    if (!ui::guard([&] {
+            page = m_keyset ? readKeysetPage(at, m_params, count) : readPage(m_sql, m_params, m_rows, count);
+        })) {
         m_more = false;
         return;
     }
+    m_at = at;
     m_more = page.more;
     if (page.rows == 0) return;
     beginInsertRows(QModelIndex(), m_rows, m_rows + page.rows - 1);
@@ -224,6 +318,20 @@ PagedQueryModel *bindPagedGrid(QTableView *grid, const QString &sql, const QVari
     }
     prepareGrid(grid, true);
     model->setQuery(sql, params);
+    selectFirstRow(grid);
+    return model;
+}
+
+PagedQueryModel *bindKeysetGrid(QTableView *grid, const QString &select, const QString &where,
+                                const QVariantList &params, const KeysetOrder &order)
+{
+    auto *model = qobject_cast<PagedQueryModel *>(grid->model());
+    if (!model) {
+        model = new PagedQueryModel(grid);
+        grid->setModel(model);
+    }
+    prepareGrid(grid, true);
+    model->setKeysetQuery(select, where, params, order);
     selectFirstRow(grid);
     return model;
 }

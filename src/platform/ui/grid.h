@@ -29,12 +29,30 @@ QSqlQueryModel *bindGrid(QTableView *grid, const QString &sql, const QVariantLis
 // would fail, however long it waited. The statement must order its rows
 // completely (a unique last sort column) and end without a limit: the model
 // adds "limit ? offset ?" itself.
+//
+// A list ordered by one column may be read by keyset instead (setKeysetQuery):
+// each page continues after the last row read, so a page costs its own rows
+// only, however far down the list it lies, given an index on the filter's
+// equality columns, the sort column and the tie-breaker.
+struct KeysetOrder {
+    // The sort column, ascending, nulls where the engine sorts them (first on
+    // SQLite, last on the server); and the unique integer column that settles
+    // ties. Both are also selected, under the name after any "table.".
+    QString column;
+    QString idColumn;
+};
+
 class PagedQueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
     // Runs the statement for its first page; throws db::Error.
     void setQuery(const QString &sql, const QVariantList &params);
+    // The same by keyset: "select ... from ..." and its where condition (never
+    // empty), with no order or limit; the rows come ordered by the column, then
+    // by the tie-breaker. Throws db::Error.
+    void setKeysetQuery(const QString &select, const QString &where, const QVariantList &params,
+                        const KeysetOrder &order);
     // The row's fields by name (the field list alone for a row out of range).
     QSqlRecord record(int row) const;
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -55,8 +73,21 @@ private:
     };
     static Page readPage(const QString &sql, const QVariantList &params, int offset, int count,
                          QSqlRecord *fields = nullptr);
+    // Where a keyset list stands: the part of the order it reads (rows with a
+    // value, or those without) and the last row read there.
+    struct Keyset {
+        QString select, where;
+        KeysetOrder order;
+        QList<bool> nullsPart;  // the parts in the engine's order: true = null keys
+        int part = 0;
+        bool started = false;  // a row of this part has been read
+        QVariant key, id;
+    };
+    static Page readKeysetPage(Keyset &at, const QVariantList &params, int count, QSqlRecord *fields = nullptr);
 
     QString m_sql;
+    bool m_keyset = false;
+    Keyset m_at;
     QVariantList m_params;
     QSqlRecord m_fields;
     QVector<QVariant> m_values;  // row after row
@@ -97,6 +128,9 @@ private:
 // Binds a grid to a paged query (see PagedQueryModel), the first page read
 // now; otherwise as bindGrid.
 PagedQueryModel *bindPagedGrid(QTableView *grid, const QString &sql, const QVariantList &params = {});
+// The same, read by keyset (see PagedQueryModel::setKeysetQuery).
+PagedQueryModel *bindKeysetGrid(QTableView *grid, const QString &select, const QString &where,
+                                const QVariantList &params, const KeysetOrder &order);
 
 // Sets a column to its designed width, widened where its caption or a value
 // in the rows on screen would be cut (rows further down are not read for it).
