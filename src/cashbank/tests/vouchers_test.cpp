@@ -42,6 +42,7 @@ TEST_F(VoucherStoreTest, CashVoucherPostsCounterAndCashLinesByCategoryAndMode)
         {true, "Kas Besar", 600, "600.003", "Akun", "mutasiakun", "Biaya2 telah dicatat"},
         {false, "Kas Kecil", 501, "501.001", "Akun", "mutasiakun", "Rugi telah dicatat"},
         {true, "Kas Besar", 101, "101.001", "Bank", "mutasibank", "Penambahan Asset telah dicatat"},
+        {false, "Kas Kecil", 100, "100.003", "Bank", "mutasibank", "Penambahan Asset telah dicatat"},
         {true, "Kas Kecil", 201, "201.002", "Akun", "mutasiakun", "Pembayaran Kewajiban Hutang telah dicatat"},
         {false, "Kas Besar", 201, "201.002", "Akun", "mutasiakun", "Pembayaran Kewajiban Hutang telah dicatat"},
         {true, "Kas Besar", 400, "400.002", "Akun", "mutasiakun", "Perubahan Modal telah dicatat"},
@@ -94,6 +95,22 @@ TEST_F(VoucherStoreTest, SubCategoryOutsideTheRangesPostsTheCashLinesAlone)
     const auto m = movements();
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(m[0].account, "100.001");
+}
+
+// Each range includes its first code and ends before the next hundred.
+TEST_F(VoucherStoreTest, CounterRangesIncludeTheirFirstAndLastCode)
+{
+    const struct {
+        int c;
+        const char *book;  // empty: no counter line
+    } cases[] = {{99, ""},    {100, "Bank"}, {199, "Bank"}, {200, "Akun"}, {299, "Akun"}, {300, ""},
+                 {399, ""},   {400, "Akun"}, {499, "Akun"}, {500, "Akun"}, {599, "Akun"}, {600, "Akun"},
+                 {699, "Akun"}, {700, ""}};
+    for (const auto &c : cases) {
+        const CounterRule r = counterRule(c.c);
+        EXPECT_EQ(r.posts, *c.book != 0) << c.c;
+        EXPECT_EQ(r.book, QString(c.book)) << c.c;
+    }
 }
 
 TEST_F(VoucherStoreTest, VoucherInAnotherYearIsNumberedInThatYear)

@@ -131,6 +131,34 @@ TEST_F(AbsenTest, AbsenceAddsARowEverySave)
     EXPECT_EQ(logLines("Data Absen Input Ketidakhadiran Karyawan = Ani"), 2);
 }
 
+// An absence and an attendance are two rows of their own: attendance on a
+// day recorded absent neither loads nor changes the absence.
+TEST_F(AbsenTest, AttendanceOnADayRecordedAbsentAddsItsOwnRow)
+{
+    const qint64 ani = addEmp("Ani");
+    auto *off = open<absentidakmasuk>("absentidakmasuk");
+    choose(off->comboemployee, "Ani");
+    choose(off->ComboAlasan, "Sakit");
+    testsupport::typeText(off->keterangan, "demam");
+    testsupport::click(off->savebtn);
+    const QString absence = QString::number(ani) + "|2024-03-15|Tidak Masuk|Sakit|||demam|ADMINISTRATOR";
+    ASSERT_EQ(absenRows(), QStringList{absence});
+
+    auto *w = open<absen>("absen");
+    choose(w->comboemployee, "Ani");
+    EXPECT_EQ(w->saveid->text(), "0");
+    EXPECT_EQ(w->ComboAlasan->currentText(), "Hadir");
+    EXPECT_EQ(w->keterangan->toPlainText(), "");
+    testsupport::click(w->MaskTimeDatang);
+    testsupport::pressKey(w->MaskTimeDatang, Qt::Key_Home);
+    testsupport::typeText(w->MaskTimeDatang, "1300");
+    messages->clear();
+    testsupport::click(w->savebtn);
+    EXPECT_EQ(messages->texts(), (QStringList{"Yakin Simpan?", "Data telah ditambah"}));
+    EXPECT_EQ(absenRows(),
+              (QStringList{absence, QString::number(ani) + "|2024-03-15|Masuk|Hadir|13:00|__:__||ADMINISTRATOR"}));
+}
+
 class RecapTest : public AbsenTest {
 protected:
     void SetUp() override

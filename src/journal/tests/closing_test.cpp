@@ -291,6 +291,25 @@ TEST_F(Closing, DecemberNumbersTheOpeningForTheNewYear)
     EXPECT_EQ(january.first().value(1).toDouble(), 1150.0);
 }
 
+TEST_F(Closing, ACapitalRowOfTheNextMonthKeepsItsMovement)
+{
+    ledger::setToday(QDate(2026, 3, 31));
+    workedMonth();
+    // April already holds a capital row with movement: 200 in, 30 out.
+    db::execute("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
+                "values ('400.001', '2026-04-01', 1000, 30, 200, 1170, 'Akun')");
+    journal::closeBooks(ledger::today());
+    const double carried = db::scalar("select modalasetbaru from labarugiarchive").toDouble();
+    EXPECT_EQ(db::scalar("select amount from mutasiakun where keterangan = 'MODAL AWAL'").toDouble(), carried);
+    const auto april = db::rows("select saldoawal, mutasidebit, mutasicredit, saldoakhir from kasakun where "
+                                "codeacct = '400.001' and transdate >= '2026-04-01'");
+    ASSERT_EQ(april.size(), 1);
+    EXPECT_EQ(april.first().value(0).toDouble(), carried);
+    EXPECT_EQ(april.first().value(1).toDouble(), 30.0);
+    EXPECT_EQ(april.first().value(2).toDouble(), 200.0);
+    EXPECT_EQ(april.first().value(3).toDouble(), carried + 200 - 30);
+}
+
 TEST_F(Closing, AFailureLeavesNothingAndARerunClosesOnce)
 {
     ledger::setToday(QDate(2026, 3, 31));

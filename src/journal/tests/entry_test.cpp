@@ -172,6 +172,41 @@ TEST_F(Entry, MovingAnEntryChecksCapacityAndBalance)
     EXPECT_EQ(messages->texts(), QStringList{"JURNAL Telah Penuh!"});
 }
 
+// 22 rows is the limit: a move that would reach it is refused, one short of it fits.
+TEST_F(Entry, BatchRefusesAMoveThatReachesItsLimit)
+{
+    const struct {
+        int entries, linesEach, newLines;
+        bool moved;
+    } cases[] = {
+        {4, 4, 2, false},  // 2 + 16 lines + 4 entries = 22
+        {4, 4, 1, true},   // 21: a one-line entry of 0 fits
+        {3, 5, 4, false},  // 4 + 15 + 3 = 22
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entries * 100 + c.linesEach * 10 + c.newLines);
+        jurnalumum *w = openJournal();
+        while (journal::batchEntries() > 0) journal::deleteEntry(1);
+        journal::clearLines();
+        for (int i = 0; i < c.entries; ++i) addEntry(w, "600.001", "400.001", "6", c.linesEach - 1);
+        ASSERT_EQ(journal::batchEntries(), c.entries);
+        if (c.newLines == 1) {
+            addLine(w, "600.001", "0", true);
+        } else {
+            for (int i = 0; i < c.newLines - 1; ++i) addLine(w, "600.001", "1", true);
+            addLine(w, "400.001", QString::number(c.newLines - 1), false);
+        }
+        ASSERT_EQ(journal::lineCount(), c.newLines);
+        const QStringList before = batch();
+        messages->clear();
+        testsupport::click(w->Command1);
+        EXPECT_EQ(messages->texts(), QStringList{c.moved ? "Ditambah" : "JURNAL Telah Penuh!"});
+        EXPECT_EQ(journal::batchEntries(), c.entries + (c.moved ? 1 : 0));
+        EXPECT_EQ(journal::lineCount(), c.moved ? 0 : c.newLines);
+        if (!c.moved) EXPECT_EQ(batch(), before);
+    }
+}
+
 TEST_F(Entry, DeletingAnEntryRenumbersAndCompacts)
 {
     const struct {

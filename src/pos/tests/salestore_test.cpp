@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "pos/cartlines.h"
 #include "pos/salestore.h"
+#include "receivables/receivablestore.h"
 
 #include <QSqlRecord>
 #include <cmath>
@@ -152,6 +153,95 @@ TEST_F(SaleStoreTest, PaymentsPostBalancedLinesAndTheirRows)
                                {"Input Transaksi, NO INVOICE = " + nofaktur + " - OUTLET : Toko Pusat"}));
     }
     EXPECT_EQ(num("select count(*) from transferin"), 4);
+}
+
+// Revenue is the grand total after discount and shipping, and the receivable
+// is what of it stays unpaid, so the ledger balances whatever the subtotal.
+TEST_F(SaleStoreTest, DiscountAndShippingPostRevenueAndReceivableAtTheGrandTotal)
+{
+    struct Case {
+        const char *name;
+        const char *discount, *shipping;
+        double grand;
+        bool cash, transfer, credit;
+        const char *cashText, *transferText;
+        double cashLine, bankLine, receivable;
+        bool paid;
+    };
+    // The cart's subtotal is 100 000 each time.
+    const Case cases[] = {
+        {"discount, on credit", "10000", "0", 90000, false, false, true, "", "", 0, 0, 90000, false},
+        {"discount and shipping, part cash", "10000", "5000", 95000, true, false, false, "50000", "", 50000, 0, 45000, false},
+        {"shipping, cash overpaid", "0", "20000", 120000, true, false, false, "150000", "", 120000, 0, 0, true},
+        {"discount, exact transfer", "25000.50", "0", 74999.50, false, true, false, "", "74999.50", 0, 74999.50, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::execute("delete from mutasiakun");
+        db::execute("update kasakun set mutasidebit = 0, mutasicredit = 0");
+        pos::clearDummySalesInv();
+        line(item(QStringLiteral("D%1").arg(&c - cases)), 1, 100000);
+        pos::SaleValues v = values(c.grand);
+        v.subtotalhidden = "100000";
+        v.grandtotalhidden = QString::number(c.grand, 'f', 2);
+        v.discount = v.disc = c.discount;
+        v.jenisdisc = "rp";
+        v.shippingcost = c.shipping;
+        v.checkCash = c.cash;
+        v.checkTransfer = c.transfer;
+        v.checkPiutang = c.credit;
+        v.cash = c.cashText;
+        v.jmlTransfer = c.transferText;
+        const qint64 id = pos::saveSale(v);
+        const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {id}).first();
+        EXPECT_EQ(h.value("subtotal").toDouble(), 100000);
+        EXPECT_EQ(h.value("discount").toDouble(), QString(c.discount).toDouble());
+        EXPECT_EQ(h.value("shippingcost").toDouble(), QString(c.shipping).toDouble());
+        EXPECT_EQ(h.value("totalsales").toDouble(), c.grand);
+        EXPECT_EQ(h.value("statuspaid").toInt(), c.paid ? -1 : 0);
+        EXPECT_EQ(moved("Kas Besar", "d"), c.cashLine);
+        EXPECT_EQ(moved("Bank", "d"), c.bankLine);
+        EXPECT_EQ(moved("Akun", "d"), c.receivable);
+        EXPECT_EQ(moved("Akun", "k"), c.grand);
+        EXPECT_EQ(std::llround(num("select sum(amount) from mutasiakun where dk = 'd'") * 100),
+                  std::llround(num("select sum(amount) from mutasiakun where dk = 'k'") * 100));
+        expectBalanced();
+    }
+}
+
+// "Piutang" makes it a credit sale whatever else is ticked: no money is
+// taken, so no cash or bank line, transfer record or receipt.
+TEST_F(SaleStoreTest, CreditTickedWithOtherMethodsIsACreditSale)
+{
+    const struct {
+        const char *name;
+        bool transfer;
+    } cases[] = {{"cash and credit", false}, {"cash, transfer and credit", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::execute("delete from mutasiakun");
+        pos::clearDummySalesInv();
+        line(item(QStringLiteral("P%1").arg(&c - cases)), 1, 100000);
+        pos::SaleValues v = values(100000);
+        v.checkCash = v.checkPiutang = true;
+        v.cash = "60000";
+        v.checkTransfer = c.transfer;
+        v.jmlTransfer = c.transfer ? "40000" : "";
+        ASSERT_TRUE(pos::checkSale(v).passed());
+        const qint64 id = pos::saveSale(v);
+        const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {id}).first();
+        EXPECT_EQ(h.value("total").toDouble(), 0);
+        EXPECT_EQ(h.value("payment").toDouble(), 0);
+        EXPECT_EQ(h.value("kembali").toDouble(), 0);
+        EXPECT_EQ(h.value("statuspaid").toInt(), 0);
+        EXPECT_EQ(moved("Kas Besar", "d"), 0);
+        EXPECT_EQ(moved("Bank", "d"), 0);
+        EXPECT_EQ(moved("Akun", "d"), 100000);
+        EXPECT_EQ(moved("Akun", "k"), 100000);
+        EXPECT_FALSE(db::exists("select id from receivepayment where nofaktur = ?", {h.value("nofaktur")}));
+        expectBalanced();
+    }
+    EXPECT_EQ(num("select count(*) from transferin"), 0);
 }
 
 TEST_F(SaleStoreTest, LinesMoveStockByUnitFactorAndServicesMoveNone)
@@ -456,6 +546,71 @@ TEST_F(RevisionTest, UnchangedTotalPostsNothingAndEntryIsRequired)
     EXPECT_EQ(h.value("nonota").toString(), "N-1");
     EXPECT_EQ(num("select count(*) from mutasiakun"), 0);
     EXPECT_EQ(stockOf(a), 98);
+}
+
+// A payment taken at another workstation while the revision is open counts
+// at the save: a paid invoice is no longer revised, and one revised down to
+// exactly what was paid is paid.
+TEST_F(RevisionTest, PaymentTakenWhileTheRevisionIsOpenCountsAtTheSave)
+{
+    const struct {
+        const char *name;
+        const char *payment;
+        double revised;
+        bool saved, paid;
+    } cases[] = {
+        {"paid in full meanwhile", "45000", 40000, false, true},
+        {"part paid, revised down to exactly it", "30000", 30000, true, true},
+        {"part paid, revised a cent above it", "30000", 30000.01, true, false},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        if (&k != cases) {
+            pos::clearDummySalesInv();
+            line(b, 1, 20000);
+            line(c, 1, 25000);
+            pos::SaleValues v = values(45000);
+            v.checkPiutang = true;
+            invoice = pos::saveSale(v);
+            nofaktur = db::scalar("select nofaktur from salesinfo where id = ?", {invoice}).toString();
+        }
+        ASSERT_TRUE(pos::loadSaleForRevision(invoice));
+
+        receivables::PaymentValues pay;
+        pay.checkCash = true;
+        pay.cash = pay.totPayment = k.payment;
+        pay.comboKas = "Kas Besar";
+        pay.kasAccount = "100.001";
+        pay.orderdateRec = "2/3/2015";
+        pay.nofaktur = nofaktur;
+        pay.custcode = pay.custname = "UMUM";
+        pay.custid = umum;
+        pay.sisahidden = "45000";
+        pay.saldodp = "Rp.0,00";
+        receivables::savePayment(pay, "KASIR LAIN");
+        db::execute("delete from mutasiakun");
+
+        pos::SaleValues v = revision(k.revised);
+        v.subtotalhidden = "45000";
+        v.grandtotalhidden = QString::number(k.revised, 'f', 2);
+        v.discount = QString::number(45000 - k.revised, 'f', 2);
+        if (k.saved) {
+            pos::reviseSale(v);
+        } else {
+            try {
+                pos::reviseSale(v);
+                ADD_FAILURE() << "revised";
+            } catch (const db::Error &e) {
+                EXPECT_EQ(e.text(), pos::kRevisionRefused);
+            }
+        }
+        const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {invoice}).first();
+        EXPECT_EQ(h.value("totalsales").toDouble(), k.saved ? k.revised : 45000);
+        EXPECT_EQ(h.value("total").toDouble(), QString(k.payment).toDouble());
+        EXPECT_EQ(h.value("statuspaid").toInt(), k.paid ? -1 : 0);
+        EXPECT_EQ(moved("Akun", "k"), k.saved ? db::money(45000 - k.revised) : 0);
+        EXPECT_EQ(moved("Akun", "d"), k.saved ? db::money(45000 - k.revised) : 0);
+    }
 }
 
 TEST_F(RevisionTest, PaidInvoiceOpensForViewingOnly)

@@ -79,6 +79,37 @@ TEST_F(PayablesTest, PaymentChecksInOrderThenSavesAndHidesBothWindows)
     EXPECT_FALSE(ui::loaded("po")->isVisible());
 }
 
+// The whole deposit may be spent, up to the whole debt.
+TEST_F(PayablesTest, PaymentWithTheSuppliersWholeDepositIsAccepted)
+{
+    const struct {
+        const char *name;
+        double deposit, debt;
+        bool paid;
+    } cases[] = {
+        {"deposit below the debt", 100000.50, 500000, false},
+        {"deposit equal to the debt", 500000, 500000, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::execute("delete from po");
+        const qint64 v = addVendor(QStringLiteral("DP%1").arg(&c - cases), c.deposit);
+        payment *w = openPayment(v, c.debt);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->CheckDP->isChecked());
+        testsupport::click(w->dp);
+        testsupport::typeText(w->dp, QString::number(c.deposit, 'f', 2));
+        messages->clear();
+        testsupport::click(w->savebtn);
+        EXPECT_EQ(messages->texts(),
+                  (QStringList{"Yakin Simpan Pembayaran?", "Pembayaran Penjualan Inventory telah disimpan"}));
+        EXPECT_EQ(value("select vendorcredit from vendor where id = ?", {v}), 0);
+        EXPECT_EQ(value("select total from po"), c.deposit);
+        EXPECT_EQ(value("select paymentstatus from po"), c.paid ? -1 : 0);
+        EXPECT_EQ(value("select dp from payment order by id desc limit 1"), c.deposit);
+    }
+}
+
 TEST_F(PayablesTest, PaymentPastTheBoundIsRefusedFirstByName)
 {
     const qint64 v = addVendor("SUP1", 100000);

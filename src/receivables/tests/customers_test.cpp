@@ -178,6 +178,10 @@ TEST_F(CustomersTest, SupervisorCheckGuardsTheDeleteAndDocumentsKeepTheirCustome
     const qint64 deposited = addCustomer("K3");
     addInvoice("INV1", sold, 100, 100);
     db::execute("insert into credithistory (customerid, creditamount) values (?, 10)", {deposited});
+    const qint64 issued = addCustomer("K4");  // only goods issued to it
+    db::execute("insert into inventoryout (transdate, nobukti, itemid, qty, unit, customerid) "
+                "values ('2026-03-01', 'PB1', 1, 1, 'PCS', ?)",
+                {issued});
     customer *w = openList();
 
     const struct {
@@ -205,6 +209,7 @@ TEST_F(CustomersTest, SupervisorCheckGuardsTheDeleteAndDocumentsKeepTheirCustome
         {"UMUM", "Pelanggan UMUM tidak bisa dihapus"},
         {"K2", "Data Customer ini tidak bisa dihapus, masih dipakai di : Invoice"},
         {"K3", "Data Customer ini tidak bisa dihapus, masih dipakai di : Uang Muka / DP"},
+        {"K4", "Data Customer ini tidak bisa dihapus, masih dipakai di : Pengeluaran Barang"},
     };
     for (const auto &r : refusals) {
         selectCode(w, r.code);
@@ -212,7 +217,7 @@ TEST_F(CustomersTest, SupervisorCheckGuardsTheDeleteAndDocumentsKeepTheirCustome
         w->delbtn->click();
         EXPECT_EQ(messages->texts(), QStringList{r.expected});
     }
-    EXPECT_EQ(count("customers"), 4);
+    EXPECT_EQ(count("customers"), 5);
 
     selectCode(w, "K1");
     messages->clear();

@@ -39,6 +39,27 @@ TEST_F(SalesChartTest, MonthDaysAndTheYearsMonthsInOrder)
     EXPECT_EQ(column(reports::salesPerDay(2024, 3, all), "totalsales"), QStringList({"270", "360"}));
 }
 
+// A range runs through its last day and stops before the next one.
+TEST_F(SalesChartTest, SalesOfTheDayAfterTheRangeAreLeftOut)
+{
+    invoice("E1", {2024, 2, 29}, outletA, "UMUM", cust1, 1, 0);
+    invoice("E2", {2024, 3, 1}, outletA, "UMUM", cust1, 2, 0);
+    invoice("E3", {2024, 3, 31}, outletA, "UMUM", cust1, 4, 0);
+    invoice("E4", {2024, 4, 1}, outletA, "UMUM", cust1, 8, 0);
+    invoice("E5", {2023, 12, 31}, outletA, "UMUM", cust1, 16, 0);
+    invoice("E6", {2024, 12, 31}, outletA, "UMUM", cust1, 32, 0);
+    invoice("E7", {2025, 1, 1}, outletA, "UMUM", cust1, 64, 0);
+    reports::SalesFilter all;
+    const auto march = reports::salesPerDay(2024, 3, all);
+    EXPECT_EQ(column(march, "transdate"), QStringList({"2024-03-01", "2024-03-31"}));
+    EXPECT_EQ(column(march, "totalsales"), QStringList({"2", "4"}));
+    const auto december = reports::salesPerDay(2024, 12, all);
+    EXPECT_EQ(column(december, "transdate"), QStringList{"2024-12-31"});
+    const auto year = reports::salesPerMonth(2024, all);
+    EXPECT_EQ(column(year, "nofaktur"), QStringList({"02 2024", "03 2024", "04 2024", "12 2024"}));
+    EXPECT_EQ(column(year, "totalsales"), QStringList({"1", "6", "8", "32"}));
+}
+
 TEST_F(SalesChartTest, WindowChecksTextsAndTheChartsPoints)
 {
     shop();

@@ -124,6 +124,28 @@ TEST_F(BalanceTest, MonthEditChecksInOrderAndStoresOneRow)
     EXPECT_EQ(w->DataGrid1->model()->rowCount(), 0);
 }
 
+// A year's rows run from January to December, month rows being dated on
+// the month's last day; the neighbouring years' rows stay out.
+TEST_F(BalanceTest, AYearListsEveryMonthThroughDecember)
+{
+    const qint64 item = addItem("A1");
+    for (const QDate &d : {QDate(2022, 12, 31), QDate(2023, 1, 31), QDate(2023, 6, 30), QDate(2023, 11, 30),
+                           QDate(2023, 12, 31), QDate(2024, 1, 31)})
+        addMonth(item, d, 1, 1);
+    auto *w = openFor(item);
+    QLineEdit *year = w->comboyear->lineEdit();
+    ASSERT_NE(year, nullptr);
+    testsupport::click(year);
+    testsupport::pressKey(year, Qt::Key_A, Qt::ControlModifier);
+    testsupport::typeText(year, "2023");
+    ASSERT_EQ(w->comboyear->currentText(), "2023");
+    testsupport::click(w->YearDetailBtn);
+    QStringList months;
+    for (int r = 0; r < w->DataGrid1->model()->rowCount(); ++r)
+        months << db::toDate(ui::rowValue(w->DataGrid1, r, "transdate")).toString(Qt::ISODate);
+    EXPECT_EQ(months, (QStringList{"2023-01-31", "2023-06-30", "2023-11-30", "2023-12-31"}));
+}
+
 TEST_F(BalanceTest, ListOpenersRefuseEmptyDeletedAndServiceItems)
 {
     core::setDBProperty("Setting", "1");
