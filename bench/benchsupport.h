@@ -74,6 +74,9 @@ inline QList<Place> places()
     return out;
 }
 
+// Whether a Program is open (its data link readable).
+inline bool programOpen = false;
+
 // A program folder with its data link and a new database.
 class Program {
 public:
@@ -88,9 +91,11 @@ public:
         link.close();
         db::setProgramFolder(m_dir.path());
         core::startDatabase();
+        programOpen = true;
     }
     ~Program()
     {
+        programOpen = false;
         db::closeConnection();
         db::setProgramFolder(QString());
         if (!m_serverDatabase.isEmpty()) testsupport::dropServerDatabase(m_serverDatabase);
@@ -160,7 +165,13 @@ inline sqlite3 *sqliteHandle()
 
 // What the plain side is: SQLite's own C API on the program's connection, or
 // (on a server engine, where no C API is linked) the Qt layer the program uses.
-inline const char *plainLabel() { return sqliteHandle() ? "raw SQLite (C API)" : "plain statements (Qt)"; }
+// Between programs (no program folder) it is the answer of the last program.
+inline const char *plainLabel()
+{
+    static const char *last = "raw SQLite (C API)";
+    if (!programOpen) return last;
+    return last = sqliteHandle() ? "raw SQLite (C API)" : "plain statements (Qt)";
+}
 
 // A statement prepared once through SQLite's C API on the program's own
 // connection (same file, same transaction, same page cache), so the plain side
