@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,12 @@ inline int envNumber(const char *name, int fallback)
 inline int busyItems() { return envNumber("NORV_BENCH_ITEMS", 100000); }
 inline int busyLines() { return envNumber("NORV_BENCH_LINES", 1000000); }
 
+// NORV_BENCH_SMALL=1: the run inside the test suite, which checks that the
+// benchmark still works (never its times); every benchmark shrinks its own
+// counts through sized().
+inline bool small() { return envNumber("NORV_BENCH_SMALL", 0) != 0; }
+inline int sized(int full, int smallCount) { return small() ? smallCount : full; }
+
 // Where a benchmark's database lies: an SQLite file on disk (NORV_BENCH_DIR,
 // else the temporary folder) or in memory-backed storage (/dev/shm), where no
 // flush hides overhead; and a database of its own on the test server when the
@@ -67,6 +74,9 @@ inline QList<Place> places()
     return out;
 }
 
+// Whether a Program is open (its data link readable).
+inline bool programOpen = false;
+
 // A program folder with its data link and a new database.
 class Program {
 public:
@@ -81,9 +91,11 @@ public:
         link.close();
         db::setProgramFolder(m_dir.path());
         core::startDatabase();
+        programOpen = true;
     }
     ~Program()
     {
+        programOpen = false;
         db::closeConnection();
         db::setProgramFolder(QString());
         if (!m_serverDatabase.isEmpty()) testsupport::dropServerDatabase(m_serverDatabase);
@@ -92,6 +104,7 @@ public:
     [[noreturn]] static void fail(const QString &why)
     {
         std::fprintf(stderr, "%s\n", qPrintable(why));
+        std::fflush(stdout);
         std::exit(1);
     }
 
@@ -99,6 +112,15 @@ private:
     QTemporaryDir m_dir;
     QString m_serverDatabase;
 };
+
+// The shop's next start after a busy fill: the connection closed and the
+// program's start-up run again, with its maintenance. Statements prepared
+// before (Raw, Plain) must not outlive it.
+inline void reopen()
+{
+    db::closeConnection();
+    core::startDatabase();
+}
 
 // A statement prepared once on the program's connection.
 class Plain {
@@ -143,7 +165,13 @@ inline sqlite3 *sqliteHandle()
 
 // What the plain side is: SQLite's own C API on the program's connection, or
 // (on a server engine, where no C API is linked) the Qt layer the program uses.
-inline const char *plainLabel() { return sqliteHandle() ? "raw SQLite (C API)" : "plain statements (Qt)"; }
+// Between programs (no program folder) it is the answer of the last program.
+inline const char *plainLabel()
+{
+    static const char *last = "raw SQLite (C API)";
+    if (!programOpen) return last;
+    return last = sqliteHandle() ? "raw SQLite (C API)" : "plain statements (Qt)";
+}
 
 // A statement prepared once through SQLite's C API on the program's own
 // connection (same file, same transaction, same page cache), so the plain side
@@ -306,6 +334,32 @@ private:
     std::unique_ptr<Plain> m_prepared, m_lock;
 };
 
+// BEGIN and COMMIT of the raw side: BEGIN IMMEDIATE and COMMIT prepared
+// through SQLite's C API; on the server as the program issues them, the write
+// lock taken after BEGIN.
+class RawControl {
+public:
+    RawControl(const QString &sqliteSql, const QString &serverSql, bool takesLock = false)
+    {
+        if (sqliteHandle()) m_raw = std::make_unique<Raw>(sqliteSql);
+        else m_qt = std::make_unique<PlainControl>(serverSql, takesLock);
+    }
+    void run()
+    {
+        if (m_raw) m_raw->changed({});
+        else m_qt->changed({});
+    }
+
+private:
+    std::unique_ptr<Raw> m_raw;
+    std::unique_ptr<PlainControl> m_qt;
+};
+
+struct RawTransaction {
+    RawControl begin{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("BEGIN"), true};
+    RawControl commit{QStringLiteral("COMMIT"), QStringLiteral("COMMIT")};
+};
+
 struct PlainTransaction {
     PlainControl begin{db::connection().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
                                                                                   : QStringLiteral("BEGIN"),
@@ -331,10 +385,13 @@ inline QString dateText(const QDate &d)
     return QString::fromLatin1(text);
 }
 
-// The busy year lies before the day of the postings: a shop in its second
-// year numbers the new year's documents while last year's fill its books.
+// The measured day lies inside the busy year, near its end: its counters,
+// month rows and year filters are full, and the day itself already holds a
+// busy day's rows.
 const int kYear = 2024;
-inline const QDate kPostingDay(kYear + 1, 1, 15);
+inline const QDate kPostingDay(kYear, 12, 14);
+// The days of the busy fill: 1 January up to and including the measured day.
+inline int busyDays() { return int(QDate(kYear, 1, 1).daysTo(kPostingDay)) + 1; }
 inline QString monthFrom() { return dateText(QDate(kPostingDay.year(), kPostingDay.month(), 1)); }
 inline QString monthTo() { return dateText(QDate(kPostingDay.year(), kPostingDay.month(), kPostingDay.daysInMonth())); }
 
@@ -349,78 +406,81 @@ inline const BookShare kBookShares[] = {
     {"Kas Sementara", "mutasisementara", "100.003", 5},
 };
 
-// A year of a busy shop, written with plain prepared inserts in one
-// transaction: items with their search rows and twelve stock months, ledger
-// lines spread over the year's days and the books with their counters, the
-// month rows of every account and a log line per item.
+// A busy shop's year up to and including the measured day, written with raw
+// prepared inserts in one transaction: items with their search rows and a
+// stock month for every month so far, ledger lines spread over the days and
+// the books with their counters, the month rows of every account and a log
+// line per item.
 inline double fillBusyYear(int items, int lines)
 {
     QElapsedTimer t;
     t.start();
     QSqlQuery(db::connection()).exec("BEGIN");
-    Plain item("insert into inventory (itemname, itemdesc, category, jenis, type, unit, unitconversion, qty, cost, "
-               "retail) values (?, ?, 'BARANG', '', '', 'PCS', 'PACK:6,BOX:24', ?, ?, ?)");
-    Plain find("insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, "
-               "retail, costx, retailx, nomor) values (?, ?, ?, '', '', 'BARANG', ?, ?, ?, ?, 0, 0, ?)");
-    Plain month("insert into saldoitem (itemid, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir) "
-                "values (?, ?, ?, 0, 0, ?)");
-    Plain log("insert into Log (empcode, transdate, timez, notes) values ('ADMINISTRATOR', ?, '9:00:00 AM', ?)");
-    for (int i = 0; i < items; ++i) {
-        const QString code = QStringLiteral("B%1").arg(i, 6, 10, QChar('0'));
-        const double qty = 100 + i % 50, cost = 1000 + i % 900, retail = cost * 1.5;
-        const qint64 id = item.run({code, QStringLiteral("Barang %1").arg(i), qty, cost, retail}).lastInsertId().toLongLong();
-        const struct { const char *unit; double factor; } units[] = {{"PCS", 1}, {"PACK", 6}, {"BOX", 24}};
-        int nomor = 0;
-        for (const auto &u : units)
-            find.run({id, code, QStringLiteral("Barang %1").arg(i), std::floor(qty / u.factor), QString::fromLatin1(u.unit),
-                      cents(cost * u.factor), cents(retail * u.factor), ++nomor});
-        for (int m = 1; m <= 12; ++m) {
-            const QDate first(kYear, m, 1);
-            month.run({id, dateText(QDate(kYear, m, first.daysInMonth())), qty, qty});
+    {
+        Raw item("insert into inventory (itemname, itemdesc, category, jenis, type, unit, unitconversion, qty, cost, "
+                   "retail) values (?, ?, 'BARANG', '', '', 'PCS', 'PACK:6,BOX:24', ?, ?, ?)");
+        Raw find("insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, "
+                   "retail, costx, retailx, nomor) values (?, ?, ?, '', '', 'BARANG', ?, ?, ?, ?, 0, 0, ?)");
+        Raw month("insert into saldoitem (itemid, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir) "
+                    "values (?, ?, ?, 0, 0, ?)");
+        Raw log("insert into Log (empcode, transdate, timez, notes) values ('ADMINISTRATOR', ?, '9:00:00 AM', ?)");
+        const int days = busyDays();
+        for (int i = 0; i < items; ++i) {
+            const QString code = QStringLiteral("B%1").arg(i, 6, 10, QChar('0'));
+            const double qty = 100 + i % 50, cost = 1000 + i % 900, retail = cost * 1.5;
+            const qint64 id = item.run({code, QStringLiteral("Barang %1").arg(i), qty, cost, retail}).lastInsertId();
+            const struct { const char *unit; double factor; } units[] = {{"PCS", 1}, {"PACK", 6}, {"BOX", 24}};
+            int nomor = 0;
+            for (const auto &u : units)
+                find.run({id, code, QStringLiteral("Barang %1").arg(i), std::floor(qty / u.factor), QString::fromLatin1(u.unit),
+                          cents(cost * u.factor), cents(retail * u.factor), ++nomor});
+            for (int m = 1; m <= kPostingDay.month(); ++m) {
+                const QDate first(kYear, m, 1);
+                month.run({id, dateText(QDate(kYear, m, first.daysInMonth())), qty, qty});
+            }
+            log.run({dateText(QDate(kYear, 1, 1).addDays(i % days)), QStringLiteral("Input Inventory, Kode = ") + code});
         }
-        log.run({dateText(QDate(kYear, 1 + i % 12, 1 + i % 28)), QStringLiteral("Input Inventory, Kode = ") + code});
-    }
-    // Ledger lines: day by day, each book numbering its own.
-    const bool year = yearColumn();
-    Plain line(QStringLiteral("insert into mutasiakun (ticketnumber, transdate, %1 nomutasi, keterangan, codeacct, "
-                              "dk, amount, dk2, jenis, flag) values (?, ?, %2 ?, 'BUSY', ?, ?, ?, '', ?, '')")
-                   .arg(year ? "tahun," : "", year ? "?," : ""));
-    int counters[5] = {0, 0, 0, 0, 0};
-    const int days = QDate(kYear, 1, 1).daysInYear();
-    for (int i = 0; i < lines; ++i) {
-        const QDate day = QDate(kYear, 1, 1).addDays(qint64(i) * days / qMax(lines, 1));
-        int pick = (i * 37) % 100, b = 0;
-        while (pick >= kBookShares[b].percent) pick -= kBookShares[b++].percent;
-        const BookShare &s = kBookShares[b];
-        const int counter = ++counters[b];
-        const QString number = QStringLiteral("XX") + day.toString("yyMMdd") + QString::number(counter).rightJustified(5, '0');
-        QVariantList values{counter, dateText(day), number, QString::fromLatin1(s.account),
-                            QString::fromLatin1(i % 2 ? "k" : "d"), 1000.0 + i % 97, QString::fromLatin1(s.book)};
-        if (year) values.insert(2, kYear);
-        line.run(values);
-    }
-    // Every account of the chart has its month rows for the year.
-    Plain accountMonth("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, "
-                       "jenis) values (?, ?, 0, 0, 0, 0, ?)");
-    for (const char *table : {"assetlist", "liabilitylist", "modallist", "pendapatanlist", "expenselist"}) {
-        QSqlQuery accounts(db::connection());
-        accounts.exec(QStringLiteral("select type, code from %1").arg(table));
-        QList<QPair<QString, int>> chart;
-        while (accounts.next()) chart.append({accounts.value(0).toString().trimmed(), accounts.value(1).toInt()});
-        for (const auto &a : chart) {
-            QString book = QStringLiteral("Akun");
-            for (const BookShare &s : kBookShares)
-                if (a.first == QLatin1String(s.account) && QLatin1String(s.book) != QLatin1String("Akun")) book = s.book;
-            if (QLatin1String(table) == QLatin1String("assetlist") && a.second == 101) book = QStringLiteral("Bank");
-            for (int m = 1; m <= 11; ++m) accountMonth.run({a.first, dateText(QDate(kYear, m, 1)), book});
+        // Ledger lines: day by day, each book numbering its own.
+        const bool year = yearColumn();
+        Raw line(QStringLiteral("insert into mutasiakun (ticketnumber, transdate, %1 nomutasi, keterangan, codeacct, "
+                                  "dk, amount, dk2, jenis, flag) values (?, ?, %2 ?, 'BUSY', ?, ?, ?, '', ?, '')")
+                       .arg(year ? "tahun," : "", year ? "?," : ""));
+        int counters[5] = {0, 0, 0, 0, 0};
+        for (int i = 0; i < lines; ++i) {
+            const QDate day = QDate(kYear, 1, 1).addDays(qint64(i) * days / qMax(lines, 1));
+            int pick = (i * 37) % 100, b = 0;
+            while (pick >= kBookShares[b].percent) pick -= kBookShares[b++].percent;
+            const BookShare &s = kBookShares[b];
+            const int counter = ++counters[b];
+            const QString number = QStringLiteral("XX") + day.toString("yyMMdd") + QString::number(counter).rightJustified(5, '0');
+            QVariantList values{counter, dateText(day), number, QString::fromLatin1(s.account),
+                                QString::fromLatin1(i % 2 ? "k" : "d"), 1000.0 + i % 97, QString::fromLatin1(s.book)};
+            if (year) values.insert(2, kYear);
+            line.run(values);
+        }
+        // Every account of the chart has its month rows for the year.
+        Raw accountMonth("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, "
+                           "jenis) values (?, ?, 0, 0, 0, 0, ?)");
+        for (const char *table : {"assetlist", "liabilitylist", "modallist", "pendapatanlist", "expenselist"}) {
+            QSqlQuery accounts(db::connection());
+            accounts.exec(QStringLiteral("select type, code from %1").arg(table));
+            QList<QPair<QString, int>> chart;
+            while (accounts.next()) chart.append({accounts.value(0).toString().trimmed(), accounts.value(1).toInt()});
+            for (const auto &a : chart) {
+                QString book = QStringLiteral("Akun");
+                for (const BookShare &s : kBookShares)
+                    if (a.first == QLatin1String(s.account) && QLatin1String(s.book) != QLatin1String("Akun")) book = s.book;
+                if (QLatin1String(table) == QLatin1String("assetlist") && a.second == 101) book = QStringLiteral("Bank");
+                for (int m = 1; m <= kPostingDay.month(); ++m) accountMonth.run({a.first, dateText(QDate(kYear, m, 1)), book});
+            }
         }
     }
     QSqlQuery(db::connection()).exec("COMMIT");
     return t.nsecsElapsed() / 1e9;
 }
 
-// A year of a shop's sales written with plain prepared inserts in one
-// transaction: `perDay` invoices a day of `linesPer` lines each over the given
+// A shop's sales from 1 January up to and including the measured day, written
+// with raw prepared inserts in one transaction: `perDay` invoices a day of `linesPer` lines each over the given
 // items (ids), outlets and sales types in turn, each invoice with one receipt
 // of its total; the walk-in customer buys them all. Returns seconds.
 struct SalesYear {
@@ -434,31 +494,34 @@ inline double fillSalesYear(const SalesYear &y)
     QElapsedTimer t;
     t.start();
     QSqlQuery(db::connection()).exec("BEGIN");
-    Plain head("insert into salesinfo (nofaktur, nonota, customerid, transdate, outletid, jenissales, totalsales, "
-               "totalsalesx, total, statuspaid, ticketnumber, tahun) values (?, ?, ?, ?, ?, ?, ?, ?, ?, -1, ?, ?)");
-    Plain line("insert into sales (nofaktur, transdate, itemid, qty, unit, itemprice, itemcost, itempricex, itemcostx, "
-               "outletid, jenissales) values (?, ?, ?, ?, 'PCS', ?, ?, ?, ?, ?, ?)");
-    Plain receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, payment, cash, ticketnumber, tahun, "
-                  "outletid, jenissales) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const int days = QDate(kYear, 1, 1).daysInYear();
-    int n = 0, l = 0;
-    for (int d = 0; d < days; ++d) {
-        const QDate day = QDate(kYear, 1, 1).addDays(d);
-        const QString date = dateText(day);
-        for (int i = 0; i < y.perDay; ++i, ++n) {
-            const QString no = QStringLiteral("SI") + day.toString("yyMMdd") + QString::number(n + 1).rightJustified(6, '0');
-            const qint64 outlet = y.outlets.isEmpty() ? 1 : y.outlets.at(n % y.outlets.size());
-            const QString type = y.types.at(n % y.types.size());
-            double total = 0;
-            for (int k = 0; k < y.linesPer; ++k, ++l) {
-                const qint64 item = y.items.isEmpty() ? 0 : y.items.at((qint64(l) * 7919) % y.items.size());
-                const double qty = 1 + l % 3, cost = 1000 + l % 900, price = cents(cost * 1.3);
-                line.run({no, date, item, qty, price, cost, price, cost, outlet, type});
-                total += qty * price;
+    {
+        Raw head("insert into salesinfo (nofaktur, nonota, customerid, transdate, outletid, jenissales, totalsales, "
+                   "totalsalesx, total, statuspaid, ticketnumber, tahun) values (?, ?, ?, ?, ?, ?, ?, ?, ?, -1, ?, ?)");
+        Raw line("insert into sales (nofaktur, transdate, itemid, qty, unit, itemprice, itemcost, itempricex, itemcostx, "
+                   "outletid, jenissales) values (?, ?, ?, ?, 'PCS', ?, ?, ?, ?, ?, ?)");
+        Raw receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, payment, cash, ticketnumber, tahun, "
+                      "outletid, jenissales) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const int days = busyDays();
+        int n = 0;
+        qint64 l = 0;
+        for (int d = 0; d < days; ++d) {
+            const QDate day = QDate(kYear, 1, 1).addDays(d);
+            const QString date = dateText(day);
+            for (int i = 0; i < y.perDay; ++i, ++n) {
+                const QString no = QStringLiteral("SI") + day.toString("yyMMdd") + QString::number(n + 1).rightJustified(6, '0');
+                const qint64 outlet = y.outlets.isEmpty() ? 1 : y.outlets.at(n % y.outlets.size());
+                const QString type = y.types.at(n % y.types.size());
+                double total = 0;
+                for (int k = 0; k < y.linesPer; ++k, ++l) {
+                    const qint64 item = y.items.isEmpty() ? 0 : y.items.at(int((l * 7919) % y.items.size()));
+                    const double qty = 1 + l % 3, cost = 1000 + l % 900, price = cents(cost * 1.3);
+                    line.run({no, date, item, qty, price, cost, price, cost, outlet, type});
+                    total += qty * price;
+                }
+                total = cents(total);
+                head.run({no, no, y.customer, date, outlet, type, total, total, total, n + 1, kYear});
+                receipt.run({date, QStringLiteral("PP") + no.mid(2), no, total, total, total, n + 1, kYear, outlet, type});
             }
-            total = cents(total);
-            head.run({no, no, y.customer, date, outlet, type, total, total, total, n + 1, kYear});
-            receipt.run({date, QStringLiteral("PP") + no.mid(2), no, total, total, total, n + 1, kYear, outlet, type});
         }
     }
     QSqlQuery(db::connection()).exec("COMMIT");
@@ -500,17 +563,20 @@ inline void report(const char *mode, const Pair &empty, const Pair &busy)
     std::printf("\n%s\n", mode);
     std::printf("  %-22s %12s %12s %12s\n", "ms per operation", "empty", "busy", "busy/empty");
     std::printf("  %-22s %12.3f %12.3f %12.2f\n", "engine", empty.engine, busy.engine, busy.engine / empty.engine);
-    std::printf("  %-22s %12.3f %12.3f %12.2f\n", "plain statements", empty.plain, busy.plain, busy.plain / empty.plain);
+    std::printf("  %-22s %12.3f %12.3f %12.2f\n", plainLabel(), empty.plain, busy.plain, busy.plain / empty.plain);
     std::printf("  %-22s %12.2f %12.2f\n", "engine / plain", empty.engine / empty.plain, busy.engine / busy.plain);
+    std::fflush(stdout);
 }
 
 inline void targets()
 {
-    std::printf("\ntargets: engine / plain within 2.00; busy / empty about 1.00 (flat with the size of the books)\n");
+    std::printf("\ntargets: engine / plain within 2.00 (saves 1.50); busy / empty about 1.00 (flat with the size of "
+                "the books)\n");
 }
 
-// One workload in one place: a new database (holding a busy year when asked),
-// then the engine and the plain side in turns; ms per operation.
+// One workload in one place: a new database (holding a busy year when asked,
+// then started again as the shop's next start), then the engine and the plain
+// side in turns; ms per operation.
 template <class PlainSide>
 Pair runWorkload(const Place &place, bool busy, int operations, void (*engine)(int), void (PlainSide::*plain)(int))
 {
@@ -519,38 +585,76 @@ Pair runWorkload(const Place &place, bool busy, int operations, void (*engine)(i
     if (busy) {
         const double s = fillBusyYear(busyItems(), busyLines());
         std::printf("  busy year written in %.1f s (%d items, %d ledger lines)\n", s, busyItems(), busyLines());
+        reopen();
     }
     Pair p;
     {
         PlainSide side;
-        p = alternate(operations, 10, engine, [&](int i) { (side.*plain)(i); });
+        p = alternate(operations, sized(10, 2), engine, [&](int i) { (side.*plain)(i); });
     }
     ledger::setToday(QDate());
     return p;
 }
 
-// Runs the workload empty and busy in every place, then sets the server's
-// figures beside those of the SQLite file on disk.
-inline void runEverywhere(const char *what, const std::function<Pair(const Place &, bool busy)> &run)
+// Named figures of one run (empty or busy), in a fixed order.
+using Figures = QList<QPair<QString, Pair>>;
+
+// Runs a benchmark empty and busy in every place it runs in: prints each
+// figure empty beside busy, then the server's figures beside those of the
+// SQLite file on disk when the server is there.
+inline void runEverywhere(const char *what, const std::function<Figures(const Place &, bool busy)> &run,
+                          const QList<Place> &where = places())
 {
-    QList<QPair<Place, QPair<Pair, Pair>>> results;
-    for (const Place &place : places()) {
+    QList<QPair<Place, QPair<Figures, Figures>>> results;
+    for (const Place &place : where) {
         std::printf("\n[%s: %s]\n", qPrintable(place.label), qPrintable(place.folder));
-        const Pair empty = run(place, false);
-        const Pair busy = run(place, true);
-        report(qPrintable(QStringLiteral("%1, %2").arg(QString::fromLatin1(what), place.label)), empty, busy);
+        std::fflush(stdout);
+        const Figures empty = run(place, false);
+        const Figures busy = run(place, true);
+        if (empty.size() != busy.size()) Program::fail("the empty and busy runs gave different figures");
+        for (int i = 0; i < empty.size(); ++i)
+            report(qPrintable(QStringLiteral("%1: %2, %3").arg(QString::fromLatin1(what), empty.at(i).first, place.label)),
+                   empty.at(i).second, busy.at(i).second);
         results.append({place, {empty, busy}});
     }
     targets();
-    if (results.size() < 3) return;
+    const auto server = std::find_if(results.cbegin(), results.cend(), [](const auto &r) { return r.first.server; });
+    if (server == results.cend() || results.first().first.server) return;
     const auto &file = results.first().second;
-    const auto &server = results.last().second;
     std::printf("\nPostgreSQL / SQLite (disk), ms per operation\n");
-    std::printf("  %-22s %12s %12s\n", "", "empty", "busy");
-    std::printf("  %-22s %12.2f %12.2f\n", "engine", server.first.engine / file.first.engine,
-                server.second.engine / file.second.engine);
-    std::printf("  %-22s %12.2f %12.2f\n", "plain statements", server.first.plain / file.first.plain,
-                server.second.plain / file.second.plain);
+    std::printf("  %-40s %12s %12s %12s %12s\n", "", "engine empty", "engine busy", "plain empty", "plain busy");
+    for (int i = 0; i < file.first.size(); ++i) {
+        const Pair &fe = file.first.at(i).second, &fb = file.second.at(i).second;
+        const Pair &se = server->second.first.at(i).second, &sb = server->second.second.at(i).second;
+        std::printf("  %-40s %12.2f %12.2f %12.2f %12.2f\n", qPrintable(file.first.at(i).first), se.engine / fe.engine,
+                    sb.engine / fb.engine, se.plain / fe.plain, sb.plain / fb.plain);
+    }
+}
+
+// The same for a benchmark of one figure.
+inline void runEverywhere(const char *what, const std::function<Pair(const Place &, bool busy)> &run)
+{
+    runEverywhere(what, [&](const Place &place, bool busy) {
+        return Figures{{QStringLiteral("ms per operation"), run(place, busy)}};
+    });
+}
+
+// A benchmark's main: runs the body, and any failure (a database error or
+// another exception) ends the program with a message and exit status 1.
+inline int guarded(const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const std::exception &e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (...) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "unknown exception\n");
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace bench

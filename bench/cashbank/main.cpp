@@ -22,11 +22,13 @@ namespace {
 const int kLinesPerVoucher = 3;
 const char *const kExpenses[] = {"600.001", "600.002", "600.003"};
 
-int days() { return bench::envNumber("NORV_BENCH_DAYS", 300); }
-int vouchersPerDay() { return bench::envNumber("NORV_BENCH_VOUCHERS", 20); }
-int transfersPerDay() { return bench::envNumber("NORV_BENCH_TRANSFERS", 10); }
+// The busy fill's days end on the measured day; by default they start on 1 January.
+int days() { return bench::envNumber("NORV_BENCH_DAYS", bench::sized(bench::busyDays(), 5)); }
+int vouchersPerDay() { return bench::envNumber("NORV_BENCH_VOUCHERS", bench::sized(20, 2)); }
+int transfersPerDay() { return bench::envNumber("NORV_BENCH_TRANSFERS", bench::sized(10, 1)); }
+int documentsMeasured() { return bench::sized(200, 10); }
 
-QDate dayOf(int d) { return QDate(bench::kYear, 1, 1).addDays(d); }
+QDate dayOf(int d) { return bench::kPostingDay.addDays(d - days() + 1); }
 
 void engineVoucher(int i, const QDate &day)
 {
@@ -43,23 +45,23 @@ void engineTransfer(int i, const QDate &day)
                                out ? "100.001" : "101.001", out ? "101.001" : "100.001", 500.0 + i % 50, "bench"});
 }
 
-// What a voucher amounts to in plain statements: per line a numbered
-// counter line and a cash line under the voucher number, in one transaction.
-struct PlainSide {
-    bench::PlainTransaction tx;
-    bench::Plain counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
-    bench::Plain balance{QStringLiteral(
+// What a voucher amounts to in raw statements: per line a numbered counter
+// line and a cash line under the voucher number, in one transaction.
+struct RawSide {
+    bench::RawTransaction tx;
+    bench::Raw counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
+    bench::Raw balance{QStringLiteral(
         "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
         "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
-    bench::Plain line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
+    bench::Raw line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
                                      "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?)")};
-    bench::Plain transferCounter{QStringLiteral("select max(ticketnumber) from transferkas where tahun = ?")};
-    bench::Plain transferRow{QStringLiteral("insert into transferkas (ticketnumber, tahun, mutasidari, mutasike, amount, "
+    bench::Raw transferCounter{QStringLiteral("select max(ticketnumber) from transferkas where tahun = ?")};
+    bench::Raw transferRow{QStringLiteral("insert into transferkas (ticketnumber, tahun, mutasidari, mutasike, amount, "
                                             "transdate, notes, nomutasi) values (?, ?, ?, ?, ?, ?, ?, ?)")};
-    bench::Plain wipeLines{QStringLiteral("delete from ") + cashbank::dummyBiaya()};
-    bench::Plain addLine{QStringLiteral("insert into ") + cashbank::dummyBiaya() +
+    bench::Raw wipeLines{QStringLiteral("delete from ") + cashbank::dummyBiaya()};
+    bench::Raw addLine{QStringLiteral("insert into ") + cashbank::dummyBiaya() +
                          " (jenis, keterangan, jumlah, codeacct, nobukti) values ('BIAYA', ?, ?, ?, '')"};
-    bench::Plain readLines{QStringLiteral("select jenis, keterangan, jumlah, codeacct from ") + cashbank::dummyBiaya() +
+    bench::Raw readLines{QStringLiteral("select jenis, keterangan, jumlah, codeacct from ") + cashbank::dummyBiaya() +
                            " order by nobiaya"};
     QDate day = bench::kPostingDay;
 
@@ -79,16 +81,16 @@ struct PlainSide {
     // The lines typed one at a time (each stored at once), then the save.
     void voucher(int i)
     {
-        tx.begin.changed({});
+        tx.begin.run();
         wipeLines.changed({});
-        tx.commit.changed({});
+        tx.commit.run();
         for (int l = 0; l < kLinesPerVoucher; ++l) {
-            tx.begin.changed({});
+            tx.begin.run();
             addLine.changed({QStringLiteral("nota %1").arg(i), double(1000 + (i + l) % 97), QString::fromLatin1(kExpenses[l])});
-            tx.commit.changed({});
+            tx.commit.run();
         }
-        tx.begin.changed({});
-        QSqlQuery &q = readLines.run({});
+        tx.begin.run();
+        bench::Raw &q = readLines.run({});
         while (q.next()) {
         }
         q.finish();
@@ -99,11 +101,11 @@ struct PlainSide {
             post(QStringLiteral("100.001"), false, -1, amount, "Kas Besar", cash);
         }
         wipeLines.changed({});
-        tx.commit.changed({});
+        tx.commit.run();
     }
     void transfer(int i)
     {
-        tx.begin.changed({});
+        tx.begin.run();
         const QVariant max = transferCounter.scalar({day.year()});
         const int t = max.isNull() ? 1 : max.toInt() + 1;
         const double amount = 500 + i % 50;
@@ -112,31 +114,20 @@ struct PlainSide {
         post(QStringLiteral("100.001"), false, -1, amount, "Kas Besar", next("Kas Besar"),
              QStringLiteral("TRANSFER KE NON BIAYA"));
         post(QStringLiteral("101.001"), true, 1, amount, "Bank", next("Bank"));
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
-void ratios(const char *what, const bench::Pair &p, bool perSecond)
+void documents(bench::Figures &out, int n)
 {
-    if (perSecond)
-        std::printf("  %-34s engine %10.1f/s   plain %10.1f/s   engine/plain time %6.2f\n", what, 1000.0 / p.engine,
-                    1000.0 / p.plain, p.engine / p.plain);
-    else
-        std::printf("  %-34s engine %10.2f ms  plain %10.2f ms  engine/plain %6.2f\n", what, p.engine, p.plain,
-                    p.engine / p.plain);
-}
-
-void documents(const char *label, int n)
-{
-    std::printf(" %s\n", label);
-    PlainSide plain;
+    RawSide plain;
     int e = 0;
-    ratios("cash voucher, 3 lines", bench::alternate(n, 5, [&](int) { engineVoucher(e++, bench::kPostingDay); },
-                                                     [&](int i) { plain.voucher(i < 0 ? -i : i); }),
-           true);
-    ratios("transfer", bench::alternate(n, 5, [&](int i) { engineTransfer(i < 0 ? -i : i, bench::kPostingDay); },
-                                        [&](int i) { plain.transfer(i < 0 ? -i : i); }),
-           true);
+    out.append({QStringLiteral("cash voucher, 3 lines"),
+                bench::alternate(n, 5, [&](int) { engineVoucher(e++, bench::kPostingDay); },
+                                 [&](int i) { plain.voucher(i < 0 ? -i : i); })});
+    out.append({QStringLiteral("transfer"),
+                bench::alternate(n, 5, [&](int i) { engineTransfer(i < 0 ? -i : i, bench::kPostingDay); },
+                                 [&](int i) { plain.transfer(i < 0 ? -i : i); })});
 }
 
 // Gives Kas Besar at least `lines` movement lines in the month of the day.
@@ -154,8 +145,8 @@ void topUpMonth(const QDate &day, int lines)
     tx.commit();
 }
 
-// The browser's steps on Kas Besar for the busiest month and the year.
-void browser(const QDate &month)
+// The browser's steps on Kas Besar for the month of the measured day and its year.
+void browser(bench::Figures &out, const QDate &month)
 {
     const QDate first(month.year(), month.month(), 1), last = first.addMonths(1).addDays(-1);
     const QVariantList range{"100.001", bench::dateText(first), bench::dateText(last)};
@@ -164,113 +155,113 @@ void browser(const QDate &month)
     std::printf(" browser on Kas Besar, %s: %d movement lines in the month\n",
                 qPrintable(first.toString("MMM yyyy")), lines);
     QTableView grid;
-    bench::Plain chart{QStringLiteral("select code from assetlist where type = ?")};
-    bench::Plain yearFirst{QStringLiteral("select saldoawal from kasakun where codeacct = ? and transdate >= ? and "
+    bench::Raw chart{QStringLiteral("select code from assetlist where type = ?")};
+    bench::Raw yearFirst{QStringLiteral("select saldoawal from kasakun where codeacct = ? and transdate >= ? and "
                                           "transdate <= ? order by transdate, id limit 1")};
-    bench::Plain yearLast{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
+    bench::Raw yearLast{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
                                          "transdate <= ? order by transdate desc, id desc limit 1")};
-    bench::Plain month1{QStringLiteral("select saldoawal, mutasidebit, mutasicredit, saldoakhir from kasakun where "
+    bench::Raw month1{QStringLiteral("select saldoawal, mutasidebit, mutasicredit, saldoakhir from kasakun where "
                                        "codeacct = ? and transdate >= ? and transdate <= ? order by transdate, id limit 1")};
-    bench::Plain year1{QStringLiteral("select sum(mutasidebit), sum(mutasicredit) from kasakun where codeacct = ? and "
+    bench::Raw year1{QStringLiteral("select sum(mutasidebit), sum(mutasicredit) from kasakun where codeacct = ? and "
                                       "transdate >= ? and transdate <= ?")};
-    bench::Plain page{QStringLiteral("select * from mutasiakun where codeacct = ? and transdate >= ? and transdate <= ? "
+    bench::Raw page{QStringLiteral("select * from mutasiakun where codeacct = ? and transdate >= ? and transdate <= ? "
                                      "order by transdate desc, nomutasi desc, id desc limit 256")};
-    bench::Plain all{QStringLiteral("select * from mutasiakun where codeacct = ? and transdate >= ? and transdate <= ? "
+    bench::Raw all{QStringLiteral("select * from mutasiakun where codeacct = ? and transdate >= ? and transdate <= ? "
                                     "order by transdate, id")};
-    bench::PlainTransaction tx;
-    bench::Plain wipe{QStringLiteral("delete from ") + cashbank::dummyMutasi()};
-    bench::Plain card{QStringLiteral("insert into ") + cashbank::dummyMutasi() +
+    bench::Raw cardLines{QStringLiteral("select transdate, nomutasi, keterangan, dk, amount from mutasiakun where "
+                                        "codeacct = ? and transdate >= ? and transdate <= ? order by transdate, id")};
+    bench::RawTransaction tx;
+    bench::Raw wipe{QStringLiteral("delete from ") + cashbank::dummyMutasi()};
+    bench::Raw card{QStringLiteral("insert into ") + cashbank::dummyMutasi() +
                       " (transdate, nomutasi, keterangan, dk, amount, saldo, dk2) values (?, ?, ?, ?, ?, ?, ?)"};
     const QVariantList yearRange{"100.001", bench::dateText(QDate(first.year(), 1, 1)),
                                  bench::dateText(QDate(first.year(), 12, 31))};
-    auto drain = [](QSqlQuery &q) {
+    auto drain = [](bench::Raw &q) {
         int n = 0;
         while (q.next()) ++n;
         q.finish();
         return n;
     };
-    ratios("summary (month and year)", bench::alternate(20, 5, [&](int) { cashbank::accountSummary("100.001", first); },
+    const int steps = bench::sized(20, 4);
+    out.append({QStringLiteral("browser summary (month and year)"), bench::alternate(steps, 2, [&](int) { cashbank::accountSummary("100.001", first); },
                                                         [&](int) {
                                                             chart.scalar({"100.001"});
                                                             month1.scalar(range);
                                                             year1.scalar(yearRange);
                                                             yearFirst.scalar(yearRange);
                                                             yearLast.scalar(yearRange);
-                                                        }),
-           false);
-    ratios("month list (first page)",
-           bench::alternate(20, 5,
+                                                        })});
+    out.append({QStringLiteral("browser month list (first page)"),
+           bench::alternate(steps, 2,
                             [&](int) {
                                 ui::bindPagedGrid(&grid, "select * from mutasiakun where codeacct = ? and transdate >= ? "
                                                          "and transdate <= ? order by transdate desc, nomutasi desc, id desc",
                                                   range);
                             },
-                            [&](int) { drain(page.run(range)); }),
-           false);
-    ratios("month card", bench::alternate(10, 5, [&](int) { cashbank::createDummyMutasi(first.month(), first.year(), "100.001"); },
+                            [&](int) { drain(page.run(range)); })});
+    out.append({QStringLiteral("browser month card"), bench::alternate(bench::sized(10, 2), 2, [&](int) { cashbank::createDummyMutasi(first.month(), first.year(), "100.001"); },
                                           [&](int) {
-                                              tx.begin.changed({});
+                                              tx.begin.run();
                                               wipe.changed({});
-                                              QSqlQuery &q = all.run(range);
+                                              bench::Raw &q = cardLines.run(range);
                                               double b = 0;
                                               QList<QVariantList> rows;
                                               while (q.next())
-                                                  rows.append({q.value("transdate"), q.value("nomutasi"),
-                                                               q.value("keterangan"), q.value("dk"), q.value("amount")});
+                                                  rows.append({q.value(0), q.value(1), q.value(2), q.value(3),
+                                                               q.value(4)});
                                               q.finish();
                                               for (const QVariantList &r : rows) {
                                                   const bool d = r[3].toString() == "d";
                                                   b += d ? r[4].toDouble() : -r[4].toDouble();
                                                   card.changed({r[0], r[1], r[2], r[3], r[4], b, d ? "k" : "d"});
                                               }
-                                              tx.commit.changed({});
-                                          }),
-           false);
-    ratios("year movement print (rows bound)",
-           bench::alternate(4, 2,
+                                              tx.commit.run();
+                                          })});
+    out.append({QStringLiteral("year movement print (rows bound)"),
+           bench::alternate(bench::sized(4, 2), 2,
                             [&](int) {
                                 printing::bindLayout("CRMutasiTableReport",
                                                      "select * from mutasiakun where codeacct = ? and transdate >= ? and "
                                                      "transdate <= ? order by transdate asc, id",
                                                      yearRange);
                             },
-                            [&](int) { drain(all.run(yearRange)); }),
-           false);
+                            [&](int) { drain(all.run(yearRange)); })});
 }
 
-void run(const bench::Place &place)
+bench::Figures run(const bench::Place &place, bool busy)
 {
-    std::printf("\n[%s: %s]\n", qPrintable(place.label), qPrintable(place.folder));
-    bench::Program program(place, "cashbank");
+    bench::Program program(place, busy ? "busy" : "empty");
     ledger::setToday(bench::kPostingDay);
     ledger::updateKasAkun(1e12, "100.001", "d", "Kas Besar");
     ledger::updateKasAkun(1e12, "101.001", "d", "Bank");
-    documents("empty database", 200);
-
-    // A busy year, day by day through the engine.
-    QElapsedTimer t;
-    qint64 vt = 0, tt = 0;
-    int vouchers = 0, transfers = 0;
-    // Each day's documents join one transaction, so the year is written in
-    // minutes; the documents one transaction each are measured above and below.
-    for (int d = 0; d < days(); ++d) {
-        const QDate day = dayOf(d);
-        db::Transaction tx;
-        t.start();
-        for (int v = 0; v < vouchersPerDay(); ++v) engineVoucher(vouchers++, day);
-        vt += t.nsecsElapsed();
-        t.start();
-        for (int x = 0; x < transfersPerDay(); ++x) engineTransfer(transfers++, day);
-        tt += t.nsecsElapsed();
-        tx.commit();
+    if (busy) {
+        // The busy days up to and including the measured day, through the
+        // engine; each day's documents join one transaction, so the year is
+        // written in minutes (the documents one transaction each are measured).
+        QElapsedTimer t;
+        qint64 vt = 0, tt = 0;
+        int vouchers = 0, transfers = 0;
+        for (int d = 0; d < days(); ++d) {
+            const QDate day = dayOf(d);
+            db::Transaction tx;
+            t.start();
+            for (int v = 0; v < vouchersPerDay(); ++v) engineVoucher(vouchers++, day);
+            vt += t.nsecsElapsed();
+            t.start();
+            for (int x = 0; x < transfersPerDay(); ++x) engineTransfer(transfers++, day);
+            tt += t.nsecsElapsed();
+            tx.commit();
+        }
+        std::printf("  busy year (one transaction per day): %d vouchers of %d lines in %.1f s, %d transfers in %.1f s\n",
+                    vouchers, kLinesPerVoucher, vt / 1e9, transfers, tt / 1e9);
+        topUpMonth(bench::kPostingDay, bench::sized(3000, 50));
+        bench::reopen();
     }
-    std::printf(" busy year (one transaction per day): %d vouchers of %d lines in %.1f s (%.1f/s), %d transfers in "
-                "%.1f s (%.1f/s)\n",
-                vouchers, kLinesPerVoucher, vt / 1e9, vouchers / (vt / 1e9), transfers, tt / 1e9, transfers / (tt / 1e9));
-    topUpMonth(dayOf(days() / 2), 3000);
-    documents("busy database", 200);
-    browser(dayOf(days() / 2));
+    bench::Figures out;
+    documents(out, documentsMeasured());
+    browser(out, bench::kPostingDay);
     ledger::setToday(QDate());
+    return out;
 }
 
 }  // namespace
@@ -283,14 +274,7 @@ int main(int argc, char **argv)
     core::loginValues().loginid = QStringLiteral("1");
     std::printf("cashbank: %d days of %d cash vouchers (3 lines) and %d transfers; then the browser on Kas Besar\n",
                 days(), vouchersPerDay(), transfersPerDay());
-    try {
-        for (const bench::Place &place : bench::places()) {
-            if (place.folder == QLatin1String("/dev/shm")) continue;
-            run(place);
-        }
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    QList<bench::Place> where = bench::places();
+    where.removeIf([](const bench::Place &p) { return p.folder == QLatin1String("/dev/shm"); });
+    return bench::guarded([&] { bench::runEverywhere("cashbank", run, where); });
 }

@@ -1,8 +1,10 @@
 // The general journal and the month-end closing on a chart of 200 accounts:
 // journals of four lines recorded through the journal store, the trial
 // balance, profit and loss and balance sheet of every month of a year of
-// 20,000 ledger lines a month, and the closing of a month holding 20,000
-// lines; each beside the plain statements it amounts to.
+// 20,000 ledger lines a month, and the closing of December, which holds
+// 20,000 lines and the measured day; each beside the same statements run
+// through SQLite's C API. The empty run has the chart and its month rows but
+// no ledger lines.
 #include "../benchsupport.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -41,9 +43,9 @@ void fillYear(int linesPerMonth)
                             .arg(QLatin1String(kTables[c])),
                         {i + 1, QString(kHeads[c]).toInt(), account(c, i), QStringLiteral("AKUN %1").arg(account(c, i))});
     const QStringList accounts = chartAccounts();
-    bench::Plain month(QStringLiteral("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, "
+    bench::Raw month(QStringLiteral("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, "
                                       "saldoakhir, jenis) values (?, ?, ?, ?, ?, ?, 'Akun')"));
-    bench::Plain line(QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
+    bench::Raw line(QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
                                      "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, 2026, ?, 'JU', ?, ?, ?, '', "
                                      "'Akun', '')"));
     int ticket = 0;
@@ -77,25 +79,25 @@ void fillBatch(int i)
     db::execute(sql, {"", "", "Y", 0.0, v, a4, 4});
 }
 
-struct PlainJournal {
-    bench::PlainTransaction tx;
-    bench::Plain jurnalMax{QStringLiteral("select max(ticketnumber) from jurnal where tahun = ?")};
-    bench::Plain counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
-    bench::Plain symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
-    bench::Plain balance{QStringLiteral(
+struct RawJournal {
+    bench::RawTransaction tx;
+    bench::Raw jurnalMax{QStringLiteral("select max(ticketnumber) from jurnal where tahun = ?")};
+    bench::Raw counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
+    bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
+    bench::Raw balance{QStringLiteral(
         "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
         "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
-    bench::Plain line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
+    bench::Raw line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
                                      "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', "
                                      "'Akun', '')")};
-    bench::Plain row{QStringLiteral("insert into jurnal (ticketnumber, tahun, jurnalno, jurnalid, jenisdebit, "
+    bench::Raw row{QStringLiteral("insert into jurnal (ticketnumber, tahun, jurnalno, jurnalid, jenisdebit, "
                                     "jeniscredit, debit, credit, keterangan, type, transdate) values "
                                     "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
     void record(int i)
     {
         const QString day = bench::dateText(kToday);
         const double v = 100.0 + i % 7;
-        tx.begin.changed({});
+        tx.begin.run();
         const QVariant jm = jurnalMax.scalar({2026});
         const int jt = jm.isNull() ? 1 : jm.toInt() + 1;
         const QString no = symbol.scalar({QStringLiteral("jurnal")}).toString() + kToday.toString("yyMMdd") +
@@ -113,14 +115,14 @@ struct PlainJournal {
                          QStringLiteral("B"), accounts[k], day});
         }
         row.changed({jt, 2026, no, 99, "", "", 0.0, 0.0, "", "", day});
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
 // The per-account month-balance selects of one statement.
-struct PlainStatement {
+struct RawStatement {
     QStringList accounts = chartAccounts();
-    bench::Plain month{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
+    bench::Raw month{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
                                       "transdate <= ? order by id limit 1")};
     double run(int m)
     {
@@ -138,18 +140,18 @@ double plainClosing()
     QElapsedTimer t;
     t.start();
     const QStringList accounts = chartAccounts();
-    bench::PlainTransaction tx;
-    bench::Plain month{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
+    bench::RawTransaction tx;
+    bench::Raw month{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
                                       "transdate <= ? order by id limit 1")};
-    bench::Plain archive{QStringLiteral("insert into neracaarchive (name, type, amount, amount2, transdate, "
+    bench::Raw archive{QStringLiteral("insert into neracaarchive (name, type, amount, amount2, transdate, "
                                         "keteranganperiode) values (?, ?, ?, ?, ?, 'P')")};
-    bench::Plain update{QStringLiteral("update kasakun set mutasidebit = round(mutasidebit + ?, 2), saldoakhir = "
+    bench::Raw update{QStringLiteral("update kasakun set mutasidebit = round(mutasidebit + ?, 2), saldoakhir = "
                                        "round(saldoakhir - ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
-    bench::Plain line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
+    bench::Raw line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
                                      "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, 2026, ?, 'MENUTUP', ?, 'd', "
                                      "?, '', 'Akun', '')")};
     const QString from = bench::dateText(QDate(2026, 12, 1)), to = bench::dateText(kToday);
-    tx.begin.changed({});
+    tx.begin.run();
     for (int pass = 0; pass < 2; ++pass)
         for (const QString &a : accounts) {
             const double b = month.scalar({a, from, to}).toDouble();
@@ -162,70 +164,72 @@ double plainClosing()
         update.changed({b, b, a, from, to});
         line.changed({++ticket, to, QStringLiteral("MA261231%1").arg(ticket), a, b});
     }
-    tx.commit.changed({});
+    tx.commit.run();
     return t.nsecsElapsed() / 1e9;
 }
 
-void run(const bench::Place &place, int journals, int linesPerMonth)
+bench::Figures run(const bench::Place &place, bool busy, int journals, int linesPerMonth)
 {
-    bench::Program program(place, QStringLiteral("closing"));
+    bench::Program program(place, busy ? "busy" : "empty");
     ledger::setToday(kToday);
     core::setDBProperty("DBStart", "1/1/2026");
     QElapsedTimer t;
     t.start();
-    fillYear(linesPerMonth);
-    std::printf("  year written in %.1f s (200 accounts, %d ledger lines a month)\n", t.nsecsElapsed() / 1e9,
-                linesPerMonth);
+    fillYear(busy ? linesPerMonth : 0);
+    if (busy) {
+        std::printf("  year written in %.1f s (200 accounts, %d ledger lines a month)\n", t.nsecsElapsed() / 1e9,
+                    linesPerMonth);
+        bench::reopen();
+    }
+    bench::Figures out;
 
     // Journals: only the recording is timed; the batch is written before it.
     qint64 engineNs = 0, plainNs = 0;
-    PlainJournal plain;
-    for (int i = 0; i < journals; ++i) {
-        fillBatch(i);
-        t.start();
-        journal::recordJournal(kToday);
-        engineNs += t.nsecsElapsed();
-        t.start();
-        plain.record(i);
-        plainNs += t.nsecsElapsed();
+    {
+        RawJournal plain;
+        for (int i = 0; i < journals; ++i) {
+            fillBatch(i);
+            t.start();
+            journal::recordJournal(kToday);
+            engineNs += t.nsecsElapsed();
+            t.start();
+            plain.record(i);
+            plainNs += t.nsecsElapsed();
+        }
     }
-    const double enginePerSec = journals / (engineNs / 1e9), plainPerSec = journals / (plainNs / 1e9);
-    std::printf("  journals of 4 lines     engine %8.1f /s   plain %8.1f /s   plain/engine %.2f\n", enginePerSec,
-                plainPerSec, plainPerSec / enginePerSec);
+    out.append({QStringLiteral("journal of 4 lines"), {engineNs / 1e6 / journals, plainNs / 1e6 / journals}});
 
     // Statements of each month.
-    PlainStatement statement;
     double tb = 0, pl = 0, bs = 0, pst = 0;
-    const QDate start(2026, 1, 1);
-    for (int m = 1; m <= 12; ++m) {
-        const QDate end = QDate(2026, m, 1).addMonths(1).addDays(-1);
-        t.start();
-        journal::buildTrialBalance(start, end);
-        tb += t.nsecsElapsed() / 1e6;
-        t.start();
-        journal::buildProfitAndLoss(start, end);
-        pl += t.nsecsElapsed() / 1e6;
-        t.start();
-        journal::buildBalanceSheet(start, end);
-        bs += t.nsecsElapsed() / 1e6;
-        t.start();
-        statement.run(m);
-        pst += t.nsecsElapsed() / 1e6;
+    {
+        RawStatement statement;
+        const QDate start(2026, 1, 1);
+        for (int m = 1; m <= 12; ++m) {
+            const QDate end = QDate(2026, m, 1).addMonths(1).addDays(-1);
+            t.start();
+            journal::buildTrialBalance(start, end);
+            tb += t.nsecsElapsed() / 1e6;
+            t.start();
+            journal::buildProfitAndLoss(start, end);
+            pl += t.nsecsElapsed() / 1e6;
+            t.start();
+            journal::buildBalanceSheet(start, end);
+            bs += t.nsecsElapsed() / 1e6;
+            t.start();
+            statement.run(m);
+            pst += t.nsecsElapsed() / 1e6;
+        }
     }
-    std::printf("  trial balance           engine %8.2f ms  plain %8.2f ms  engine/plain %.2f\n", tb / 12, pst / 12,
-                tb / pst);
-    std::printf("  profit and loss         engine %8.2f ms  plain %8.2f ms  engine/plain %.2f\n", pl / 12, pst / 12,
-                pl / pst);
-    std::printf("  balance sheet           engine %8.2f ms  plain %8.2f ms  engine/plain %.2f\n", bs / 12, pst / 12,
-                bs / pst);
+    out.append({QStringLiteral("trial balance of a month"), {tb / 12, pst / 12}});
+    out.append({QStringLiteral("profit and loss of a month"), {pl / 12, pst / 12}});
+    out.append({QStringLiteral("balance sheet of a month"), {bs / 12, pst / 12}});
 
     t.start();
     journal::closeBooks(kToday);
-    const double closing = t.nsecsElapsed() / 1e9;
-    const double plainClose = plainClosing();
-    std::printf("  closing of December     engine %8.3f s   plain %8.3f s   engine/plain %.2f\n", closing, plainClose,
-                closing / plainClose);
+    const double closing = t.nsecsElapsed() / 1e6;
+    out.append({QStringLiteral("closing of December"), {closing, plainClosing() * 1e3}});
     ledger::setToday(QDate());
+    return out;
 }
 
 }  // namespace
@@ -236,18 +240,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The saves run as the built-in user, who holds every right.
     core::loginValues().loginid = QStringLiteral("1");
-    const int journals = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    const int lines = bench::envNumber("NORV_BENCH_MONTH_LINES", 20000);
+    const int journals = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : bench::sized(2000, 20);
+    const int lines = bench::envNumber("NORV_BENCH_MONTH_LINES", bench::sized(20000, 200));
     std::printf("closing: %d journals of 4 lines; statements of 12 months; a closing; %d ledger lines a month\n",
                 journals, lines);
-    try {
-        for (const bench::Place &place : bench::places()) {
-            std::printf("\n[%s: %s]\n", qPrintable(place.label), qPrintable(place.folder));
-            run(place, journals, lines);
-        }
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return bench::guarded([&] {
+        bench::runEverywhere("closing", [&](const bench::Place &place, bool busy) {
+            return run(place, busy, journals, lines);
+        });
+    });
 }

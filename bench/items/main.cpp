@@ -44,40 +44,40 @@ void engineSave(int i)
     items::insertItem(v, QStringLiteral("ADMINISTRATOR"));
 }
 
-struct PlainItems {
+struct RawItems {
     bool year = bench::yearColumn();
-    bench::PlainTransaction tx;
-    bench::Plain exists{QStringLiteral("select id from inventory where itemname = ?")};
-    bench::Plain item{QStringLiteral(
+    bench::RawTransaction tx;
+    bench::Raw exists{QStringLiteral("select id from inventory where itemname = ?")};
+    bench::Raw item{QStringLiteral(
         "insert into inventory (itemname, unit, itemdesc, category, jenis, cost, qty, qtymin, qtymax, comment, type, "
         "retail, flagtitipan, vendorid, costx, retailx, bagipersensup, bagihargasup, bagipersenour, bagihargaour, "
         "picture, unitconversion) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?)")};
-    bench::Plain roles{QStringLiteral(
+    bench::Raw roles{QStringLiteral(
         "select (select properties from ACcTproperties where field = ? order by id limit 1), "
         "(select properties from ACcTproperties where field = ? order by id limit 1)")};
-    bench::Plain balance{QStringLiteral(
+    bench::Raw balance{QStringLiteral(
         "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
         "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
-    bench::Plain counter{year ? QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")
+    bench::Raw counter{year ? QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")
                               : QStringLiteral("select max(ticketnumber) from mutasiakun where transdate >= ? and "
                                                "transdate <= ? and jenis = ?")};
-    bench::Plain symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
-    bench::Plain lines{year ? QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, "
+    bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
+    bench::Raw lines{year ? QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, "
                                              "keterangan, codeacct, dk, amount, dk2, jenis, flag) values "
                                              "(?, ?, ?, ?, ?, ?, ?, ?, '', ?, ''), (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')")
                             : QStringLiteral("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, "
                                              "codeacct, dk, amount, dk2, jenis, flag) values "
                                              "(?, ?, ?, ?, ?, ?, ?, '', ?, ''), (?, ?, ?, ?, ?, ?, ?, '', ?, '')")};
-    bench::Plain stock{QStringLiteral(
+    bench::Raw stock{QStringLiteral(
         "insert into saldoitem (itemid, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir) "
         "select ?, ?, ?, 0, 0, ? where exists "
         "(select 1 from inventory where inventory.id = ? and inventory.category || '' = ?) "
         "and not exists (select 1 from saldoitem where itemid = ? and transdate >= ? and transdate < ?)")};
-    bench::Plain find{QStringLiteral(
+    bench::Raw find{QStringLiteral(
         "insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, "
         "costx, retailx, nomor) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?), "
         "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
-    bench::Plain log{QStringLiteral("INSERT INTO Log (empcode, transdate, timez, notes) VALUES "
+    bench::Raw log{QStringLiteral("INSERT INTO Log (empcode, transdate, timez, notes) VALUES "
                                     "(coalesce((select empname from employee where empname = ? limit 1), ''), ?, ?, ?)")};
 
     void save(int i)
@@ -85,15 +85,14 @@ struct PlainItems {
         const NewItem n = itemAt(i);
         const QString code = QStringLiteral("P") + n.code;
         const QString empty = QStringLiteral("");
-        tx.begin.changed({});
+        tx.begin.run();
         if (exists.scalar({code}).isValid()) bench::Program::fail("duplicate code");
         const double cost = bench::cents(n.cost), retail = bench::cents(n.retail);
         const qint64 id = item.run({code, "PCS", n.desc, "BARANG", empty, cost, n.qty, 0.0, 0.0, empty, empty, retail,
                                     0.0, 0.0, 0.0, 0.0, 0.0, 0.0, empty, "PACK:6,BOX:24"})
-                              .lastInsertId()
-                              .toLongLong();
+                              .lastInsertId();
         const double value = bench::cents(n.qty * n.cost);
-        QSqlQuery &r = roles.run({"Modal", "Persediaan Barang"});
+        bench::Raw &r = roles.run({"Modal", "Persediaan Barang"});
         r.next();
         const QString capital = r.value(0).toString().trimmed(), stockAccount = r.value(1).toString().trimmed();
         r.finish();
@@ -128,7 +127,7 @@ struct PlainItems {
         const QDateTime now = QDateTime::currentDateTime();
         log.changed({"ADMINISTRATOR", bench::dateText(now.date()), now.time().toString("h:mm:ss AP"),
                      QStringLiteral("Input Inventory, Kode = ") + code});
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
@@ -140,16 +139,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The saves run as the built-in user, who holds every right.
     core::loginValues().loginid = QStringLiteral("1");
-    const int saves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int saves = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : bench::sized(2000, 40);
     std::printf("items: %d new goods items with two conversion units, one transaction each; busy = %d items, %d lines\n",
                 saves, bench::busyItems(), bench::busyLines());
-    try {
+    return bench::guarded([&] {
         bench::runEverywhere("one item save per transaction", [&](const bench::Place &place, bool busy) {
-            return bench::runWorkload(place, busy, saves, engineSave, &PlainItems::save);
+            return bench::runWorkload(place, busy, saves, engineSave, &RawItems::save);
         });
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -32,18 +32,18 @@ void engineDocument(int i)
     tx.commit();
 }
 
-// The same statements with plain prepared queries.
-struct PlainLedger {
+// The same statements prepared once through SQLite's C API.
+struct RawLedger {
     bool year = bench::yearColumn();
-    bench::PlainTransaction tx;
-    bench::Plain counter{year ? QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")
+    bench::RawTransaction tx;
+    bench::Raw counter{year ? QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")
                               : QStringLiteral("select max(ticketnumber) from mutasiakun where transdate >= ? and "
                                                "transdate <= ? and jenis = ?")};
-    bench::Plain symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
-    bench::Plain balance{QStringLiteral(
+    bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
+    bench::Raw balance{QStringLiteral(
         "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
         "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
-    bench::Plain line{year ? QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, "
+    bench::Raw line{year ? QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, "
                                             "keterangan, codeacct, dk, amount, dk2, jenis, flag) values "
                                             "(?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')")
                            : QStringLiteral("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, "
@@ -71,10 +71,10 @@ struct PlainLedger {
     void document(int i)
     {
         const bench::BookShare &b = bookOf(i);
-        tx.begin.changed({});
+        tx.begin.run();
         postLine(b.kind, b.book, QString::fromLatin1(b.account), true, amountOf(i));
         postLine("mutasiakun", "Akun", QStringLiteral("500.001"), false, amountOf(i));
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
@@ -84,16 +84,12 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int documents = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : bench::sized(2000, 40);
     std::printf("ledger: %d cash-sale documents of two lines, one transaction each; busy = %d items, %d lines\n",
                 documents, bench::busyItems(), bench::busyLines());
-    try {
+    return bench::guarded([&] {
         bench::runEverywhere("one document per transaction", [&](const bench::Place &place, bool busy) {
-            return bench::runWorkload(place, busy, documents, engineDocument, &PlainLedger::document);
+            return bench::runWorkload(place, busy, documents, engineDocument, &RawLedger::document);
         });
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

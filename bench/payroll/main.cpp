@@ -23,10 +23,11 @@
 
 namespace {
 
-const int kEmployees = 50;
+const int kEmployees = bench::sized(50, 5);
 const int kMonths = 12;
-const int kDays = 300;  // attendance days per employee: 15,000 rows
-const QDate kToday(2025, 1, 15);
+const int kDays = bench::sized(300, 10);  // attendance days per employee: 15,000 rows
+const int kRuns = bench::sized(10, 2);
+const QDate kToday = bench::kPostingDay;
 
 QList<qint64> g_emps;
 
@@ -44,7 +45,7 @@ void addEmployees()
     tx.commit();
 }
 
-double perSecond(int n, qint64 ns) { return ns > 0 ? n / (ns / 1e9) : 0; }
+double msEach(int n, qint64 ns) { return ns / 1e6 / n; }
 
 struct Figures {
     double slipEngine = 0, slipPlain = 0, absenEngine = 0, absenPlain = 0;
@@ -52,49 +53,49 @@ struct Figures {
     double listEngine = 0, listPlain = 0, groupEngine = 0, groupPlain = 0;
 };
 
-// The plain side of a slip: the test, the insert and the log line in one transaction.
-struct PlainSlip {
-    bench::PlainTransaction tx;
-    bench::Plain test{"select 1 from payroll2 where empid = ? and periode = ?"};
-    bench::Plain insert{"insert into payroll2 (empid, transdate, periodedate, periode, gajipokok, bonus, totalgaji, "
+// The raw side of a slip: the test, the insert and the log line in one transaction.
+struct RawSlip {
+    bench::RawTransaction tx;
+    bench::Raw test{"select 1 from payroll2 where empid = ? and periode = ?"};
+    bench::Raw insert{"insert into payroll2 (empid, transdate, periodedate, periode, gajipokok, bonus, totalgaji, "
                         "notes, terbilang, dibuatoleh, diterimaoleh) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-    bench::Plain log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
+    bench::Raw log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
     void save(qint64 emp, int month, int year)
     {
-        tx.begin.changed({});
+        tx.begin.run();
         const QString periode = hr::periodText(month, year);
         test.scalar({emp, periode});
         insert.changed({emp, bench::dateText(kToday), bench::dateText(hr::periodDate(month, year)), periode, 3000000.0,
                         100000.0, 3100000.0, QString(), QStringLiteral("Tiga Juta Seratus Ribu Rupiah"),
                         QStringLiteral("ADMINISTRATOR"), QStringLiteral("x")});
         log.changed({QStringLiteral("ADMINISTRATOR"), bench::dateText(kToday), QStringLiteral("Input Payroll, Nama = x, Periode : ") + periode});
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
-struct PlainAbsen {
-    bench::PlainTransaction tx;
-    bench::Plain lookup{"select id from absen where empid = ? and transdate = ? and kategori = 'Masuk' order by id"};
-    bench::Plain insert{"insert into absen (transdate, empid, alasan, notes, employee, kategori, jamdatang, jampulang) "
+struct RawAbsen {
+    bench::RawTransaction tx;
+    bench::Raw lookup{"select id from absen where empid = ? and transdate = ? and kategori = 'Masuk' order by id"};
+    bench::Raw insert{"insert into absen (transdate, empid, alasan, notes, employee, kategori, jamdatang, jampulang) "
                         "values (?, ?, 'Hadir', '', 'ADMINISTRATOR', 'Masuk', '08:00', '17:00')"};
-    bench::Plain log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
+    bench::Raw log{"insert into Log (empcode, transdate, timez, notes) values (?, ?, '9:00:00 AM', ?)"};
     void save(qint64 emp, const QDate &day)
     {
-        tx.begin.changed({});
+        tx.begin.run();
         lookup.scalar({emp, bench::dateText(day)});
         insert.changed({bench::dateText(day), emp});
         log.changed({QStringLiteral("ADMINISTRATOR"), bench::dateText(kToday), QStringLiteral("Simpan Data Absen Input Kehadiran Karyawan = x")});
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
 double plainSelectMs(const QString &sql, const QVariantList &params, int runs)
 {
-    bench::Plain q(sql);
+    bench::Raw q(sql);
     QElapsedTimer t;
     t.start();
     for (int r = 0; r < runs; ++r) {
-        QSqlQuery &rows = q.run(params);
+        bench::Raw &rows = q.run(params);
         while (rows.next()) rows.value(0);
         rows.finish();
     }
@@ -110,7 +111,7 @@ double timedMs(int runs, F fn)
     return t.nsecsElapsed() / 1e6 / runs;
 }
 
-Figures run(const bench::Place &place, bool busy)
+bench::Figures run(const bench::Place &place, bool busy)
 {
     bench::Program program(place, busy ? "busy" : "empty");
     ledger::setToday(kToday);
@@ -119,6 +120,7 @@ Figures run(const bench::Place &place, bool busy)
         const int items = bench::envNumber("NORV_BENCH_ITEMS", 20000), lines = bench::envNumber("NORV_BENCH_LINES", 200000);
         const double s = bench::fillBusyYear(items, lines);
         std::printf("  busy year written in %.1f s (%d items, %d ledger lines)\n", s, items, lines);
+        bench::reopen();
     }
     addEmployees();
     Figures f;
@@ -132,13 +134,13 @@ Figures run(const bench::Place &place, bool busy)
                           QStringLiteral("Tiga Juta Seratus Ribu Rupiah"), QStringLiteral("ADMINISTRATOR"),
                           QStringLiteral("x")},
                          QStringLiteral("x"));
-    f.slipEngine = perSecond(kMonths * kEmployees, t.nsecsElapsed());
+    f.slipEngine = msEach(kMonths * kEmployees, t.nsecsElapsed());
     {
-        PlainSlip plain;
+        RawSlip plain;
         t.start();
         for (int m = 1; m <= kMonths; ++m)
             for (qint64 e : g_emps) plain.save(e, m, 2023);
-        f.slipPlain = perSecond(kMonths * kEmployees, t.nsecsElapsed());
+        f.slipPlain = msEach(kMonths * kEmployees, t.nsecsElapsed());
     }
 
     // Attendance: the engine over 2024's days, the plain side over 2023's.
@@ -148,13 +150,13 @@ Figures run(const bench::Place &place, bool busy)
             hr::saveAttendance({e, QDate(2024, 1, 1).addDays(d), QStringLiteral("Hadir"), QString(),
                                 QStringLiteral("08:00"), QStringLiteral("17:00")},
                                QStringLiteral("x"));
-    f.absenEngine = perSecond(kDays * kEmployees, t.nsecsElapsed());
+    f.absenEngine = msEach(kDays * kEmployees, t.nsecsElapsed());
     {
-        PlainAbsen plain;
+        RawAbsen plain;
         t.start();
         for (int d = 0; d < kDays; ++d)
             for (qint64 e : g_emps) plain.save(e, QDate(2023, 1, 1).addDays(d));
-        f.absenPlain = perSecond(kDays * kEmployees, t.nsecsElapsed());
+        f.absenPlain = msEach(kDays * kEmployees, t.nsecsElapsed());
     }
     // Two absences a month for each employee, for the absence report.
     for (int m = 1; m <= kMonths; ++m)
@@ -163,7 +165,7 @@ Figures run(const bench::Place &place, bool busy)
                 hr::saveAbsence({e, QDate(2024, m, day), QStringLiteral("Sakit"), QString(), QString(), QString()},
                                 QStringLiteral("x"));
 
-    const int runs = 10;
+    const int runs = kRuns;
     const QString recapSql =
         "select employee.id as employeeid, employee.empname, employee.title, payroll2.id, payroll2.empid, "
         "payroll2.transdate, payroll2.periodedate, payroll2.periode, payroll2.gajipokok, payroll2.bonus, "
@@ -180,15 +182,14 @@ Figures run(const bench::Place &place, bool busy)
         "where employee.id = payroll2.empid and payroll2.periode = ?",
         {hr::periodText(6, 2024)}, runs);
 
-    // The attendance recap of 360 days back from the last attendance day.
-    ledger::setToday(QDate(2024, 12, 31));
+    // The attendance recap of 360 days back from the measured day.
     auto *list = ui::form<historyAbsen>("historyAbsen");
     f.listEngine = timedMs(runs, [&] {
         list->Option5->setChecked(true);
         list->Option6->setChecked(true);
     }) / 2;
     QVariantList params;
-    const QString listSql = hr::absenRecapSql("Masuk", QDate(2024, 12, 31).addDays(-360), QDate(), params);
+    const QString listSql = hr::absenRecapSql("Masuk", kToday.addDays(-360), QDate(), params);
     f.listPlain = plainSelectMs(listSql, params, runs);
 
     auto *report = ui::form<LaporanAbsenTidakHadir>("LaporanAbsenTidakHadir");
@@ -200,7 +201,12 @@ Figures run(const bench::Place &place, bool busy)
     f.groupPlain = plainSelectMs(groupSql, gp, runs);
     ui::unloadAll();
     ledger::setToday(QDate());
-    return f;
+    return {{QStringLiteral("pay slip save"), {f.slipEngine, f.slipPlain}},
+            {QStringLiteral("attendance row save"), {f.absenEngine, f.absenPlain}},
+            {QStringLiteral("slip recap, all slips"), {f.recapEngine, f.recapPlain}},
+            {QStringLiteral("crpayrollslipall, one period (formatted)"), {f.printEngine, f.printPlain}},
+            {QStringLiteral("attendance recap, 360 days (first page)"), {f.listEngine, f.listPlain}},
+            {QStringLiteral("absence report by name, a year (formatted)"), {f.groupEngine, f.groupPlain}}};
 }
 
 void supervisorCheck(const bench::Place &place)
@@ -224,33 +230,13 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::printf("payroll: %d employees, %d months of slips, %d attendance days each\n", kEmployees, kMonths, kDays);
-    try {
+    return bench::guarded([&] {
+        core::setLightHashing(true);
+        bench::runEverywhere("payroll", run);
         for (const bench::Place &place : bench::places()) {
             std::printf("\n[%s: %s]\n", qPrintable(place.label), qPrintable(place.folder));
-            core::setLightHashing(true);
-            const Figures e = run(place, false), b = run(place, true);
-            std::printf("  %-44s %12s %12s %12s %12s\n", "", "empty", "plain", "busy", "plain");
-            std::printf("  %-44s %12.0f %12.0f %12.0f %12.0f\n", "pay slips saved per second (600)", e.slipEngine,
-                        e.slipPlain, b.slipEngine, b.slipPlain);
-            std::printf("  %-44s %12.0f %12.0f %12.0f %12.0f\n", "attendance rows saved per second (15,000)",
-                        e.absenEngine, e.absenPlain, b.absenEngine, b.absenPlain);
-            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: slip recap, all 600 slips", e.recapEngine,
-                        e.recapPlain, b.recapEngine, b.recapPlain);
-            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: crpayrollslipall, one period (formatted)",
-                        e.printEngine, e.printPlain, b.printEngine, b.printPlain);
-            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: attendance recap, 360 days (first page)",
-                        e.listEngine, e.listPlain, b.listEngine, b.listPlain);
-            std::printf("  %-44s %12.2f %12.2f %12.2f %12.2f\n", "ms: absence report by name, a year (formatted)",
-                        e.groupEngine, e.groupPlain, b.groupEngine, b.groupPlain);
-            std::printf("  %-44s %12.2f %12s %12.2f\n", "ratio engine/plain: slip saves",
-                        e.slipPlain / e.slipEngine, "", b.slipPlain / b.slipEngine);
-            std::printf("  %-44s %12.2f %12s %12.2f\n", "ratio engine/plain: attendance saves",
-                        e.absenPlain / e.absenEngine, "", b.absenPlain / b.absenEngine);
             supervisorCheck(place);
+            core::setLightHashing(true);
         }
-    } catch (const db::Error &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -1,12 +1,19 @@
 // Receivables figures on a shop of 5,000 customers over 3 outlets with a year
-// of 300 invoices a day, 5,000 of them on credit (NORV_BENCH_CREDIT makes the
-// run smaller): paying the credit invoices (cash, transfer, cash with deposit
-// in turn), posting 2,000 deposits, the receipts recap over a year with its
-// totals and a ten-keystroke name search in the customer list. Each figure
-// stands beside the plain statements it amounts to (the same rows written in
-// one transaction; the same selects and sums fetched whole), first on a
-// database that holds only the customers and the credit invoices, then on the
-// busy year.
+// of 300 invoices a day up to and including the measured day, 5,000 of them
+// on credit (NORV_BENCH_CREDIT makes the run smaller): paying the credit
+// invoices (cash, transfer, cash with deposit in turn), posting 2,000
+// deposits, the receipts recap over a year with its totals and a
+// ten-keystroke name search in the customer list. Each figure stands beside
+// the same statements run through SQLite's C API:
+//   - a payment: in one transaction, update salesinfo twice, update customers,
+//     the counters, kasakun updates, mutasiakun inserts, insert transferin,
+//     insert receivepayment;
+//   - a deposit: in one transaction, the counters, kasakun updates, mutasiakun
+//     inserts, update customers, insert credithistory, two Log inserts;
+//   - the recap: the year's receipts of the outlet fetched whole, the three sums;
+//   - the search: the search select fetched whole per keystroke.
+// First on a database that holds only the customers and the credit invoices,
+// then on the busy year.
 #include "../benchsupport.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -20,11 +27,15 @@
 
 namespace {
 
-int credits() { return bench::envNumber("NORV_BENCH_CREDIT", 5000); }
-int deposits() { return bench::envNumber("NORV_BENCH_DEPOSITS", 2000); }
-const int kCustomers = 5000;
-const int kPerDay = 300;
+int credits() { return bench::envNumber("NORV_BENCH_CREDIT", bench::sized(5000, 40)); }
+int deposits() { return bench::envNumber("NORV_BENCH_DEPOSITS", bench::sized(2000, 20)); }
+const int kCustomers = bench::sized(5000, 100);
+const int kPerDay = bench::sized(300, 3);
 const QDate kFirst(bench::kYear, 1, 1);
+
+// The customers' ids as the database gave them.
+QList<qint64> g_customers;
+qint64 customerOf(int i) { return g_customers.at(i % g_customers.size()); }
 
 QString invoiceNumber(int i) { return QStringLiteral("INV%1").arg(i, 7, 10, QChar('0')); }
 
@@ -32,32 +43,36 @@ QString invoiceNumber(int i) { return QStringLiteral("INV%1").arg(i, 7, 10, QCha
 void fill(bool busy)
 {
     QSqlQuery(db::connection()).exec("BEGIN");
-    bench::Plain outlet("insert into masteroutlet (mastername, symbol, defaultaktif) values (?, 'OT', 0)");
+    bench::Raw outlet("insert into masteroutlet (mastername, symbol, defaultaktif) values (?, 'OT', 0)");
     outlet.changed({QStringLiteral("OUTLET B")});
     outlet.changed({QStringLiteral("OUTLET C")});
     QList<qint64> outlets;
     QSqlQuery o(db::connection());
     o.exec("select id from masteroutlet order by id");
     while (o.next()) outlets << o.value(0).toLongLong();
-    bench::Plain customer("insert into customers (custcode, custname, address, city, phone, hp, notes, status, "
+    g_customers.clear();
+    bench::Raw customer("insert into customers (custcode, custname, address, city, phone, hp, notes, status, "
                           "outletid, credit, firstdate) values (?, ?, 'Jl', 'Kota', '021', '08', '', -1, ?, ?, ?)");
     for (int i = 0; i < kCustomers; ++i)
-        customer.changed({QStringLiteral("C%1").arg(i, 5, 10, QChar('0')), QStringLiteral("Pelanggan %1 Nama").arg(i),
-                          outlets.at(i % outlets.size()), 1000000.0, bench::dateText(kFirst)});
-    bench::Plain invoice("insert into salesinfo (transdate, tglfaktur, nofaktur, nonota, customerid, nama, subtotal, "
+        g_customers << customer
+                               .run({QStringLiteral("C%1").arg(i, 5, 10, QChar('0')),
+                                     QStringLiteral("Pelanggan %1 Nama").arg(i), outlets.at(i % outlets.size()),
+                                     1000000.0, bench::dateText(kFirst)})
+                               .lastInsertId();
+    bench::Raw invoice("insert into salesinfo (transdate, tglfaktur, nofaktur, nonota, customerid, nama, subtotal, "
                          "discount, shippingcost, totalsales, totalsalesx, total, outletid, jenissales, statuspaid, "
                          "ticketnumber, tahun) values (?, ?, ?, '', ?, 'Pembeli', ?, 0, 0, ?, ?, ?, ?, 'UMUM', ?, ?, ?)");
-    bench::Plain receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, cash, transfer, dp, outletid, "
+    bench::Raw receipt("insert into receivepayment (transdate, nobukti, nofaktur, total, cash, transfer, dp, outletid, "
                          "jenissales, employee2, payment, kembali, ticketnumber, tahun) "
                          "values (?, ?, ?, ?, ?, 0, 0, ?, 'UMUM', 'kasir', ?, 0, ?, ?)");
-    const int days = kFirst.daysInYear();
+    const int days = bench::busyDays();
     const int total = busy ? days * kPerDay : credits();
     const int step = qMax(1, total / qMax(1, credits()));
     for (int i = 0; i < total; ++i) {
         const QDate day = kFirst.addDays(qint64(i) * days / qMax(total, 1));
         const bool credit = i % step == 0 && i / step < credits();
         const double grand = 100000 + (i % 97) * 100;
-        const qint64 cust = 2 + i % kCustomers;
+        const qint64 cust = customerOf(i);
         const qint64 out = outlets.at(i % outlets.size());
         invoice.changed({bench::dateText(day), bench::dateText(day), invoiceNumber(i), cust, grand, grand, grand,
                          credit ? 0.0 : grand, out, credit ? 0 : -1, i + 1, bench::kYear});
@@ -83,7 +98,7 @@ receivables::PaymentValues payment(const QString &nofaktur, int kind, int i)
     v.nofaktur = nofaktur;
     v.custcode = QStringLiteral("C1");
     v.custname = QStringLiteral("Pembeli");
-    v.custid = 2 + i % kCustomers;
+    v.custid = customerOf(i);
     v.orderdateRec = core::dateValueText(bench::kPostingDay);
     v.comboKas = QStringLiteral("Kas Besar");
     v.kasAccount = QStringLiteral("100.001");
@@ -99,21 +114,21 @@ receivables::PaymentValues payment(const QString &nofaktur, int kind, int i)
 }
 
 // The rows one payment writes, by plain statements in one transaction.
-struct PlainPayment {
-    bench::PlainTransaction tx;
-    bench::Plain invoice{"update salesinfo set total = total + ? where nofaktur = ?"};
-    bench::Plain paid{"update salesinfo set statuspaid = -1 where nofaktur = ? and total >= totalsales"};
-    bench::Plain credit{"update customers set credit = credit - ? where id = ? and credit >= ?"};
-    bench::Plain counter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
-    bench::Plain month{"update kasakun set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where codeacct = ? "
+struct RawPayment {
+    bench::RawTransaction tx;
+    bench::Raw invoice{"update salesinfo set total = total + ? where nofaktur = ?"};
+    bench::Raw paid{"update salesinfo set statuspaid = -1 where nofaktur = ? and total >= totalsales"};
+    bench::Raw credit{"update customers set credit = credit - ? where id = ? and credit >= ?"};
+    bench::Raw counter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    bench::Raw month{"update kasakun set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where codeacct = ? "
                        "and transdate >= ? and transdate <= ?"};
-    bench::Plain line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, amount, "
+    bench::Raw line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, amount, "
                       "dk2, jenis, flag) values (?, ?, ?, ?, 'PEMBAYARAN', ?, ?, ?, '', ?, '')"};
-    bench::Plain transferCounter{"select max(ticketnumber) from transferin where tahun = ?"};
-    bench::Plain transfer{"insert into transferin (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, "
+    bench::Raw transferCounter{"select max(ticketnumber) from transferin where tahun = ?"};
+    bench::Raw transfer{"insert into transferin (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, "
                           "transdate, tgltransfer, ticketnumber, tahun) values ('101.001', 'C1', ?, '', '', '', ?, ?, ?, ?, ?)"};
-    bench::Plain receiptCounter{"select max(ticketnumber) from receivepayment where tahun = ?"};
-    bench::Plain receipt{"insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, tahun, "
+    bench::Raw receiptCounter{"select max(ticketnumber) from receivepayment where tahun = ?"};
+    bench::Raw receipt{"insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, tahun, "
                          "payment, kembali, notespayment, cash, transfer, dp, outletid, jenissales, employee2) "
                          "values (?, ?, ?, ?, '', ?, ?, ?, 0, '', ?, ?, ?, 1, 'UMUM', 'admin')"};
 
@@ -131,8 +146,8 @@ struct PlainPayment {
         const int year = bench::kPostingDay.year();
         const QString day = bench::dateText(bench::kPostingDay);
         const double cash = kind == 1 ? 0 : 60000, tr = kind == 1 ? 60000 : 0, dp = kind == 2 ? 10000 : 0;
-        tx.begin.changed({});
-        if (dp > 0) credit.changed({dp, 2 + i % kCustomers, dp});
+        tx.begin.run();
+        if (dp > 0) credit.changed({dp, customerOf(i), dp});
         invoice.changed({cash + tr + dp, nofaktur});
         paid.changed({nofaktur});
         const int r = receiptCounter.scalar({year}).toInt() + 1;
@@ -151,34 +166,34 @@ struct PlainPayment {
             post("102.001", "k", dp, "Akun", "mutasiakun");
         }
         receipt.changed({day, QStringLiteral("RP%1").arg(r), nofaktur, cash + tr + dp, r, year, cash + tr + dp, cash, tr, dp});
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
-struct PlainDeposit {
-    PlainPayment p;
-    bench::Plain balance{"update customers set credit = credit + ? where id = ?"};
-    bench::Plain history{"insert into credithistory (creditamount, creditdate, customerid, cash, transfer, notescredit, "
+struct RawDeposit {
+    RawPayment p;
+    bench::Raw balance{"update customers set credit = credit + ? where id = ?"};
+    bench::Raw history{"insert into credithistory (creditamount, creditdate, customerid, cash, transfer, notescredit, "
                          "status) values (?, ?, ?, ?, 0, '', 'OPEN')"};
-    bench::Plain log{"insert into Log (empcode, transdate, timez, notes) values ('', ?, '9:00:00 AM', ?)"};
+    bench::Raw log{"insert into Log (empcode, transdate, timez, notes) values ('', ?, '9:00:00 AM', ?)"};
     void post(int i)
     {
         const QString day = bench::dateText(bench::kPostingDay);
-        p.tx.begin.changed({});
+        p.tx.begin.run();
         p.post("201.001", "k", 50000, "Akun", "mutasiakun");
-        balance.changed({50000.0, 2 + i % kCustomers});
-        history.changed({50000.0, day, 2 + i % kCustomers, 50000.0});
+        balance.changed({50000.0, customerOf(i)});
+        history.changed({50000.0, day, customerOf(i), 50000.0});
         log.changed({day, QStringLiteral("UANG MUKA / DP DARI PELANGGAN: x - 50000")});
         p.post("100.002", "d", 50000, "Kas Kecil", "mutasikecil");
         log.changed({day, QStringLiteral("Input Data Uang Muka dari Pelanggan")});
-        p.tx.commit.changed({});
+        p.tx.commit.run();
     }
 };
 
 receivables::DepositValues deposit(int i)
 {
     receivables::DepositValues v;
-    v.customerId = 2 + i % kCustomers;
+    v.customerId = customerOf(i);
     v.custcode = QStringLiteral("C1");
     v.custname = QStringLiteral("Pelanggan");
     v.amount = 50000;
@@ -190,31 +205,27 @@ receivables::DepositValues deposit(int i)
     return v;
 }
 
-void line(const char *what, int n, double engineMs, double plainMs, const char *plainSql)
-{
-    std::printf("  %-34s %7d  engine %9.3f ms  plain %9.3f ms  ratio %5.2f\n      plain: %s\n", what, n, engineMs / n,
-                plainMs / n, engineMs / plainMs, plainSql);
-}
-
 double ms(const QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; }
 
-void run(bool busy)
+bench::Figures run(const bench::Place &place, bool busy)
 {
-    testsupport::TempProgram program;
+    bench::Program program(place, busy ? "busy" : "empty");
     testsupport::loginAs(1);
     ledger::setToday(bench::kPostingDay);
     QElapsedTimer t;
     t.start();
     fill(busy);
-    std::printf("\n[%s] filled in %.1f s\n", busy ? "busy year" : "customers and credit invoices", ms(t) / 1000);
+    std::printf("  %s filled in %.1f s\n", busy ? "busy year" : "customers and credit invoices", ms(t) / 1000);
+    if (busy) bench::reopen();
+    bench::Figures out;
 
     // Payments: engine and plain in alternating blocks, each on invoices of its own.
     const QStringList open = creditInvoices();
     const int half = int(open.size()) / 2;
     double e = 0, p = 0;
     {
-        PlainPayment plain;
-        const int block = 250;
+        RawPayment plain;
+        const int block = bench::sized(250, 10);
         for (int start = 0; start < half; start += block) {
             t.start();
             for (int i = start; i < qMin(half, start + block); ++i) receivables::savePayment(payment(open.at(i), i % 3, i), "admin");
@@ -224,30 +235,27 @@ void run(bool busy)
             p += ms(t);
         }
     }
-    line("payment (cash/transfer/deposit)", half, e, p,
-         "per payment in one transaction: update salesinfo x2, update customers, counters, kasakun updates, "
-         "mutasiakun inserts, insert transferin, insert receivepayment");
+    out.append({QStringLiteral("payment (cash/transfer/deposit)"), {e / half, p / half}});
 
     // Deposits.
     e = p = 0;
     {
-        PlainDeposit plain;
+        RawDeposit plain;
         const int n = deposits() / 2;
-        for (int start = 0; start < n; start += 250) {
+        const int block = bench::sized(250, 10);
+        for (int start = 0; start < n; start += block) {
             t.start();
-            for (int i = start; i < qMin(n, start + 250); ++i) receivables::postDeposit(deposit(i), "admin");
+            for (int i = start; i < qMin(n, start + block); ++i) receivables::postDeposit(deposit(i), "admin");
             e += ms(t);
             t.start();
-            for (int i = start; i < qMin(n, start + 250); ++i) plain.post(i);
+            for (int i = start; i < qMin(n, start + block); ++i) plain.post(i);
             p += ms(t);
         }
-        line("deposit posting", n, e, p,
-             "per deposit in one transaction: counters, kasakun updates, mutasiakun inserts, update customers, "
-             "insert credithistory, two Log inserts");
+        out.append({QStringLiteral("deposit posting"), {e / n, p / n}});
     }
 
     // The receipts recap "1 Tahun" with its totals.
-    const int lists = 10;
+    const int lists = bench::sized(10, 2);
     auto *w = dynamic_cast<historyAR *>(ui::openWindow(QStringLiteral("historyAR")));
     t.start();
     for (int i = 0; i < lists; ++i) {
@@ -256,25 +264,25 @@ void run(bool busy)
     }
     e = ms(t) / 2;
     const QString from = bench::dateText(bench::kPostingDay.addDays(-360));
-    bench::Plain list("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, salesinfo.nonota, "
+    bench::Raw list("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, salesinfo.nonota, "
                       "customers.custcode, salesinfo.nama, salesinfo.totalsales, receivepayment.cash, "
                       "receivepayment.transfer, receivepayment.dp from receivepayment, salesinfo, customers "
                       "where salesinfo.customerid = customers.id and salesinfo.nofaktur = receivepayment.nofaktur "
                       "and receivepayment.transdate >= ? and salesinfo.outletid = ? order by receivepayment.id desc");
-    bench::Plain sums("select sum(cash), sum(transfer), sum(dp) from receivepayment where transdate >= ? and "
+    bench::Raw sums("select sum(cash), sum(transfer), sum(dp) from receivepayment where transdate >= ? and "
                       "transdate <= ? and outletid = ?");
     t.start();
     int rows = 0;
     for (int i = 0; i < lists; ++i) {
-        QSqlQuery &q = list.run({from, 1});
+        bench::Raw &q = list.run({from, 1});
         rows = 0;
         while (q.next()) ++rows;
         q.finish();
         sums.scalar({from, bench::dateText(bench::kPostingDay), 1});
     }
     p = ms(t);
-    line("receipts recap, 1 Tahun + totals", lists, e, p,
-         qPrintable(QStringLiteral("the year's receipts of the outlet (%1 rows) fetched whole; the three sums").arg(rows)));
+    std::printf("  receipts recap: %d rows of the outlet's year\n", rows);
+    out.append({QStringLiteral("receipts recap, 1 Tahun + totals"), {e / lists, p / lists}});
     ui::unloadAll();
 
     // Ten keystrokes of a name search.
@@ -283,20 +291,21 @@ void run(bool busy)
     t.start();
     for (int k = 1; k <= typed.size(); ++k) c->SearchText->setText(typed.left(k));
     e = ms(t);
-    bench::Plain search("select customers.*, masteroutlet.mastername from customers, masteroutlet where "
+    bench::Raw search("select customers.*, masteroutlet.mastername from customers, masteroutlet where "
                         "customers.outletid = masteroutlet.id and customers.custname like ? "
                         "order by masteroutlet.mastername, customers.custcode, customers.custname");
     t.start();
     for (int k = 1; k <= typed.size(); ++k) {
-        QSqlQuery &q = search.run({"%" + typed.left(k) + "%"});
+        bench::Raw &q = search.run({"%" + typed.left(k) + "%"});
         while (q.next()) {
         }
         q.finish();
     }
     p = ms(t);
-    line("customer name search, keystroke", typed.size(), e, p, "the search select fetched whole per keystroke");
+    out.append({QStringLiteral("customer name search, keystroke"), {e / typed.size(), p / typed.size()}});
     ui::unloadAll();
     ledger::setToday(QDate());
+    return out;
 }
 
 }  // namespace
@@ -305,7 +314,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    run(false);
-    run(true);
-    return 0;
+    std::printf("receivables: %d customers, %d invoices a day, %d on credit, %d deposits\n", kCustomers, kPerDay,
+                credits(), deposits());
+    return bench::guarded([] { bench::runEverywhere("receivables", run); });
 }

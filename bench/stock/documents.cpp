@@ -1,154 +1,169 @@
 // 20,000 goods items with two conversion units each; 2,000 goods-in and 2,000
 // goods-out documents of 10 lines saved as the window saves them, against the
-// same rows and updates written by plain statements, one transaction per
-// document; on an empty database and on a busy one (a year of documents).
+// same rows and updates written through SQLite's C API, one transaction per
+// document; on an empty database and on a busy one (documents from 1 January
+// up to and including the measured day).
 #include "documents.h"
 
 #include "core/session.h"
 #include "core/settings.h"
-#include "fixture.h"
 #include "ledger/ledger.h"
 #include "pickers/finditems.h"
-#include "platform/db/database.h"
 #include "stock/stockdocs.h"
-
-#include <QElapsedTimer>
-#include <cstdio>
 
 namespace {
 
-const int kItems = 20000;
-const int kDocs = 2000;
+const int kItems = bench::sized(20000, 200);
+const int kDocs = bench::sized(2000, 10);
+const int kBusyDocs = bench::sized(20000, 200);
 const int kLines = 10;
 const char *const kUnits[] = {"PCS", "PACK", "BOX"};
 const QDate kDay(2026, 3, 20);
+const QDate kMonth(2026, 3, 1);
+
+// The ids the database gave.
+QList<qint64> g_items;
+qint64 g_vendor = 0, g_customer = 0;
+
+qint64 itemOf(int doc, int l) { return g_items.at((doc * 37 + l * 1009) % kItems); }
 
 void fillLines(int doc)
 {
     const QString table = core::workTable(QStringLiteral("dummyinoutitem"));
     db::execute("delete from " + table);
     for (int l = 0; l < kLines; ++l) {
-        const int item = 1 + (doc * 37 + l * 1009) % kItems;
+        const qint64 item = itemOf(doc, l);
         db::execute("insert into " + table +
                         " (itemid, itemname, qty, unit, cost, costtotal) values (?, ?, ?, ?, 1000, 1000)",
                     {item, QStringLiteral("BRG%1").arg(item), 1 + l % 3, QString::fromLatin1(kUnits[l % 3])});
     }
 }
 
-// The same rows and updates, each statement written once, no lookups.
-void plainDocument(bool in, int doc)
-{
-    const QString t = in ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout");
-    const QString partner = in ? QStringLiteral("vendorid") : QStringLiteral("customerid");
-    const QString name = in ? QStringLiteral("vendornamez") : QStringLiteral("custnamez");
-    const QString sign = in ? QStringLiteral("+") : QStringLiteral("-");
-    db::Transaction tx;
-    const int ticket = db::scalar("select coalesce(max(ticketnumber), 0) + 1 from " + t + " where tahun = ?",
-                                  {kDay.year()}).toInt();
-    const QString number = QStringLiteral("PL%1").arg(ticket, 5, 10, QChar('0'));
-    double amount = 0;
-    for (int l = 0; l < kLines; ++l) {
-        const int item = 1 + (doc * 37 + l * 1009) % kItems;
-        const double qty = 1 + l % 3, base = qty * (l % 3 == 0 ? 1 : l % 3 == 1 ? 6 : 12);
-        amount += 1000 * base;
-        db::execute("insert into " + t + " (transdate, nobukti, itemid, qty, unit, " + partner +
-                        ", notes, empname, ticketnumber, tahun, " + name + ") values (?, ?, ?, ?, ?, 1, '', 'B', ?, ?, 'P')",
-                    {db::date(kDay), number, item, qty, QString::fromLatin1(kUnits[l % 3]), ticket, kDay.year()});
-        db::execute("update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir " + sign +
-                        " ? where itemid = ? and transdate >= ? and transdate < ?",
-                    {base, base, item, db::date(QDate(2026, 3, 1)), db::date(QDate(2026, 4, 1))});
-        db::execute("update inventory set qty = qty " + sign + " ? where id = ?", {base, item});
-        db::execute("update inventoryGroupName set qty = qty " + sign + " ? where id = (select inventorygroupnameid "
-                        "from inventoryGroupitem where itemid = ? order by id limit 1)",
-                    {base, item});
-        db::execute("update dummyfindform set qty = qty " + sign + " ? where itemid = ?", {base, item});
+// The same rows and updates, each statement prepared once, no lookups.
+struct RawDocument {
+    explicit RawDocument(bool in)
+        : in(in), table(in ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout")),
+          sign(in ? QStringLiteral("+") : QStringLiteral("-")),
+          ticket("select coalesce(max(ticketnumber), 0) + 1 from " + table + " where tahun = ?"),
+          line("insert into " + table + " (transdate, nobukti, itemid, qty, unit, " +
+               (in ? "vendorid" : "customerid") + ", notes, empname, ticketnumber, tahun, " +
+               (in ? "vendornamez" : "custnamez") + ") values (?, ?, ?, ?, ?, ?, '', 'B', ?, ?, 'P')"),
+          month("update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir " + sign +
+                " ? where itemid = ? and transdate >= ? and transdate < ?"),
+          stock("update inventory set qty = qty " + sign + " ? where id = ?"),
+          group("update inventoryGroupName set qty = qty " + sign +
+                " ? where id = (select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)"),
+          find("update dummyfindform set qty = qty " + sign + " ? where itemid = ?")
+    {
     }
-    for (const char *acct : {"400.001", "103.001"}) {
-        db::execute("update kasakun set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? "
-                    "where codeacct = ? and transdate >= ? and transdate < ?",
-                    {amount, amount, QString::fromLatin1(acct), db::date(QDate(2026, 3, 1)), db::date(QDate(2026, 4, 1))});
-        const int n = db::scalar("select coalesce(max(ticketnumber), 0) + 1 from mutasiakun where jenis = 'Akun'").toInt();
-        db::execute("insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, jenis) "
-                    "values (?, ?, ?, 'BENCH', ?, 'd', ?, 'Akun')",
-                    {n, db::date(kDay), QString::number(n), QString::fromLatin1(acct), amount});
-    }
-    db::execute("insert into Log (empcode, transdate, timez, notes) values ('B', ?, '1:00:00 PM', ?)",
-                {db::date(kDay), number});
-    tx.commit();
-}
+    bool in;
+    QString table, sign;
+    bench::RawTransaction tx;
+    bench::Raw ticket, line, month, stock, group, find;
+    bench::Raw balance{"update kasakun set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? "
+                       "where codeacct = ? and transdate >= ? and transdate < ?"};
+    bench::Raw counter{"select coalesce(max(ticketnumber), 0) + 1 from mutasiakun where jenis = 'Akun'"};
+    bench::Raw ledgerLine{"insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, "
+                          "jenis) values (?, ?, ?, 'BENCH', ?, 'd', ?, 'Akun')"};
+    bench::Raw log{"insert into Log (empcode, transdate, timez, notes) values ('B', ?, '1:00:00 PM', ?)"};
 
-struct Figures {
-    double saved = 0, plain = 0;  // ms per document
+    void save(int doc)
+    {
+        const QString day = bench::dateText(kDay), from = bench::dateText(kMonth),
+                      to = bench::dateText(kMonth.addMonths(1));
+        tx.begin.run();
+        const int t = ticket.scalar({kDay.year()}).toInt();
+        const QString number = QStringLiteral("PL%1").arg(t, 5, 10, QChar('0'));
+        double amount = 0;
+        for (int l = 0; l < kLines; ++l) {
+            const qint64 item = itemOf(doc, l);
+            const double qty = 1 + l % 3, base = qty * (l % 3 == 0 ? 1 : l % 3 == 1 ? 6 : 12);
+            amount += 1000 * base;
+            line.changed({day, number, item, qty, QString::fromLatin1(kUnits[l % 3]), in ? g_vendor : g_customer, t,
+                          kDay.year()});
+            month.changed({base, base, item, from, to});
+            stock.changed({base, item});
+            group.changed({base, item});
+            find.changed({base, item});
+        }
+        for (const char *acct : {"400.001", "103.001"}) {
+            balance.changed({amount, amount, QString::fromLatin1(acct), from, to});
+            const int n = counter.scalar({}).toInt();
+            ledgerLine.changed({n, day, QString::number(n), QString::fromLatin1(acct), amount});
+        }
+        log.changed({day, number});
+        tx.commit.run();
+    }
 };
 
-Figures measure()
+bench::Pair measure()
 {
-    Figures f;
     QElapsedTimer t;
-    qint64 ns = 0;
+    qint64 engine = 0, plain = 0;
     for (const bool in : {true, false}) {
+        std::unique_ptr<RawDocument> raw;
         for (int d = 0; d < kDocs; ++d) {
             fillLines(d);
-            t.restart();
-            stock::saveInOut({in, 1, QStringLiteral("P1"), QStringLiteral("Partner"), QString(), QStringLiteral("B"), kDay});
-            ns += t.nsecsElapsed();
+            t.start();
+            stock::saveInOut({in, in ? g_vendor : g_customer, QStringLiteral("P1"), QStringLiteral("Partner"), QString(),
+                              QStringLiteral("B"), kDay});
+            engine += t.nsecsElapsed();
+            if (!raw) raw = std::make_unique<RawDocument>(in);
+            t.start();
+            raw->save(d);
+            plain += t.nsecsElapsed();
         }
     }
-    f.saved = ns / 1e6 / (2 * kDocs);
-    t.restart();
-    for (const bool in : {true, false})
-        for (int d = 0; d < kDocs; ++d) plainDocument(in, d);
-    f.plain = t.nsecsElapsed() / 1e6 / (2 * kDocs);
-    return f;
+    return {engine / 1e6 / (2 * kDocs), plain / 1e6 / (2 * kDocs)};
 }
 
 }  // namespace
 
-void benchDocuments()
+bench::Pair benchDocuments(const bench::Place &place, bool busy)
 {
-    testsupport::TempProgram program;
+    bench::Program program(place, busy ? "documents-busy" : "documents-empty");
     testsupport::loginAs(1);
     core::setDBProperty("DBStart", "1/1/2026");
     ledger::setToday(kDay);
-    db::execute("insert into vendor (id, vendorcode, vendorname) values (1, 'P1', 'Partner')");
-    db::execute("insert into customers (id, custcode, custname) values (1, 'P1', 'Partner')");
+    g_vendor = db::insert("insert into vendor (vendorcode, vendorname) values ('P1', 'Partner')");
+    g_customer = db::insert("insert into customers (custcode, custname) values ('P1', 'Partner')");
+    g_items.clear();
     {
         db::Transaction tx;
         const qint64 group = db::insert("insert into inventoryGroupName (itemnamegroup, qty) values ('G', 0)");
         for (int i = 1; i <= kItems; ++i) {
-            db::execute("insert into inventory (id, itemname, itemdesc, category, unit, qty, cost, retail, unitconversion) "
-                        "values (?, ?, ?, 'BARANG', 'PCS', 1000, 1000, 1500, 'PACK:6,BOX:12')",
-                        {i, QStringLiteral("BRG%1").arg(i), QStringLiteral("Barang %1").arg(i)});
+            const qint64 id = db::insert("insert into inventory (itemname, itemdesc, category, unit, qty, cost, retail, "
+                                         "unitconversion) values (?, ?, 'BARANG', 'PCS', 1000, 1000, 1500, 'PACK:6,BOX:12')",
+                                         {QStringLiteral("BRG%1").arg(i), QStringLiteral("Barang %1").arg(i)});
+            g_items << id;
             db::execute("insert into saldoitem (itemid, transdate, saldoawal, saldoakhir) values (?, ?, 1000, 1000)",
-                        {i, db::date(QDate(2026, 3, 31))});
-            pickers::insertFindFormItem(QString::number(i));
+                        {id, db::date(QDate(2026, 3, 31))});
+            pickers::insertFindFormItem(QString::number(id));
             if (i % 10 == 0)
-                db::execute("insert into inventoryGroupitem (inventorygroupnameid, itemid) values (?, ?)", {group, i});
+                db::execute("insert into inventoryGroupitem (inventorygroupnameid, itemid) values (?, ?)", {group, id});
         }
         tx.commit();
     }
-    const Figures empty = measure();
-    std::printf("empty database: saved %.2f ms/document, plain %.2f ms/document, ratio %.2f\n", empty.saved,
-                empty.plain, empty.saved / empty.plain);
-    // A busy database: a year of documents already in every table touched.
-    {
+    if (busy) {
+        // Documents in every table touched, from 1 January up to and including the measured day.
+        const int days = int(QDate(2026, 1, 1).daysTo(kDay)) + 1;
         db::Transaction tx;
-        for (int d = 0; d < 20000; ++d) {
-            const QDate day = QDate(2025, 1, 1).addDays(d % 365);
+        for (int d = 0; d < kBusyDocs; ++d) {
+            const QDate day = QDate(2026, 1, 1).addDays(qint64(d) * days / kBusyDocs);
             for (const char *t : {"inventoryin", "inventoryout"})
                 db::execute(QStringLiteral("insert into %1 (transdate, nobukti, itemid, qty, unit, notes, empname, "
-                                           "ticketnumber, tahun) values (?, ?, ?, 1, 'PCS', '', 'B', ?, 2025)")
+                                           "ticketnumber, tahun) values (?, ?, ?, 1, 'PCS', '', 'B', ?, 2026)")
                                 .arg(QLatin1String(t)),
-                            {db::date(day), QStringLiteral("OLD%1").arg(d), 1 + d % kItems, d + 1});
+                            {db::date(day), QStringLiteral("OLD%1").arg(d), g_items.at(d % kItems), d + 1});
             db::execute("insert into mutasiakun (ticketnumber, transdate, nomutasi, codeacct, dk, amount, jenis) "
                         "values (?, ?, ?, '103.001', 'd', 1, 'Akun')",
                         {d + 1, db::date(day), QString::number(d)});
             db::execute("insert into Log (empcode, transdate, notes) values ('B', ?, 'old')", {db::date(day)});
         }
         tx.commit();
+        bench::reopen();
     }
-    const Figures busy = measure();
-    std::printf("busy database: saved %.2f ms/document, plain %.2f ms/document, ratio %.2f\n", busy.saved, busy.plain,
-                busy.saved / busy.plain);
+    const bench::Pair p = measure();
     ledger::setToday(QDate());
+    return p;
 }

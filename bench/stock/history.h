@@ -1,3 +1,5 @@
 #pragma once
 // The movement history build of one item with a busy year of movements.
-void benchHistory();
+#include "../benchsupport.h"
+
+bench::Pair benchHistory(const bench::Place &place, bool busy);
