@@ -118,6 +118,10 @@ private:
 // before (Raw, Plain) must not outlive it.
 inline void reopen()
 {
+    // A server's autovacuum would have analysed a year written day by day;
+    // a year written in one go gets the same statistics at once.
+    if (db::connection().driverName() != QLatin1String("QSQLITE"))
+        QSqlQuery(db::connection()).exec(QStringLiteral("ANALYZE"));
     db::closeConnection();
     core::startDatabase();
 }

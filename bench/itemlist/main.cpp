@@ -170,6 +170,7 @@ Figures measure(const bench::Place &place, bool busy)
         // The list reads items only: the year's ledger lines stay out of it.
         const double s = bench::fillBusyYear(bench::busyItems(), 0);
         std::printf("  busy catalogue written in %.1f s (%d items)\n", s, bench::busyItems());
+        bench::reopen();
         if (!qEnvironmentVariableIsEmpty("NORV_BENCH_PLANS")) printPlans();
     }
     if (!busy) std::printf("  plain side: %s\n", bench::plainLabel());

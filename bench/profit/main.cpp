@@ -81,7 +81,7 @@ void run(const bench::Place &place, bool busy)
                                      "values ('TITIP', 'Titip', -1, -1)");
     if (busy) {
         bench::SalesYear y;
-        const bool small = bench::envNumber("NORV_BENCH_SMALL", 0) != 0;
+        const bool small = bench::small();
         y.perDay = bench::envNumber("NORV_BENCH_INVOICES", small ? 20 : 900);
         y.linesPer = 3;
         y.outlets = outlets;
@@ -111,6 +111,7 @@ void run(const bench::Place &place, bool busy)
         std::printf("  busy year written in %.1f s (%d invoices a day of %d lines) + cash lines %.1f s\n", s, y.perDay,
                     y.linesPer, t.nsecsElapsed() / 1e9);
     }
+    if (busy) bench::reopen();
     std::printf("  %-46s %10s %10s %8s\n", busy ? "busy year, ms" : "empty, ms", "engine", "plain", "ratio");
 
     for (bool monthly : {true, false})

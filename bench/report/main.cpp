@@ -1,6 +1,7 @@
 // Formats a 2,000-row list grouped on two levels (a busy month of invoice
 // lines) and exports it to PDF; then a report of at least 100 pages; then a
 // busy month, as the viewer shows it.
+#include "benchsupport.h"
 #include "fixture.h"
 #include "platform/report/report.h"
 
@@ -95,8 +96,9 @@ int main(int argc, char **argv)
     testsupport::TempProgram program;
     report::defineLayout("BenchReport", kLayout);
     QTemporaryDir dir;
-    run(2000, dir.filePath("month.pdf"));
-    run(6000, dir.filePath("hundred.pdf"));  // well over 100 pages
-    run(74400, QString());                   // a busy month of all outlets: 300 invoices a day, 8 lines each
-    return 0;
+    return bench::guarded([&] {
+        run(bench::sized(2000, 200), dir.filePath("month.pdf"));
+        run(bench::sized(6000, 400), dir.filePath("hundred.pdf"));  // well over 100 pages
+        run(bench::sized(74400, 800), QString());  // a busy month of all outlets: 300 invoices a day, 8 lines each
+    });
 }

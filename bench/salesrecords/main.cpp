@@ -20,7 +20,7 @@ namespace {
 const QDate kDay = bench::kPostingDay;
 const int kItems = 2000, kOutlets = 3, kLines = 4;
 
-int invoicesPerDay() { return bench::envNumber("NORV_BENCH_PER_DAY", 300); }
+int invoicesPerDay() { return bench::envNumber("NORV_BENCH_PER_DAY", bench::sized(300, 4)); }
 
 QString numberOf(int outlet, const QDate &d, int counter)
 {
@@ -252,6 +252,7 @@ void measure(const bench::Place &place, bool busy, int deletions)
     const QStringList today = fillShop(busy ? 365 : 1, busy ? qMax(invoicesPerDay(), deletions + 40) : deletions + 40);
     std::printf("\n[%s, %s] %lld invoices written in %.1f s\n", qPrintable(place.label), busy ? "busy year" : "empty",
                 db::scalar("select count(*) from salesinfo").toLongLong(), fill.nsecsElapsed() / 1e9);
+    if (busy) bench::reopen();
     std::printf("  %-44s %10s %10s %8s\n", "ms per operation", "engine", "plain", "ratio");
 
     memo *w = memo::openList(QStringLiteral("sales"), QStringLiteral("Option7"));
@@ -330,7 +331,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int deletions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    const int deletions = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : bench::sized(200, 10);
     std::printf("salesrecords: a year of %d invoices a day of %d lines, %d outlets, %d items; %d deletions "
                 "(half by the engine, half plain)\n",
                 invoicesPerDay(), kLines, kOutlets, kItems, deletions);

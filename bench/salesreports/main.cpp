@@ -25,10 +25,9 @@ namespace {
 
 const int kCustomers = 500, kLines = 3;
 
-bool small() { return bench::envNumber("NORV_BENCH_SMALL", 0) != 0; }
 int days() { return bench::envNumber("NORV_BENCH_DAYS", 366); }
-int invoicesPerDay() { return bench::envNumber("NORV_BENCH_INVOICES", small() ? 20 : 900); }
-int itemCount() { return small() ? 2000 : bench::busyItems(); }
+int invoicesPerDay() { return bench::envNumber("NORV_BENCH_INVOICES", bench::small() ? 20 : 900); }
+int itemCount() { return bench::small() ? 2000 : bench::busyItems(); }
 
 QVariant d(const QDate &day) { return bench::dateText(day); }
 
@@ -204,6 +203,7 @@ void run(bool busy)
     ledger::setToday(QDate(bench::kYear, 12, 31));
     core::setDBProperty("DBStart", QStringLiteral("1/1/%1").arg(bench::kYear));
     const double s = fill(busy);
+    if (busy) bench::reopen();
     std::printf("\n[%s database%s, filled in %.1f s]\n", busy ? "busy" : "empty",
                 testsupport::onServer() ? ", PostgreSQL" : ", SQLite", s);
     if (busy)
