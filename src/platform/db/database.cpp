@@ -208,6 +208,12 @@ QSqlDatabase open(const QString &conString)
 QString storeSaveToken()
 {
     if (g_info.engine != ConnectionInfo::Engine::PostgreSQL) return QString();
+    // Written as the unit's last statement, on its own connection, whatever
+    // the data-link file says by now.
+    ++g_txDepth;
+    struct Leave {
+        ~Leave() { --g_txDepth; }
+    } leave;
     quint32 bits[4];
     QRandomGenerator::system()->fillRange(bits);
     const QString token = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bits), sizeof bits).toHex());
