@@ -5,11 +5,13 @@
 #include "platform/db/dialect.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -27,6 +29,7 @@ ConnectionInfo g_info;
 bool g_reconnect = false;
 int g_txDepth = 0;
 bool g_txFailed = false;
+qint64 g_tokensClearedAt = 0;  // seconds since the epoch; 0: not yet on this connection
 const char *kConnName = "norvpos";
 
 // Statements kept prepared for the open connection: a save runs the same few
@@ -195,6 +198,67 @@ QSqlDatabase open(const QString &conString)
     }
     return db;
 }
+
+// The proof a unit of work leaves on the server, written with its rows: when
+// the connection breaks while the server takes the COMMIT, the answer is
+// lost, and the token tells afterwards whether the unit landed. SQLite needs
+// none: the engine runs inside this program, so a COMMIT always answers with
+// its outcome (or the program is gone with it). Returns the token, or an
+// empty text on SQLite.
+QString storeSaveToken()
+{
+    if (g_info.engine != ConnectionInfo::Engine::PostgreSQL) return QString();
+    // Written as the unit's last statement, on its own connection, whatever
+    // the data-link file says by now.
+    ++g_txDepth;
+    struct Leave {
+        ~Leave() { --g_txDepth; }
+    } leave;
+    quint32 bits[4];
+    QRandomGenerator::system()->fillRange(bits);
+    const QString token = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bits), sizeof bits).toHex());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    runCached(QStringLiteral("INSERT INTO savetoken (token, madeat) VALUES (?, ?)"), {token, now}).finish();
+    // A token is asked for only seconds after its unit. Old ones go at the
+    // first save of a connection and hourly after it; two days leave room for
+    // workstation clocks a day apart.
+    if (now - g_tokensClearedAt >= 3600) {
+        runCached(QStringLiteral("DELETE FROM savetoken WHERE madeat < ?"), {now - 2 * 86400}).finish();
+        g_tokensClearedAt = now;
+    }
+    return token;
+}
+
+// The connection broke while the server took the COMMIT of the unit that
+// wrote the token. A new connection (same data link) takes the write lock,
+// which the old unit holds until the server has ended it either way, then
+// looks the token up. Returns when the unit is stored; throws the plain
+// "not stored" when it is not, and "unknown" when the server can't tell in time.
+void settleLostCommit(const QString &conString, const QString &token)
+{
+    const ConnectionInfo info = g_info;
+    bool stored = false;
+    try {
+        closeConnection();
+        open(conString);
+        g_openConString = conString;
+        if (!runControl(beginStatement(info.engine))) throw Error(QString());
+        // Its statements stay on this connection, whatever the data-link file says now.
+        g_txDepth = 1;
+        runCached(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QStringLiteral("10s")}).finish();
+        runCached(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock}).finish();
+        QSqlQuery &q = runCached(QStringLiteral("SELECT 1 FROM savetoken WHERE token = ?"), {token});
+        stored = q.next();
+        q.finish();
+    } catch (const Error &) {
+        g_txDepth = 0;
+        runControl(QStringLiteral("ROLLBACK"));
+        throw Error(unknownSaveMessage(info));
+    }
+    g_txDepth = 0;
+    runControl(QStringLiteral("ROLLBACK"));
+    if (!stored) throw Error(lostSaveMessage(info));
+}
 }  // namespace
 
 QString programFolder()
@@ -245,6 +309,7 @@ void closeConnection()
     g_reconnect = false;
     g_txDepth = 0;
     g_txFailed = false;
+    g_tokensClearedAt = 0;
     if (QSqlDatabase::contains(kConnName)) {
         {
             QSqlDatabase db = QSqlDatabase::database(kConnName, false);
@@ -340,11 +405,22 @@ void Transaction::commit()
         g_txFailed = false;
         throw Error(QStringLiteral("Transaksi dibatalkan"));
     }
-    QSqlError error;
-    if (!runControl(QStringLiteral("COMMIT"), &error)) {
+    QString token;
+    try {
+        token = storeSaveToken();
+    } catch (...) {
         runControl(QStringLiteral("ROLLBACK"));
-        fail(error, QStringLiteral("COMMIT"));
+        throw;
     }
+    const QString conString = g_openConString;
+    QSqlError error;
+    if (runControl(QStringLiteral("COMMIT"), &error)) return;
+    if (!token.isEmpty() && connectionLost(error, g_info)) {
+        settleLostCommit(conString, token);
+        return;
+    }
+    runControl(QStringLiteral("ROLLBACK"));
+    fail(error, QStringLiteral("COMMIT"));
 }
 
 bool Transaction::active() { return g_txDepth > 0; }

@@ -146,11 +146,24 @@ QString describeError(const QSqlError &error, const ConnectionInfo &info)
             return QStringLiteral("Server database %1 tidak bisa dihubungi. Periksa jaringan dan bahwa server "
                                   "database berjalan.")
                 .arg(server);
-        return QStringLiteral("Hubungan ke server database %1 terputus. Data yang sedang disimpan tidak tersimpan; "
-                              "coba lagi.")
-            .arg(server);
+        return lostSaveMessage(info);
     }
     return QString();
+}
+
+QString lostSaveMessage(const ConnectionInfo &info)
+{
+    return QStringLiteral("Hubungan ke server database %1 terputus. Data yang sedang disimpan tidak tersimpan; "
+                          "coba lagi.")
+        .arg(serverName(info));
+}
+
+QString unknownSaveMessage(const ConnectionInfo &info)
+{
+    return QStringLiteral("Hubungan ke server database %1 terputus saat data disimpan, dan program tidak bisa "
+                          "memastikan hasilnya: data itu mungkin sudah tersimpan, mungkin juga belum. Periksa dahulu "
+                          "apakah data itu sudah ada sebelum mencoba lagi.")
+        .arg(serverName(info));
 }
 
 bool connectionLost(const QSqlError &error, const ConnectionInfo &info)

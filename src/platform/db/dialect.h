@@ -24,6 +24,10 @@ QString beginStatement(ConnectionInfo::Engine engine);
 // The cause of a failure in words a shop owner understands, or an empty text
 // when the error is not one of those (the caller shows the driver's text).
 QString describeError(const QSqlError &error, const ConnectionInfo &info);
+// A save cut off by a lost connection: certainly not stored, or stored or
+// not as nobody can tell yet.
+QString lostSaveMessage(const ConnectionInfo &info);
+QString unknownSaveMessage(const ConnectionInfo &info);
 // True when the server connection is gone and must be opened afresh.
 bool connectionLost(const QSqlError &error, const ConnectionInfo &info);
 

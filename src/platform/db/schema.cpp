@@ -78,8 +78,9 @@ void runScript(const QString &script)
 namespace db {
 
 namespace {
-// Tables are created subsystem by subsystem, in the order they build on each other.
-const char *const kSubsystems[] = {"core", "mainwindow", "ledger", "items", "stock", "pickers", "pos",
+// Tables are created subsystem by subsystem, in the order they build on each
+// other; the platform's own tables come first.
+const char *const kSubsystems[] = {"platform", "core", "mainwindow", "ledger", "items", "stock", "pickers", "pos",
                                    "printing", "salesrecords", "receivables", "purchasing", "cashbank",
                                    "journal", "hr", "reports", "admin"};
 

@@ -1,10 +1,12 @@
 // Failures a workstation meets on the database server.
+#include "commitcutter.h"
 #include "core/startup.h"
 #include "fixture.h"
 #include "items/itemstore.h"
 #include "platform/db/database.h"
 #include "startsupport.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -85,6 +87,87 @@ TEST_F(ServerTest, AConnectionLostInASaveLeavesNothingAndTheNextOperationReconne
     EXPECT_NE(db::scalar("select pg_backend_pid()").toLongLong(), backend);
     // The same save goes through on the new connection.
     EXPECT_GT(items::insertItem(v, "ADMIN"), 0);
+}
+
+// A save whose COMMIT answer is lost with the connection: the program says
+// what became of it, and the row is there exactly as often as it says.
+TEST_F(ServerTest, ASaveCutOffDuringItsCommitTellsWhetherItWasStored)
+{
+    using Cut = CommitCutter::Cut;
+    const struct {
+        const char *name;
+        Cut cut;
+        bool serverGone;     // no connection is taken after the cut
+        const char *said;    // part of the error, none when the save goes on as stored
+        int stored;
+    } cases[] = {
+        {"cut after the server took the commit", Cut::AfterCommit, false, nullptr, 1},
+        {"cut before the commit reached the server", Cut::BeforeCommit, false, "tidak tersimpan; coba lagi", 0},
+        {"server out of reach after the cut", Cut::AfterCommit, true, "mungkin sudah tersimpan", 1},
+    };
+    const QString direct = link();
+    const QString socket =
+        qEnvironmentVariable("NORV_TEST_PGHOST") + "/.s.PGSQL." + qEnvironmentVariable("NORV_TEST_PGPORT");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CommitCutter cutter(socket);
+        QString relayed = direct;
+        relayed.replace(QRegularExpression("Data Source=[^;]*"),
+                        QStringLiteral("Data Source=127.0.0.1:%1").arg(cutter.port()));
+        writeLink(relayed);
+        // The connection goes through the relay before it is armed.
+        ASSERT_EQ(db::scalar("select count(*) from Log where notes = ?", {QString(c.name)}).toInt(), 0);
+        cutter.arm(c.cut, c.serverGone);
+        QString error;
+        try {
+            db::Transaction tx;
+            db::execute("insert into Log (notes) values (?)", {QString(c.name)});
+            tx.commit();
+        } catch (const db::Error &e) {
+            error = e.text();
+        }
+        if (c.said)
+            EXPECT_TRUE(error.contains(c.said)) << error.toStdString();
+        else
+            EXPECT_EQ(error, QString());
+        if (c.stored) EXPECT_FALSE(error.contains("tidak tersimpan")) << error.toStdString();
+        EXPECT_FALSE(db::Transaction::active());
+        // A stored save goes on on the new connection, as after any save.
+        if (!c.serverGone)
+            EXPECT_EQ(db::scalar("select count(*) from Log where notes = ?", {QString(c.name)}).toInt(), c.stored);
+        writeLink(direct);
+        EXPECT_EQ(db::scalar("select count(*) from Log where notes = ?", {QString(c.name)}).toInt(), c.stored);
+    }
+}
+
+// Each save leaves one token, nested units included; tokens older than two
+// days go at a connection's first save.
+TEST_F(ServerTest, EverySaveLeavesOneTokenAndOldOnesAreCleared)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    db::execute("delete from savetoken");
+    db::execute("insert into savetoken (token, madeat) values ('lama', ?)", {now - 3 * 86400});
+    db::execute("insert into savetoken (token, madeat) values ('kemarin', ?)", {now - 86400});
+    db::closeConnection();
+    {
+        db::Transaction outer;
+        {
+            db::Transaction inner;
+            db::execute("insert into Log (notes) values ('bertoken')");
+            inner.commit();
+        }
+        outer.commit();
+    }
+    {
+        db::Transaction tx;
+        tx.commit();
+    }
+    EXPECT_FALSE(db::exists("select 1 from savetoken where token = 'lama'"));
+    EXPECT_TRUE(db::exists("select 1 from savetoken where token = 'kemarin'"));
+    EXPECT_EQ(db::scalar("select count(*) from savetoken where token <> 'kemarin'").toInt(), 2);
+    // A unit that rolls back leaves none.
+    { db::Transaction tx; }
+    EXPECT_EQ(db::scalar("select count(*) from savetoken").toInt(), 3);
 }
 
 TEST_F(ServerTest, AmountsKeepTheirCentsExactly)
