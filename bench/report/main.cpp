@@ -1,7 +1,7 @@
 // Formats a 2,000-row list grouped on two levels (a busy month of invoice
 // lines) and exports it to PDF; then a report of at least 100 pages; then a
 // busy month, as the viewer shows it.
-#include "benchsupport.h"
+#include "../benchsupport.h"
 #include "fixture.h"
 #include "platform/report/report.h"
 
