@@ -105,6 +105,7 @@ struct PlainSale {
     bench::Raw ticket{"select max(ticketnumber) from salesinfo where outletid = ? and tahun = ?"};
     bench::Raw symbol{"select symbol from masteroutlet where id = ?"};
     bench::Raw active{"select pilih1 from masteroutlet where defaultaktif = -1 order by id"};
+    bench::Raw ranges{"select qty, itemprice from " + cartTable + " where itemname is not null order by id"};
     bench::Raw cart{"select itemid, qty, unit, itemprice, cost from " + cartTable +
                     " where itemname is not null order by id"};
     bench::Raw item{"select category, unitconversion, cost, costx, retailx, bagipersensup, bagihargasup, "
@@ -163,6 +164,10 @@ struct PlainSale {
     }
     void save()
     {
+        // The range checks read the cart's quantities and prices first.
+        ranges.run({});
+        while (ranges.next()) ranges.number(0);
+        ranges.finish();
         tx.begin.changed({});
         right.scalar({1});
         const QVariant max = ticket.scalar({g_shop.outlet, kDay.year()});
@@ -299,6 +304,7 @@ Result measure(const bench::Place &place, bool busy, int sales)
     testsupport::loginAs(1, 2);
     fillShop(busy);
     Result res;
+    if (!busy) std::printf("  plain side: %s\n", bench::plainLabel());
     {
         PlainSale plain;
         res.pair = run(sales, plain);
@@ -321,8 +327,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int sales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : (small() ? 50 : 1000);
-    std::printf("pos: %d cash sales of %d lines to UMUM, one transaction each, on %s; the plain side is %s\n", sales,
-                kLines, qPrintable(bench::dateText(kDay)), bench::plainLabel());
+    std::printf("pos: %d cash sales of %d lines to UMUM, one transaction each, on %s\n", sales, kLines,
+                qPrintable(bench::dateText(kDay)));
     bool ok = true;
     try {
         for (const bench::Place &place : bench::places()) {
