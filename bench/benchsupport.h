@@ -451,7 +451,7 @@ inline double fillSalesYear(const SalesYear &y)
             const QString type = y.types.at(n % y.types.size());
             double total = 0;
             for (int k = 0; k < y.linesPer; ++k, ++l) {
-                const qint64 item = y.items.isEmpty() ? 0 : y.items.at((l * 7919) % y.items.size());
+                const qint64 item = y.items.isEmpty() ? 0 : y.items.at((qint64(l) * 7919) % y.items.size());
                 const double qty = 1 + l % 3, cost = 1000 + l % 900, price = cents(cost * 1.3);
                 line.run({no, date, item, qty, price, cost, price, cost, outlet, type});
                 total += qty * price;

@@ -252,7 +252,9 @@ void fillShop(bool busy)
         y.items = g_shop.items;
         y.outlets = {g_shop.outlet};
         y.customer = g_shop.umum;
-        if (small()) y.perDay = 20;
+        // A busy year: about 329,000 invoices of three lines.
+        y.perDay = small() ? 20 : 900;
+        y.linesPer = 3;
         sales = bench::fillSalesYear(y);
     }
     db::Transaction tx;
