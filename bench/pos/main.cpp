@@ -1,7 +1,14 @@
-// Cash sales of ten lines to the walk-in customer, one transaction each, on a
-// shop of 100,000 goods items (a third with two conversion units). The engine
-// saves through pos::saveSale from the cart; the plain side runs the inserts
-// and updates that save amounts to, prepared once.
+// Cash sales of five lines to the walk-in customer, one transaction each: on a
+// new shop (a few items, no documents) and on a busy shop's year (its items,
+// ledger lines and a year of sales), the measured day inside that year. The
+// engine saves through pos::saveSale from the cart; the plain side runs the
+// same statements on the same rows through SQLite's C API, prepared once.
+// On SQLite the statements of one save are counted on both sides, so the
+// plain side can't quietly do less than the engine.
+//
+// NORV_BENCH_SMALL=1 shrinks the shop and the number of sales, for a run of
+// seconds under the sanitizers. NORV_BENCH_TRACE=1 prints the statements of
+// one engine save. Exits 1 when a save is slower than the goal.
 #include "../benchsupport.h"
 #include "lookup.h"
 #include "core/moneytext.h"
@@ -11,149 +18,215 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QTime>
 
 namespace {
 
+const double kGoal = 1.5;  // a save within 1.5x of the plain statements
+const int kLines = 5;
 const QDate kDay = bench::kPostingDay;
-int g_items = 0;
-qint64 g_outlet = 0, g_umum = 0;
 
-qint64 itemOf(int sale, int line) { return 1 + (qint64(sale + 5000) * 7919 + line * 104729) % g_items; }
-QString unitOf(qint64 id) { return id % 3 == 0 ? QStringLiteral("PACK") : QStringLiteral("PCS"); }
-double factorOf(qint64 id) { return id % 3 == 0 ? 6 : 1; }
+bool small() { return bench::envNumber("NORV_BENCH_SMALL", 0) != 0; }
 
-void fillShop(int items)
+struct Shop {
+    QList<qint64> items;
+    qint64 outlet = 0, umum = 0;
+};
+Shop g_shop;
+
+// The cart's items: spread over the shop, every other line in packs of six.
+qint64 itemOf(int sale, int line)
 {
-    QSqlQuery(db::connection()).exec("BEGIN");
-    bench::Plain item("insert into inventory (itemname, itemdesc, category, jenis, type, unit, unitconversion, qty, "
-                      "cost, retail, costx, retailx) values (?, ?, 'BARANG', '', '', 'PCS', ?, 1000000, ?, ?, 0, 0)");
-    bench::Plain find("insert into dummyfindform (itemid, itemname, itemdesc, type, jenis, category, qty, unit, cost, "
-                      "retail, costx, retailx, nomor) values (?, ?, ?, '', '', 'BARANG', ?, ?, ?, ?, 0, 0, ?)");
-    bench::Plain month("insert into saldoitem (itemid, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir) "
-                       "values (?, ?, 1000000, 0, 0, 1000000)");
-    const QString monthEnd = bench::dateText(QDate(kDay.year(), kDay.month(), kDay.daysInMonth()));
-    for (int i = 0; i < items; ++i) {
-        const QString code = QStringLiteral("B%1").arg(i, 6, 10, QChar('0'));
-        const bool units = i % 3 == 2;  // ids start at 1: id % 3 == 0
-        const double cost = 1000 + i % 900;
-        const qint64 id = item.run({code, code, units ? QVariant("PACK:6,BOX:24") : QVariant(), cost, cost * 1.5})
-                              .lastInsertId()
-                              .toLongLong();
-        int nomor = 0;
-        find.run({id, code, code, 1000000.0, "PCS", cost, cost * 1.5, ++nomor});
-        if (units) {
-            find.run({id, code, code, std::floor(1000000.0 / 6), "PACK", cost * 6, cost * 9, ++nomor});
-            find.run({id, code, code, std::floor(1000000.0 / 24), "BOX", cost * 24, cost * 36, ++nomor});
-        }
-        month.run({id, monthEnd});
-    }
-    QSqlQuery(db::connection()).exec("COMMIT");
+    const qsizetype n = g_shop.items.size();
+    return g_shop.items.at((qint64(sale + 100000) * 7919 + line * 104729) % n);
 }
+QString unitOf(int line) { return line % 2 ? QStringLiteral("PACK") : QStringLiteral("PCS"); }
+double factorOf(int line) { return line % 2 ? 6 : 1; }
 
 void fillCart(int sale)
 {
     const QString cart = pos::cartTable();
     db::execute("delete from " + cart);
-    for (int l = 0; l < 10; ++l) {
-        const qint64 id = itemOf(sale, l);
+    for (int l = 0; l < kLines; ++l)
         db::execute("insert into " + cart + " (itemid, itemname, qty, unit, itemprice, totalprice, cost) "
-                    "values (?, 'X', 1, ?, 1000, 1000, 500)", {id, unitOf(id)});
-    }
+                    "values (?, 'X', 1, ?, 2000, 2000, 500)",
+                    {itemOf(sale, l), unitOf(l)});
 }
 
-void engineSale(int sale)
+// Statements of one save, counted by SQLite itself (nested trigger programs
+// excluded): how many the engine runs and how many the plain side runs.
+int g_statements = 0;
+bool g_trace = false;
+int countStatement(unsigned, void *, void *, void *x)
 {
-    fillCart(sale);
+    const char *sql = static_cast<const char *>(x);
+    if (sql && sql[0] == '-' && sql[1] == '-') return 0;
+    ++g_statements;
+    if (g_trace) std::printf("    %s\n", sql);
+    return 0;
+}
+int statementsOf(const std::function<void()> &save, bool trace = false)
+{
+    sqlite3 *handle = bench::sqliteHandle();
+    if (!handle) return -1;
+    g_statements = 0;
+    g_trace = trace;
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, nullptr);
+    save();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return g_statements;
+}
+
+pos::SaleValues saleValues()
+{
     pos::SaleValues v;
-    v.custid = g_umum;
+    v.custid = g_shop.umum;
     v.custcode = v.custname = QStringLiteral("UMUM");
     v.orderdate = core::dateValueText(kDay);
     v.outletIndex = v.salesTypeIndex = 0;
-    v.outletId = g_outlet;
+    v.outletId = g_shop.outlet;
     v.outletName = QStringLiteral("Toko");
     v.salesType = QStringLiteral("UMUM");
     v.cartHasCurrentRow = v.checkCash = true;
     v.cash = v.subtotalhidden = v.grandtotalhidden = QStringLiteral("10000");
     v.comboKas = QStringLiteral("Kas Besar");
     v.kasAccount = QStringLiteral("100.001");
-    pos::saveSale(v);
+    return v;
 }
 
-struct PlainSales {
+// The statements saveSale runs for a cash sale whose item months and
+// account months are open, in its order, on the same rows.
+struct PlainSale {
+    QString cartTable = pos::cartTable();
+    // BEGIN IMMEDIATE and COMMIT prepared once on SQLite; on the server as
+    // the program sends them, with its write lock.
     bench::PlainTransaction tx;
-    bench::Plain right{"select managetransaksi from employee where id = ?"};
-    bench::Plain ticket{"select max(ticketnumber) from salesinfo where outletid = ? and tahun = ?"};
-    bench::Plain symbol{"select symbol from masteroutlet where id = ?"};
-    bench::Plain cart{"select itemid, qty, unit, itemprice, cost from " + pos::cartTable() + " where itemname is not null order by id"};
-    bench::Plain item{"select category, unitconversion, cost, costx, retailx, bagipersensup, bagihargasup, bagipersenour, bagihargaour from inventory where id = ?"};
-    bench::Plain sales{"insert into sales (transdate, nofaktur, itemid, qty, unit, itemprice, itemcost, outletid, jenissales, itempricex, itemcostx, bagipersensup, bagihargasup, bagipersenour, bagihargaour) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
-    bench::Plain month{"update saldoitem set mutasicredit = mutasicredit + ?, saldoakhir = saldoakhir - ? where itemid = ? and transdate >= ? and transdate <= ?"};
-    bench::Plain stock{"update inventory set qty = qty - ? where id = ?"};
-    bench::Plain group{"update inventoryGroupName set qty = qty - ? where id = (select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)"};
-    bench::Plain find{"update dummyfindform set qty = (select qty from inventory where id = ?) where itemid = ? and unit = 'PCS'"};
-    bench::Plain info{"insert into salesinfo (transdate, tglfaktur, timereceive, nofaktur, nonota, customerid, nama, alamat, notelp, subtotal, disc, jenisdisc, discount, shippingcost, totalsales, total, realsales, ticketnumber, tahun, notes, outletid, payment, kembali, terms, paymentdue, employee, jenissales, subtotalx, totalsalesx, realcost) values (?, ?, ?, ?, '', ?, 'UMUM', '', '', ?, 0, '', 0, 0, ?, ?, ?, ?, ?, '', ?, ?, 0, 0, ?, ?, 'UMUM', 0, 0, ?)"};
-    bench::Plain paid{"update salesinfo set statuspaid = -1 where id = ?"};
-    bench::Plain counter{"select max(ticketnumber) from receivepayment where tahun = ?"};
-    bench::Plain role{"select properties from ACcTproperties where field = ? order by id limit 1"};
-    bench::Plain balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?"};
-    bench::Plain bookMax{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
-    bench::Plain line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')"};
-    bench::Plain receipt{"insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, tahun, payment, kembali, notespayment, cash, transfer, outletid, jenissales, employee2) values (?, ?, ?, ?, '', ?, ?, ?, 0, '', ?, 0, ?, 'UMUM', ?)"};
-    bench::Plain customer{"update customers set lastdatetransaction = ? where id = ?"};
-    bench::Plain log{"INSERT INTO Log (empcode, transdate, timez, notes) VALUES (coalesce((select empname from employee where empname = ? limit 1), ''), ?, ?, ?)"};
+    bench::Raw right{"select managetransaksi from employee where id = ?"};
+    bench::Raw ticket{"select max(ticketnumber) from salesinfo where outletid = ? and tahun = ?"};
+    bench::Raw symbol{"select symbol from masteroutlet where id = ?"};
+    bench::Raw active{"select pilih1 from masteroutlet where defaultaktif = -1 order by id"};
+    bench::Raw ranges{"select qty, itemprice from " + cartTable + " where itemname is not null order by id"};
+    bench::Raw cart{"select itemid, qty, unit, itemprice, cost from " + cartTable +
+                    " where itemname is not null order by id"};
+    bench::Raw item{"select category, unitconversion, cost, costx, retailx, bagipersensup, bagihargasup, "
+                    "bagipersenour, bagihargaour from inventory where id = ?"};
+    bench::Raw sales{"insert into sales (transdate, nofaktur, itemid, qty, unit, itemprice, itemcost, outletid, "
+                     "jenissales, itempricex, itemcostx, bagipersensup, bagihargasup, bagipersenour, bagihargaour) "
+                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+    bench::Raw month{"update saldoitem set mutasicredit = mutasicredit + ?, saldoakhir = saldoakhir - ? "
+                     "where itemid = ? and transdate >= ? and transdate < ?"};
+    bench::Raw stock{"update inventory set qty = qty - ? where id = ?"};
+    bench::Raw group{"update inventoryGroupName set qty = qty - ? where id = (select inventorygroupnameid from "
+                     "inventoryGroupitem where itemid = ? order by id limit 1)"};
+    bench::Raw findItem{"select qty, cost, retail, costx, retailx, unitconversion from inventory where id = ?"};
+    bench::Raw find{"update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? "
+                    "where itemid = ? and unit = ?"};
+    bench::Raw info{"insert into salesinfo (transdate, tglfaktur, timereceive, nofaktur, nonota, customerid, nama, "
+                    "alamat, notelp, subtotal, disc, jenisdisc, discount, shippingcost, totalsales, total, realsales, "
+                    "ticketnumber, tahun, notes, outletid, payment, kembali, terms, paymentdue, employee, jenissales, "
+                    "subtotalx, totalsalesx, realcost) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+    bench::Raw paid{"update salesinfo set statuspaid = ? where id = ?"};
+    bench::Raw counter{"select max(ticketnumber) from receivepayment where tahun = ?"};
+    bench::Raw docSymbol{"select symbol from tblsymbol where tableid = ? order by id"};
+    bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
+                       "round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and "
+                       "transdate >= ? and transdate <= ?"};
+    bench::Raw bookMax{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    bench::Raw line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
+                    "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+    bench::Raw roles{"select (select properties from ACcTproperties where field = ? order by id limit 1), "
+                     "(select properties from ACcTproperties where field = ? order by id limit 1)"};
+    bench::Raw receipt{"insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, "
+                       "tahun, payment, kembali, notespayment, cash, transfer, outletid, jenissales, employee2) "
+                       "values (?, ?, ?, ?, '', ?, ?, ?, ?, '', ?, ?, ?, ?, ?)"};
+    bench::Raw customer{"update customers set lastdatetransaction = ? where id = ?"};
+    bench::Raw log{"INSERT INTO Log (empcode, transdate, timez, notes) VALUES (coalesce((select empname from "
+                   "employee where empname = ? limit 1), ''), ?, ?, ?)"};
 
-    void post(const QString &book, const QString &account, const QString &side, double amount, const QString &text)
+    const QString day = bench::dateText(kDay);
+    const QString from = bench::dateText(QDate(kDay.year(), kDay.month(), 1));
+    const QString to = bench::dateText(QDate(kDay.year(), kDay.month(), kDay.daysInMonth()));
+    const QString next = bench::dateText(QDate(kDay.year(), kDay.month(), 1).addMonths(1));
+
+    // One book's line: its month balance, its counter and symbol, the line.
+    void post(const QString &book, const QString &kind, const QString &account, const QString &side, double amount,
+              const QString &text, int effect)
     {
-        const QString from = bench::monthFrom(), to = bench::monthTo();
         const bool d = side == QLatin1String("d");
-        balance.changed({d ? amount : 0.0, d ? 0.0 : amount, d ? amount : -amount, account, from, to});
+        balance.changed({d ? amount : 0.0, d ? 0.0 : amount, effect * amount, account, from, to});
+        if (amount == 0) return;
         const QVariant max = bookMax.scalar({book, kDay.year()});
         const int t = max.isNull() ? 1 : max.toInt() + 1;
-        line.changed({t, bench::dateText(kDay), kDay.year(), QStringLiteral("XX") + kDay.toString("yyMMdd") + QString::number(t).rightJustified(5, '0'),
-                      text.toUpper(), account, side, amount, book});
+        const QString sym = docSymbol.scalar({kind}).toString();
+        line.changed({t, day, kDay.year(), sym + kDay.toString("yyMMdd") + QString::number(t).rightJustified(5, '0'),
+                      text.toUpper(), account, side, amount, QString(""), book, QString("")});
     }
-    void sale(int i)
+    void save()
     {
-        fillCart(i);
-        const QString day = bench::dateText(kDay);
+        // The range checks read the cart's quantities and prices first.
+        ranges.run({});
+        while (ranges.next()) ranges.number(0);
+        ranges.finish();
         tx.begin.changed({});
         right.scalar({1});
-        const QVariant max = ticket.scalar({g_outlet, kDay.year()});
+        const QVariant max = ticket.scalar({g_shop.outlet, kDay.year()});
         const int t = max.isNull() ? 1 : max.toInt() + 1;
-        const QString nofaktur = symbol.scalar({g_outlet}).toString() + kDay.toString("yyMMdd") + QString::number(t).rightJustified(5, '0');
-        QSqlQuery &c = cart.run({});
+        const QString sym = symbol.scalar({g_shop.outlet}).toString();
+        active.scalar({});
+        const QString nofaktur = sym + kDay.toString("yyMMdd") + QString::number(t).rightJustified(5, '0');
+        cart.run({});
         QList<QVariantList> lines;
-        while (c.next()) lines.append({c.value(0), c.value(1), c.value(2), c.value(3), c.value(4)});
-        c.finish();
+        while (cart.next()) lines.append({cart.value(0), cart.value(1), cart.value(2), cart.value(3), cart.value(4)});
+        cart.finish();
         double realcost = 0;
-        for (const QVariantList &l : lines) {
-            QSqlQuery &it = item.run({l[0]});
-            it.next();
-            const double factor = it.value(1).isNull() ? 1.0 : factorOf(l[0].toLongLong());
-            realcost += it.value(2).toDouble() * factor * l[1].toDouble();
-            const QVariantList vals{day, nofaktur, l[0], l[1], l[2], l[3], l[4], g_outlet, "UMUM", it.value(4), it.value(3),
-                                    0.0, 0.0, 0.0, 0.0};
-            it.finish();
+        int l = 0;
+        for (const QVariantList &ln : lines) {
+            item.run({ln[0]});
+            item.next();
+            const double factor = factorOf(l++);
+            realcost += item.number(2) * factor * ln[1].toDouble();
+            const QVariantList vals{day, nofaktur, ln[0], ln[1], ln[2], ln[3], ln[4], g_shop.outlet, "UMUM",
+                                    bench::cents(item.number(4)), bench::cents(item.number(3)), item.number(5),
+                                    item.number(6), item.number(7), item.number(8)};
+            item.finish();
             sales.changed(vals);
-            const double base = factor * l[1].toDouble();
-            month.changed({base, base, l[0], bench::monthFrom(), bench::monthTo()});
-            stock.changed({base, l[0]});
-            group.changed({base, l[0]});
-            find.changed({l[0], l[0]});
+            const double base = factor * ln[1].toDouble();
+            month.changed({base, base, ln[0], from, next});
+            stock.changed({base, ln[0]});
+            group.changed({base, ln[0]});
+            // The item's search rows, unit by unit.
+            findItem.run({ln[0]});
+            findItem.next();
+            const double qty = findItem.number(0), cost = findItem.number(1), retail = findItem.number(2);
+            findItem.finish();
+            for (const auto &u : {std::pair{"PCS", 1.0}, std::pair{"PACK", 6.0}, std::pair{"BOX", 24.0}})
+                find.changed({std::floor(qty / u.second), bench::cents(cost * u.second), bench::cents(retail * u.second),
+                              0.0, 0.0, ln[0], QString::fromLatin1(u.first)});
         }
-        const qint64 id = info.run({day, day, QTime::currentTime().toString("hh:mm:ss"), nofaktur, g_umum, 10000.0, 10000.0,
-                                    10000.0, 10000.0, t, kDay.year(), g_outlet, 10000.0, day, "ADMINISTRATOR", bench::cents(realcost)})
-                              .lastInsertId().toLongLong();
-        paid.changed({id});
+        const qint64 id = info.run({day, day, QTime::currentTime().toString("hh:mm:ss"), nofaktur, QString(),
+                                    g_shop.umum, "UMUM", QString(), QString(), 10000.0, 0.0, QString(), 0.0, 0.0,
+                                    10000.0, 10000.0, 10000.0, t, kDay.year(), QString(), g_shop.outlet, 10000.0, 0.0,
+                                    0, day, "ADMINISTRATOR", "UMUM", 0.0, 0.0, bench::cents(realcost)})
+                              .lastInsertId();
+        info.finish();
+        paid.changed({-1, id});
         const QVariant r = counter.scalar({kDay.year()});
         const int rt = r.isNull() ? 1 : r.toInt() + 1;
-        const QString nobukti = QStringLiteral("XX") + kDay.toString("yyMMdd") + QString::number(rt).rightJustified(5, '0');
-        post("Kas Besar", "100.001", "d", 10000, "PEMBAYARAN : UMUM - UMUM - NO FAKTUR: " + nofaktur + " No PEMBAYARAN : " + nobukti);
-        const QString receivable = role.scalar({"Piutang Usaha"}).toString(), revenue = role.scalar({"Pendapatan Usaha"}).toString();
-        balance.changed({0.0, 0.0, 0.0, receivable, bench::monthFrom(), bench::monthTo()});
-        post("Akun", revenue, "k", 10000, "PENDAPATAN USAHA : UMUM - UMUM - NO FAKTUR: " + nofaktur + " - OUTLET : Toko");
-        receipt.changed({day, nobukti, nofaktur, 10000.0, rt, kDay.year(), 10000.0, 10000.0, g_outlet, "ADMINISTRATOR"});
-        customer.changed({day, g_umum});
+        const QString nobukti = docSymbol.scalar({"receivepayment"}).toString() + kDay.toString("yyMMdd") +
+                                QString::number(rt).rightJustified(5, '0');
+        post("Kas Besar", "mutasibesar", "100.001", "d", 10000,
+             "PEMBAYARAN : UMUM - UMUM - NO FAKTUR: " + nofaktur + " No PEMBAYARAN : " + nobukti, 1);
+        roles.run({"Piutang Usaha", "Pendapatan Usaha"});
+        roles.next();
+        const QString receivable = roles.value(0).toString(), revenue = roles.value(1).toString();
+        roles.finish();
+        post("Akun", "mutasiakun", receivable, "d", 0, "", 1);
+        post("Akun", "mutasiakun", revenue, "k", 10000,
+             "PENDAPATAN USAHA : UMUM - UMUM - NO FAKTUR: " + nofaktur + " - OUTLET : Toko", 1);
+        receipt.changed({day, nobukti, nofaktur, 10000.0, rt, kDay.year(), 10000.0, 0.0, 10000.0, 0.0, g_shop.outlet,
+                         "UMUM", "ADMINISTRATOR"});
+        customer.changed({day, g_shop.umum});
         const QDateTime now = QDateTime::currentDateTime();
         log.changed({"ADMINISTRATOR", bench::dateText(now.date()), now.time().toString("h:mm:ss AP"),
                      "Input Transaksi, NO INVOICE = " + nofaktur + " - OUTLET : Toko"});
@@ -161,37 +234,128 @@ struct PlainSales {
     }
 };
 
+// A shop: a new one with a few items, or a busy year's with its sales. The
+// posting month of every item and account is open, as on any day but the
+// first of a month.
+void fillShop(bool busy)
+{
+    const int items = busy ? (small() ? 2000 : bench::busyItems()) : 50;
+    const int lines = busy ? (small() ? 20000 : bench::busyLines()) : 0;
+    const double s = bench::fillBusyYear(items, lines);
+    g_shop.items.clear();
+    for (const QSqlRecord &r : db::rows("select id from inventory order by id")) g_shop.items << r.value(0).toLongLong();
+    g_shop.outlet = db::scalar("select id from masteroutlet order by id").toLongLong();
+    g_shop.umum = db::scalar("select id from customers where custcode = 'UMUM'").toLongLong();
+    double sales = 0;
+    if (busy) {
+        bench::SalesYear y;
+        y.items = g_shop.items;
+        y.outlets = {g_shop.outlet};
+        y.customer = g_shop.umum;
+        // A busy year: about 329,000 invoices of three lines.
+        y.perDay = small() ? 20 : 900;
+        y.linesPer = 3;
+        sales = bench::fillSalesYear(y);
+    }
+    db::Transaction tx;
+    const QString monthEnd = bench::dateText(QDate(kDay.year(), kDay.month(), kDay.daysInMonth()));
+    db::execute("insert into saldoitem (itemid, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir) "
+                "select id, ?, qty, 0, 0, qty from inventory where not exists (select 1 from saldoitem s where "
+                "s.itemid = inventory.id and s.transdate = ?)",
+                {monthEnd, monthEnd});
+    tx.commit();
+    if (busy)
+        std::printf("  busy year written in %.1f s + %.1f s (%lld items, %d ledger lines, %lld invoices)\n", s, sales,
+                    qlonglong(g_shop.items.size()), lines, db::scalar("select count(*) from salesinfo").toLongLong());
+}
+
+// Engine and plain side in alternating rounds; the cart is filled before each
+// save and outside the clock. Milliseconds per save.
+bench::Pair run(int sales, PlainSale &plain)
+{
+    const pos::SaleValues v = saleValues();
+    QElapsedTimer t;
+    auto timed = [&](int i, const std::function<void()> &save) {
+        fillCart(i);
+        t.start();
+        save();
+        return t.nsecsElapsed();
+    };
+    const int warm = qMax(2, sales / 10);
+    for (int i = 0; i < warm; ++i) timed(-1 - i, [&] { pos::saveSale(v); });
+    for (int i = 0; i < warm; ++i) timed(-1 - warm - i, [&] { plain.save(); });
+    qint64 e = 0, p = 0;
+    const int rounds = 10, per = qMax(1, sales / rounds);
+    for (int r = 0, next = 0; r < rounds; ++r, next += per) {
+        for (int i = 0; i < per; ++i) e += timed(next + i, [&] { pos::saveSale(v); });
+        for (int i = 0; i < per; ++i) p += timed(next + i, [&] { plain.save(); });
+    }
+    const double n = double(per) * rounds;
+    return {e / 1e6 / n, p / 1e6 / n};
+}
+
+struct Result {
+    bench::Pair pair;
+    int engineStatements = -1, plainStatements = -1;
+};
+
+Result measure(const bench::Place &place, bool busy, int sales)
+{
+    bench::Program program(place, busy ? "busy" : "empty");
+    ledger::setToday(kDay);
+    testsupport::loginAs(1, 2);
+    fillShop(busy);
+    Result res;
+    if (!busy) std::printf("  plain side: %s\n", bench::plainLabel());
+    {
+        PlainSale plain;
+        res.pair = run(sales, plain);
+        const pos::SaleValues v = saleValues();
+        fillCart(-9999);
+        res.engineStatements = statementsOf([&] { pos::saveSale(v); },
+                                            !busy && bench::envNumber("NORV_BENCH_TRACE", 0) != 0);
+        fillCart(-9998);
+        res.plainStatements = statementsOf([&] { plain.save(); });
+    }
+    if (busy && !small()) benchCodeLookup(int(g_shop.items.size()));
+    ledger::setToday(QDate());
+    return res;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int sales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    g_items = bench::busyItems();
-    std::printf("pos: %d cash sales of 10 lines to UMUM, one transaction each; %d goods items, a third with two "
-                "conversion units\n", sales, g_items);
+    const int sales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : (small() ? 50 : 1000);
+    std::printf("pos: %d cash sales of %d lines to UMUM, one transaction each, on %s\n", sales, kLines,
+                qPrintable(bench::dateText(kDay)));
+    bool ok = true;
     try {
         for (const bench::Place &place : bench::places()) {
-            bench::Program program(place, "pos");
-            ledger::setToday(kDay);
-            testsupport::loginAs(1, 2);
-            fillShop(g_items);
-            g_outlet = db::scalar("select id from masteroutlet order by id").toLongLong();
-            g_umum = db::scalar("select id from customers where custcode = 'UMUM'").toLongLong();
-            bench::Pair p;
-            {
-                PlainSales side;
-                p = bench::alternate(sales, 10, engineSale, [&](int i) { side.sale(i); });
+            std::printf("\n[%s]\n", qPrintable(place.label));
+            const Result empty = measure(place, false, sales);
+            const Result busy = measure(place, true, sales);
+            bench::report(qPrintable("sale save, " + place.label), empty.pair, busy.pair);
+            if (empty.engineStatements >= 0)
+                std::printf("  statements per save:   engine %d, plain %d (empty); engine %d, plain %d (busy)\n",
+                            empty.engineStatements, empty.plainStatements, busy.engineStatements,
+                            busy.plainStatements);
+            for (const Result *r : {&empty, &busy}) {
+                const double ratio = r->pair.engine / r->pair.plain;
+                if (ratio > kGoal) ok = false;
+                if (r->plainStatements >= 0 && r->plainStatements < r->engineStatements) {
+                    std::printf("  the plain side runs fewer statements than the engine\n");
+                    ok = false;
+                }
             }
-            std::printf("\n[%s]\n  ms per sale: saveSale %.3f, plain statements %.3f, ratio %.2f (goal within 3)\n",
-                        qPrintable(place.label), p.engine, p.plain, p.engine / p.plain);
-            benchCodeLookup(g_items);
-            ledger::setToday(QDate());
         }
     } catch (const db::Error &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return 0;
+    std::printf("\ngoal: engine / plain within %.2f for every save, empty and busy: %s\n", kGoal,
+                ok ? "met" : "NOT met");
+    return ok ? 0 : 1;
 }

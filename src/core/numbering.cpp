@@ -66,21 +66,23 @@ QString nomorDokumenText(const QString &symbol, const QDate &date, int counter)
     return symbol + datePart(date) + counterText(counter);
 }
 
-QString createNomorDokumen(const QString &kind, const QString &dateText)
+QString createNomorDokumen(const QString &kind, const QString &dateText, int *counter)
 {
     const QDate date = documentDate(dateText);
-    const int counter = nextTicketNumber(kind, date);
-    return nomorDokumenText(documentSymbol(kind), date, counter);
+    const int drawn = nextTicketNumber(kind, date);
+    if (counter) *counter = drawn;
+    return nomorDokumenText(documentSymbol(kind), date, drawn);
 }
 
-QString createNomorFaktur(int outletId, const QString &dateText)
+QString createNomorFaktur(int outletId, const QString &dateText, int *counter)
 {
     const QDate date = documentDate(dateText);
-    const int counter = nextTicketNumber("salesinfo", date, outletId);
+    const int drawn = nextTicketNumber("salesinfo", date, outletId);
+    if (counter) *counter = drawn;
     const QString symbol = symbolOrXX(db::scalar("select symbol from masteroutlet where id = ?", {outletId}));
     const auto active = db::rows("select pilih1 from masteroutlet where defaultaktif = -1 order by id");
     if (active.isEmpty()) return QString();
-    return nomorFakturText(symbol, date, counter, db::isYes(active.first().value("pilih1")));
+    return nomorFakturText(symbol, date, drawn, db::isYes(active.first().value("pilih1")));
 }
 
 QString nomorFakturText(const QString &symbol, const QDate &date, int counter, bool style1)

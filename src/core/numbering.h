@@ -17,11 +17,13 @@ namespace core {
 
 // The next number of a document kind for a date ("m/d/yyyy"; empty = today).
 // For "salesinfo" use createNomorFaktur. Draw it inside the save's
-// transaction; showing a number reserves nothing.
-QString createNomorDokumen(const QString &kind, const QString &dateText = QString());
+// transaction; showing a number reserves nothing. Given counter, it receives
+// the number's counter (the row's ticketnumber), so a save need not read the
+// number back.
+QString createNomorDokumen(const QString &kind, const QString &dateText = QString(), int *counter = nullptr);
 // Sales invoice number for the outlet chosen in the sale; empty without an
-// active outlet.
-QString createNomorFaktur(int outletId, const QString &dateText = QString());
+// active outlet. counter as for createNomorDokumen.
+QString createNomorFaktur(int outletId, const QString &dateText = QString(), int *counter = nullptr);
 // The counter part of a number drawn for the kind and date (for ticketnumber):
 // one more than the highest ticketnumber of the kind in the date's year.
 int nextTicketNumber(const QString &kind, const QDate &date, int outletId = 0);

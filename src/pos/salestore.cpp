@@ -56,16 +56,6 @@ bool isCashBox(const QString &text)
 
 void requireSalesRight() { core::requireOwnRight("managetransaksi", kNoRight); }
 
-// The counter a sales invoice number was drawn with: style 2 leads with it
-// ("00012/AB/2015"), style 1 ends in it.
-int invoiceCounter(const QString &number, qint64 outletId)
-{
-    const int slash = number.indexOf(QLatin1Char('/'));
-    if (slash > 0) return number.left(slash).toInt();
-    const QVariant symbol = db::scalar("select symbol from masteroutlet where id = ?", {outletId});
-    return core::counterOfNumber(number, symbol.isNull() ? QString() : symbol.toString());
-}
-
 struct Item {
     bool found = false;
     bool goods = false;
@@ -292,9 +282,9 @@ qint64 saveSale(const SaleValues &v)
 
     db::Transaction tx;
     requireSalesRight();
-    const QString nofaktur = core::createNomorFaktur(int(v.outletId), core::dateValueText(date));
+    int invoiceTicket = 0;
+    const QString nofaktur = core::createNomorFaktur(int(v.outletId), core::dateValueText(date), &invoiceTicket);
     if (nofaktur.isEmpty()) throw db::Error(QStringLiteral("Outlet aktif tidak ada"));
-    const int invoiceTicket = invoiceCounter(nofaktur, v.outletId);
 
     double realcost = 0;
     for (const QSqlRecord &r : db::rows("select itemid, qty, unit, itemprice, cost from " + cartTable() +
@@ -318,7 +308,9 @@ qint64 saveSale(const SaleValues &v)
          db::money(grandx), db::money(realcost)});
     db::execute("update salesinfo set statuspaid = ? where id = ?", {db::yesNo(received >= db::money(grand)), id});
 
-    const QString receipt = core::createNomorDokumen(QStringLiteral("receivepayment"), core::dateValueText(date));
+    int receiptTicket = 0;
+    const QString receipt =
+        core::createNomorDokumen(QStringLiteral("receivepayment"), core::dateValueText(date), &receiptTicket);
     const QString customer = v.custcode + " - " + v.custname;
     if (v.checkCash && !v.checkPiutang)
         postOne("PEMBAYARAN : " + customer + " - NO FAKTUR: " + nofaktur + " No PEMBAYARAN : " + receipt, v.kasAccount,
@@ -326,13 +318,13 @@ qint64 saveSale(const SaleValues &v)
     if (v.checkTransfer && !v.checkPiutang) {
         // The record keeps what the customer transferred; change given back
         // off an overpaid transfer only lowers the bank's ledger line.
-        const QString number = core::createNomorDokumen(QStringLiteral("Transferin"), core::dateValueText(date));
+        int transferTicket = 0;
+        const QString number =
+            core::createNomorDokumen(QStringLiteral("Transferin"), core::dateValueText(date), &transferTicket);
         db::execute("insert into transferin (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, transdate, "
                     "tgltransfer, ticketnumber, tahun) values (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?)",
                     {v.bankAccount, v.custcode, number.trimmed(), v.bankName, v.noAC.trimmed(), db::money(transferIn),
-                     db::date(transferDate), db::date(transferDate),
-                     core::counterOfNumber(number, core::documentSymbol(QStringLiteral("Transferin"))),
-                     transferDate.year()});
+                     db::date(transferDate), db::date(transferDate), transferTicket, transferDate.year()});
         postOne("PEMBAYARAN : " + v.custname + " - NO INVOICE: " + nofaktur + " - NO PEMBAYARAN: " + receipt,
                 v.bankAccount, QStringLiteral("d"), transferAmount, QStringLiteral("Bank"), date);
     }
@@ -347,8 +339,7 @@ qint64 saveSale(const SaleValues &v)
         db::execute("insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, tahun, "
                     "payment, kembali, notespayment, cash, transfer, outletid, jenissales, employee2) "
                     "values (?, ?, ?, ?, '', ?, ?, ?, ?, '', ?, ?, ?, ?, ?)",
-                    {db::date(date), receipt, nofaktur, received,
-                     core::counterOfNumber(receipt, core::documentSymbol(QStringLiteral("receivepayment"))), date.year(),
+                    {db::date(date), receipt, nofaktur, received, receiptTicket, date.year(),
                      paid, change, cashAmount, transferAmount, v.outletId, v.salesType, writer});
     db::execute("update customers set lastdatetransaction = ? where id = ?", {db::date(date), v.custid});
     core::insertToLog(writer, "Input Transaksi, NO INVOICE = " + nofaktur + " - OUTLET : " + v.outletName);

@@ -13,8 +13,13 @@
 #include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
+#include <QTime>
+#include <sqlite3.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +55,12 @@ int countMarks(const QString &sql)
     return marks;
 }
 
+// Tables seen to exist on the open connection. Work tables are looked up by
+// every save that uses one; a table, once there, stays (the program drops
+// none), so only a definition run, a unit rolled back (which may undo a
+// creation) or a failed statement makes the list forget.
+QSet<QString> g_knownTables;
+
 QHash<QString, CachedStatement> &statementCache()
 {
     static QHash<QString, CachedStatement> *cache = [] {
@@ -61,11 +72,41 @@ QHash<QString, CachedStatement> &statementCache()
     return *cache;
 }
 
+// On SQLite the helpers below run their statements through SQLite's own
+// interface, each prepared once per connection: Qt's layer copies every value
+// list and describes the columns again at every run, which costs a save of a
+// few dozen short statements as much as the statements themselves. Values
+// are bound and read back as Qt's SQLite driver does, so callers see the same
+// types (a NULL is a null text, a whole number a 64-bit integer).
+sqlite3 *g_sqlite = nullptr;  // the open connection's handle on SQLite
+
+struct RawStatement {
+    sqlite3_stmt *stmt = nullptr;
+    int marks = 0;
+    QSqlRecord columns;  // names of the result columns, made at the first read
+    bool described = false;
+};
+
+QHash<QString, RawStatement> &rawCache()
+{
+    static QHash<QString, RawStatement> cache;
+    return cache;
+}
+
+void dropRawStatements()
+{
+    for (RawStatement &r : rawCache()) sqlite3_finalize(r.stmt);
+    rawCache().clear();
+}
+
 // A failed statement: the cause in words for the user, the statement for the
 // developer. A lost server connection is dropped so the next operation
 // connects afresh.
 [[noreturn]] void fail(const QSqlError &error, const QString &sql)
 {
+    // A table remembered may be gone (dropped by a typed statement or by
+    // another workstation): look again next time.
+    g_knownTables.clear();
     const QString friendly = describeError(error, g_info);
     if (connectionLost(error, g_info)) g_reconnect = true;
     if (!friendly.isEmpty()) throw Error(friendly);
@@ -104,6 +145,172 @@ struct Finish {
     ~Finish() { q.finish(); }
 };
 
+[[noreturn]] void failRaw(int code, const char *driverText, const QString &sql,
+                          const QString &message = QString())
+{
+    fail(QSqlError(QString::fromLatin1(driverText),
+                   message.isNull() ? QString::fromUtf8(sqlite3_errmsg(g_sqlite)) : message,
+                   QSqlError::StatementError, QString::number(code)),
+         sql);
+}
+
+bool isNullValue(const QVariant &v)
+{
+    if (v.isNull()) return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate *>(v.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime *>(v.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime *>(v.constData())->isNull();
+    default: return false;
+    }
+}
+
+int bindText(sqlite3_stmt *stmt, int index, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+int bindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
+{
+    if (isNullValue(v)) return sqlite3_bind_null(stmt, index);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray *b = static_cast<const QByteArray *>(v.constData());
+        return sqlite3_bind_blob(stmt, index, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool: return sqlite3_bind_int(stmt, index, v.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(stmt, index, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(stmt, index, v.toLongLong());
+    case QMetaType::QDateTime: return bindText(stmt, index, v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime: return bindText(stmt, index, v.toTime().toString(u"hh:mm:ss.zzz"));
+    case QMetaType::QString: return bindText(stmt, index, *static_cast<const QString *>(v.constData()));
+    default: return bindText(stmt, index, v.toString());
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                 sqlite3_column_bytes(stmt, column));
+    }
+}
+
+// A statement run on SQLite with its values bound; read its rows with
+// next(), then it is reset as it goes out of scope, even on an error.
+class RawRun {
+public:
+    RawRun(const QString &sql, const QVariantList &params) : m_sql(sql)
+    {
+        QHash<QString, RawStatement> &cache = rawCache();
+        auto it = cache.find(sql);
+        if (it == cache.end()) {
+            const QByteArray text = forEngine(sql, g_info.engine).toUtf8();
+            sqlite3_stmt *stmt = nullptr;
+            const char *tail = nullptr;
+            const int rc = sqlite3_prepare_v3(g_sqlite, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
+                                              &stmt, &tail);
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(stmt);
+                failRaw(rc, "Unable to execute statement", sql);
+            }
+            if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+                sqlite3_finalize(stmt);
+                fail(QSqlError(QStringLiteral("Unable to execute multiple statements at a time"), QString(),
+                               QSqlError::StatementError, QString::number(SQLITE_MISUSE)),
+                     sql);
+            }
+            if (!stmt) {  // only blanks or a comment: nothing to run
+                fail(QSqlError(QStringLiteral("Unable to execute statement"), QStringLiteral("empty statement"),
+                               QSqlError::StatementError),
+                     sql);
+            }
+            it = cache.insert(sql, RawStatement{stmt, countMarks(sql), QSqlRecord(), false});
+        }
+        m_entry = &*it;
+        m_stmt = it->stmt;
+        // A reused statement keeps its last values: every mark must get a new one.
+        if (params.size() != it->marks)
+            throw Error(QStringLiteral("Jumlah nilai tidak sesuai (%1 untuk %2 tanda ?)\n")
+                            .arg(params.size())
+                            .arg(it->marks) +
+                        sql);
+        for (int i = 0; i < params.size(); ++i) {
+            const int rc = bindValue(m_stmt, i + 1, params.at(i));
+            if (rc != SQLITE_OK) failRaw(rc, "Unable to bind parameters", sql);
+        }
+        m_state = step();
+    }
+    ~RawRun() { sqlite3_reset(m_stmt); }
+    RawRun(const RawRun &) = delete;
+    RawRun &operator=(const RawRun &) = delete;
+
+    bool next()
+    {
+        if (m_first) {
+            m_first = false;
+            return m_state == SQLITE_ROW;
+        }
+        if (m_state != SQLITE_ROW) return false;
+        m_state = step();
+        return m_state == SQLITE_ROW;
+    }
+    QVariant value(int column) const { return columnValue(m_stmt, column); }
+    QSqlRecord record()
+    {
+        const int n = sqlite3_column_count(m_stmt);
+        if (!m_entry->described || m_entry->columns.count() != n) {
+            QSqlRecord columns;
+            for (int i = 0; i < n; ++i) {
+                const char *name = sqlite3_column_name(m_stmt, i);
+                columns.append(QSqlField(QString::fromUtf8(name ? name : "")));
+            }
+            m_entry->columns = columns;
+            m_entry->described = true;
+        }
+        QSqlRecord r = m_entry->columns;
+        for (int i = 0; i < n; ++i) r.setValue(i, columnValue(m_stmt, i));
+        return r;
+    }
+    int changes() const { return sqlite3_changes(g_sqlite); }
+    qint64 lastInsertId() const { return sqlite3_last_insert_rowid(g_sqlite); }
+
+private:
+    int step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+        // The statement is reset before the error leaves, so it can run again.
+        const QString message = QString::fromUtf8(sqlite3_errmsg(g_sqlite));
+        const int reset = sqlite3_reset(m_stmt);
+        failRaw(rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT ? reset : rc, "Unable to fetch row", m_sql, message);
+    }
+
+    const QString &m_sql;
+    RawStatement *m_entry = nullptr;
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_state = SQLITE_DONE;
+    bool m_first = true;
+};
+
+// Whether the helpers take SQLite's own interface (the connection is opened first).
+bool raw()
+{
+    connection();
+    return g_sqlite != nullptr;
+}
+
 QSqlQuery prepare(const QString &sql, const QVariantList &params, bool forwardOnly = true)
 {
     QSqlQuery q(connection());
@@ -124,6 +331,9 @@ bool isDefinition(const QString &sql)
 
 void runDefinition(const QString &sql)
 {
+    g_knownTables.clear();
+    // A changed table may change the columns a kept statement gives.
+    for (RawStatement &r : rawCache()) r.described = false;
     QSqlQuery q(connection());
     if (!q.exec(forEngine(sql, g_info.engine))) fail(q.lastError(), sql);
 }
@@ -190,7 +400,11 @@ QSqlDatabase open(const QString &conString)
     }
     try {
         prepareConnection(db, info);
+        const QVariant handle = db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            g_sqlite = *static_cast<sqlite3 *const *>(handle.constData());
     } catch (...) {
+        g_sqlite = nullptr;
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnName);
@@ -305,6 +519,9 @@ Engine engine()
 void closeConnection()
 {
     statementCache().clear();
+    dropRawStatements();
+    g_sqlite = nullptr;
+    g_knownTables.clear();
     g_openConString.clear();
     g_reconnect = false;
     g_txDepth = 0;
@@ -325,6 +542,10 @@ QSqlQuery execScrollable(const QString &sql, const QVariantList &params) { retur
 
 QVariant scalar(const QString &sql, const QVariantList &params)
 {
+    if (raw()) {
+        RawRun r(sql, params);
+        return r.next() ? r.value(0) : QVariant();
+    }
     QSqlQuery &q = runCached(sql, params);
     Finish done{q};
     return q.next() ? q.value(0) : QVariant();
@@ -336,6 +557,10 @@ int execute(const QString &sql, const QVariantList &params)
         runDefinition(sql);
         return 0;
     }
+    if (raw()) {
+        RawRun r(sql, params);
+        return r.changes();
+    }
     QSqlQuery &q = runCached(sql, params);
     Finish done{q};
     return q.numRowsAffected();
@@ -343,6 +568,10 @@ int execute(const QString &sql, const QVariantList &params)
 
 qint64 insert(const QString &sql, const QVariantList &params)
 {
+    if (raw()) {
+        RawRun r(sql, params);
+        return r.lastInsertId();
+    }
     QSqlQuery &q = runCached(sql, params);
     Finish done{q};
     return q.lastInsertId().toLongLong();
@@ -350,6 +579,12 @@ qint64 insert(const QString &sql, const QVariantList &params)
 
 QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
 {
+    if (raw()) {
+        RawRun r(sql, params);
+        QList<QSqlRecord> out;
+        while (r.next()) out.append(r.record());
+        return out;
+    }
     QSqlQuery &q = runCached(sql, params);
     Finish done{q};
     QList<QSqlRecord> out;
@@ -359,6 +594,10 @@ QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
 
 bool exists(const QString &sql, const QVariantList &params)
 {
+    if (raw()) {
+        RawRun r(sql, params);
+        return r.next();
+    }
     QSqlQuery &q = runCached(sql, params);
     Finish done{q};
     return q.next();
@@ -388,6 +627,7 @@ Transaction::~Transaction()
     --g_txDepth;
     if (g_txDepth == 0) {
         runControl(QStringLiteral("ROLLBACK"));
+        g_knownTables.clear();
         g_txFailed = false;
     } else {
         g_txFailed = true;
@@ -402,6 +642,7 @@ void Transaction::commit()
     if (g_txDepth > 0) return;
     if (g_txFailed) {
         runControl(QStringLiteral("ROLLBACK"));
+        g_knownTables.clear();
         g_txFailed = false;
         throw Error(QStringLiteral("Transaksi dibatalkan"));
     }
@@ -410,11 +651,14 @@ void Transaction::commit()
         token = storeSaveToken();
     } catch (...) {
         runControl(QStringLiteral("ROLLBACK"));
+        g_knownTables.clear();
         throw;
     }
     const QString conString = g_openConString;
     QSqlError error;
     if (runControl(QStringLiteral("COMMIT"), &error)) return;
+    // Whatever the outcome, a table this unit made may be gone.
+    g_knownTables.clear();
     if (!token.isEmpty() && connectionLost(error, g_info)) {
         settleLostCommit(conString, token);
         return;
@@ -424,6 +668,21 @@ void Transaction::commit()
 }
 
 bool Transaction::active() { return g_txDepth > 0; }
+
+bool tableExists(const QString &table)
+{
+    const QString key = table.toLower();
+    if (g_knownTables.contains(key)) return true;
+    const bool found =
+        engine() == Engine::PostgreSQL
+            ? exists("select 1 from information_schema.tables where table_schema = current_schema() and "
+                     "lower(table_name) = lower(?)",
+                     {table})
+            : exists("select name from sqlite_master where type='table' and name = ? collate nocase", {table});
+    if (found) g_knownTables.insert(key);
+    return found;
+}
+
 
 QDate emptyDate() { return QDate(1900, 1, 1); }
 

@@ -10,15 +10,6 @@
 
 namespace db {
 
-bool tableExists(const QString &table)
-{
-    if (engine() == Engine::PostgreSQL)
-        return exists("select 1 from information_schema.tables where table_schema = current_schema() and "
-                      "lower(table_name) = lower(?)",
-                      {table});
-    return exists("select name from sqlite_master where type='table' and name = ? collate nocase", {table});
-}
-
 QString workTable(const QString &base, const QString &slot, const QString &suffix)
 {
     bool ok = false;

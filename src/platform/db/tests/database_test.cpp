@@ -123,3 +123,56 @@ TEST_F(DatabaseTest, AStatementWithTooFewValuesIsRefusedNotRunWithOldOnes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, ValuesComeBackAsTheyWereBound)
+{
+    db::execute("create table typetest (id INTEGER PRIMARY KEY AUTOINCREMENT, t TEXT, n DOUBLE PRECISION, i BIGINT)");
+    const struct {
+        QVariant text, number, whole;
+    } cases[] = {
+        {QString(), QVariant(), QVariant()},                  // nulls
+        {QString(""), 0.0, qint64(0)},                        // an empty text is not a null
+        {QString("Kué 'x'"), 1234.56, qint64(9007199254740993)},
+        {QStringLiteral("2025-01-15"), -0.01, int(-1)},       // a Yes/No
+    };
+    for (const auto &c : cases) {
+        const qint64 id = db::insert("insert into typetest (t, n, i) values (?, ?, ?)", {c.text, c.number, c.whole});
+        const auto r = db::rows("select t, n, i from typetest where id = ?", {id});
+        ASSERT_EQ(r.size(), 1);
+        const QSqlRecord &row = r.first();
+        EXPECT_EQ(row.value("T").isNull(), c.text.toString().isNull()) << qPrintable(c.text.toString());
+        EXPECT_EQ(row.value("t").toString(), c.text.toString());
+        EXPECT_EQ(row.value(1).isNull(), !c.number.isValid());
+        EXPECT_DOUBLE_EQ(row.value("n").toDouble(), c.number.toDouble());
+        EXPECT_EQ(row.value("i").toLongLong(), c.whole.toLongLong());
+        if (db::engine() == db::Engine::SQLite && !row.value("i").isNull())
+            EXPECT_EQ(row.value("i").typeId(), QMetaType::LongLong);
+    }
+    EXPECT_EQ(db::scalar("select count(*) from typetest where t is null").toInt(), 1);
+    EXPECT_FALSE(db::scalar("select t from typetest where id = 0").isValid());  // no row
+    EXPECT_EQ(db::execute("update typetest set n = n + ? where t is not null", {1.0}), 3);
+}
+
+TEST_F(DatabaseTest, AWorkTableIsMadeAgainWhenItsCreationWasUndoneOrItWasDropped)
+{
+    db::execute("create table dummykept (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)");
+    // Made inside a unit that is rolled back: the table is gone with the unit.
+    try {
+        db::Transaction tx;
+        EXPECT_EQ(db::workTable("dummykept", "4"), "dummykept4");
+        db::execute("insert into nosuchtable values (1)");
+        tx.commit();
+    } catch (const db::Error &) {
+    }
+    EXPECT_EQ(db::workTable("dummykept", "4"), "dummykept4");
+    db::execute("insert into " + db::workTable("dummykept", "4") + " (name) values ('a')");
+    // Dropped behind the helpers' back (a typed statement): one failure, then it is made again.
+    QSqlQuery(db::connection()).exec("drop table dummykept4");
+    EXPECT_THROW(db::execute("insert into " + db::workTable("dummykept", "4") + " (name) values ('b')"), db::Error);
+    db::execute("insert into " + db::workTable("dummykept", "4") + " (name) values ('c')");
+    EXPECT_EQ(db::scalar("select name from dummykept4").toString(), "c");
+}
+
+}  // namespace
