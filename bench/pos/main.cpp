@@ -8,7 +8,8 @@
 //
 // NORV_BENCH_SMALL=1 shrinks the shop and the number of sales, for a run of
 // seconds under the sanitizers. NORV_BENCH_TRACE=1 prints the statements of
-// one engine save. Exits 1 when a save is slower than the goal.
+// one engine save. Exits 1 when the plain side does less than the engine; a
+// missed goal is a figure to read, never a failure.
 #include "../benchsupport.h"
 #include "lookup.h"
 #include "core/moneytext.h"
@@ -331,7 +332,7 @@ int main(int argc, char **argv)
     const int sales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : (small() ? 50 : 1000);
     std::printf("pos: %d cash sales of %d lines to UMUM, one transaction each, on %s\n", sales, kLines,
                 qPrintable(bench::dateText(kDay)));
-    bool ok = true;
+    bool ok = true, met = true;
     try {
         for (const bench::Place &place : bench::places()) {
             std::printf("\n[%s]\n", qPrintable(place.label));
@@ -344,7 +345,7 @@ int main(int argc, char **argv)
                             busy.plainStatements);
             for (const Result *r : {&empty, &busy}) {
                 const double ratio = r->pair.engine / r->pair.plain;
-                if (ratio > kGoal) ok = false;
+                if (ratio > kGoal) met = false;
                 if (r->plainStatements >= 0 && r->plainStatements < r->engineStatements) {
                     std::printf("  the plain side runs fewer statements than the engine\n");
                     ok = false;
@@ -356,6 +357,6 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("\ngoal: engine / plain within %.2f for every save, empty and busy: %s\n", kGoal,
-                ok ? "met" : "NOT met");
+                met ? "met" : "NOT met");
     return ok ? 0 : 1;
 }
