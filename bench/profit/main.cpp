@@ -82,7 +82,7 @@ void run(const bench::Place &place, bool busy)
     if (busy) {
         bench::SalesYear y;
         const bool small = bench::small();
-        y.perDay = bench::envNumber("NORV_BENCH_INVOICES", small ? 20 : 900);
+        y.perDay = bench::envNumber("NORV_BENCH_INVOICES", small ? 3 : 900);
         y.linesPer = 3;
         y.outlets = outlets;
         y.types = {QStringLiteral("UMUM"), QStringLiteral("GROSIR")};
@@ -101,7 +101,7 @@ void run(const bench::Place &place, bool busy)
         Plain cash("insert into mutasiakun (transdate, keterangan, codeacct, dk, amount, flag, jenis) "
                    "values (?, ?, ?, 'k', ?, '', ?)");
         for (int d = 0; d < QDate(bench::kYear, 1, 1).daysInYear(); ++d)
-            for (int i = 0; i < 20; ++i)
+            for (int i = 0; i < bench::sized(20, 2); ++i)
                 for (const char *box : {"100.001", "100.002"})
                     cash.run({bench::dateText(QDate(bench::kYear, 1, 1).addDays(d)), QStringLiteral("BIAYA %1").arg(i),
                               QLatin1String(box), 1000.0 + i, QLatin1String(box) == QLatin1String("100.001")

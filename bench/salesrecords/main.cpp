@@ -249,7 +249,7 @@ void measure(const bench::Place &place, bool busy, int deletions)
     core::loginValues().writername = QStringLiteral("ADMINISTRATOR");
     QElapsedTimer fill;
     fill.start();
-    const QStringList today = fillShop(busy ? 365 : 1, busy ? qMax(invoicesPerDay(), deletions + 40) : deletions + 40);
+    const QStringList today = fillShop(busy ? bench::sized(365, 30) : 1, busy ? qMax(invoicesPerDay(), deletions + 40) : deletions + 40);
     std::printf("\n[%s, %s] %lld invoices written in %.1f s\n", qPrintable(place.label), busy ? "busy year" : "empty",
                 db::scalar("select count(*) from salesinfo").toLongLong(), fill.nsecsElapsed() / 1e9);
     if (busy) bench::reopen();
