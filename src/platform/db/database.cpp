@@ -269,6 +269,13 @@ public:
     QVariant value(int column) const { return columnValue(m_stmt, column); }
     QSqlRecord record()
     {
+        QSqlRecord r = columns();
+        for (int i = 0; i < r.count(); ++i) r.setValue(i, columnValue(m_stmt, i));
+        return r;
+    }
+    // The names of the columns, without values (valid before the first row).
+    QSqlRecord columns()
+    {
         const int n = sqlite3_column_count(m_stmt);
         if (!m_entry->described || m_entry->columns.count() != n) {
             QSqlRecord columns;
@@ -279,9 +286,7 @@ public:
             m_entry->columns = columns;
             m_entry->described = true;
         }
-        QSqlRecord r = m_entry->columns;
-        for (int i = 0; i < n; ++i) r.setValue(i, columnValue(m_stmt, i));
-        return r;
+        return m_entry->columns;
     }
     int changes() const { return sqlite3_changes(g_sqlite); }
     qint64 lastInsertId() const { return sqlite3_last_insert_rowid(g_sqlite); }
@@ -590,6 +595,29 @@ QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
     QList<QSqlRecord> out;
     while (q.next()) out.append(q.record());
     return out;
+}
+
+QSqlRecord eachRow(const QString &sql, const QVariantList &params, const RowVisitor &row,
+                   const std::function<void(const QSqlRecord &names)> &columnsFirst)
+{
+    if (raw()) {
+        RawRun r(sql, params);
+        const QSqlRecord fields = r.columns();
+        if (columnsFirst) columnsFirst(fields);
+        const std::function<QVariant(int)> value = [&r](int c) { return r.value(c); };
+        while (r.next())
+            if (!row(value)) break;
+        return fields;
+    }
+    QSqlQuery q = prepare(sql, params);
+    QSqlRecord fields = q.record();
+    for (int c = 0; c < fields.count(); ++c) fields.setValue(c, QVariant());
+    if (columnsFirst) columnsFirst(fields);
+    const std::function<QVariant(int)> value = [&q](int c) { return q.value(c); };
+    while (q.next())
+        if (!row(value)) break;
+    q.finish();
+    return fields;
 }
 
 bool exists(const QString &sql, const QVariantList &params)

@@ -50,6 +50,13 @@ int execute(const QString &sql, const QVariantList &params = {});
 qint64 insert(const QString &sql, const QVariantList &params = {});
 // Every row, as records.
 QList<QSqlRecord> rows(const QString &sql, const QVariantList &params = {});
+// Calls `row` with a reader of the columns for each row of a select until it
+// returns false (`columnsFirst` gets the columns' names before the first
+// row); returns those names. A list's pages are read this way: on SQLite
+// straight from its own interface, no copy between.
+using RowVisitor = std::function<bool(const std::function<QVariant(int)> &value)>;
+QSqlRecord eachRow(const QString &sql, const QVariantList &params, const RowVisitor &row,
+                   const std::function<void(const QSqlRecord &names)> &columnsFirst = {});
 bool exists(const QString &sql, const QVariantList &params = {});
 bool tableExists(const QString &table);
 

@@ -166,29 +166,30 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
         // One row more than wanted tells whether another page follows.
         const int wanted = count - page.rows + 1;
         bound << wanted;
-        QSqlQuery q = db::exec(at.select + QStringLiteral(" where (") + at.where + QStringLiteral(") and ") + after +
-                                   order + QStringLiteral(" limit ?"),
-                               bound);
-        const QSqlRecord rec = q.record();
+        int keyColumn = -1, idColumn = -1, columns = 0, got = 0;
+        const QSqlRecord rec = db::eachRow(
+            at.select + QStringLiteral(" where (") + at.where + QStringLiteral(") and ") + after + order +
+                QStringLiteral(" limit ?"),
+            bound, [&](const std::function<QVariant(int)> &value) {
+                ++got;
+                if (page.rows == count) {
+                    page.more = true;
+                    return false;
+                }
+                for (int c = 0; c < columns; ++c) page.values.append(value(c));
+                ++page.rows;
+                at.started = true;
+                at.key = value(keyColumn);
+                at.id = value(idColumn);
+                return true;
+            },
+            [&](const QSqlRecord &names) {
+                keyColumn = names.indexOf(key.section(QLatin1Char('.'), -1));
+                idColumn = names.indexOf(id.section(QLatin1Char('.'), -1));
+                if (keyColumn < 0 || idColumn < 0) throw db::Error(QStringLiteral("The list does not select its order"));
+                columns = names.count();
+            });
         if (fields && fields->isEmpty()) *fields = rec;
-        const int keyColumn = rec.indexOf(key.section(QLatin1Char('.'), -1));
-        const int idColumn = rec.indexOf(id.section(QLatin1Char('.'), -1));
-        if (keyColumn < 0 || idColumn < 0) throw db::Error(QStringLiteral("The list does not select its order"));
-        const int columns = rec.count();
-        int got = 0;
-        while (q.next()) {
-            ++got;
-            if (page.rows == count) {
-                page.more = true;
-                break;
-            }
-            for (int c = 0; c < columns; ++c) page.values.append(q.value(c));
-            ++page.rows;
-            at.started = true;
-            at.key = q.value(keyColumn);
-            at.id = q.value(idColumn);
-        }
-        q.finish();
         if (page.more) break;
         // Fewer rows than asked for: this part is read to its end.
         if (got < wanted) {
