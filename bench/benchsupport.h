@@ -364,13 +364,6 @@ struct RawTransaction {
     RawControl commit{QStringLiteral("COMMIT"), QStringLiteral("COMMIT")};
 };
 
-struct PlainTransaction {
-    PlainControl begin{db::connection().driverName() == QLatin1String("QSQLITE") ? QStringLiteral("BEGIN IMMEDIATE")
-                                                                                  : QStringLiteral("BEGIN"),
-                       true};
-    PlainControl commit{QStringLiteral("COMMIT")};
-};
-
 // Whether the ledger lines carry their year (the plain side then counts by it,
 // as the engine does; an older engine counts by a date range).
 inline bool yearColumn()

@@ -101,7 +101,7 @@ struct PlainSale {
     QString cartTable = pos::cartTable();
     // BEGIN IMMEDIATE and COMMIT prepared once on SQLite; on the server as
     // the program sends them, with its write lock.
-    bench::PlainTransaction tx;
+    bench::RawTransaction tx;
     bench::Raw right{"select managetransaksi from employee where id = ?"};
     bench::Raw ticket{"select max(ticketnumber) from salesinfo where outletid = ? and tahun = ?"};
     bench::Raw symbol{"select symbol from masteroutlet where id = ?"};
@@ -169,7 +169,7 @@ struct PlainSale {
         ranges.run({});
         while (ranges.next()) ranges.number(0);
         ranges.finish();
-        tx.begin.changed({});
+        tx.begin.run();
         right.scalar({1});
         const QVariant max = ticket.scalar({g_shop.outlet, kDay.year()});
         const int t = max.isNull() ? 1 : max.toInt() + 1;
@@ -231,7 +231,7 @@ struct PlainSale {
         const QDateTime now = QDateTime::currentDateTime();
         log.changed({"ADMINISTRATOR", bench::dateText(now.date()), now.time().toString("h:mm:ss AP"),
                      "Input Transaksi, NO INVOICE = " + nofaktur + " - OUTLET : Toko"});
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 

@@ -150,7 +150,7 @@ const char *const kDetailSums =
 // found and reversed against revenue), the stock of each line back, history,
 // log and deletes.
 struct PlainDeletion {
-    bench::PlainTransaction tx;
+    bench::RawTransaction tx;
     bench::Raw header{"select salesinfo.nofaktur, salesinfo.nonota, salesinfo.transdate, salesinfo.customerid, "
                         "salesinfo.totalsales, salesinfo.total, customers.custcode from salesinfo, customers where "
                         "salesinfo.customerid = customers.id and salesinfo.nofaktur = ?"};
@@ -194,7 +194,7 @@ struct PlainDeletion {
     }
     void remove(const QString &nofaktur)
     {
-        tx.begin.changed({});
+        tx.begin.run();
         auto &h = header.run({nofaktur});
         h.next();
         const QString nonota = h.value(1).toString();
@@ -237,7 +237,7 @@ struct PlainDeletion {
         delInfo.changed({nofaktur});
         delSales.changed({nofaktur});
         delReceipts.changed({nofaktur});
-        tx.commit.changed({});
+        tx.commit.run();
     }
 };
 
