@@ -11,7 +11,7 @@
 NORV_REGISTER_WINDOW(deletedb)
 
 namespace {
-const QString kNoAccess = QStringLiteral("Anda Tidak Mempunyai Akses Manager");
+const QString kNoDeleteAccess = QStringLiteral("Anda Tidak Mempunyai Akses Manager");
 }
 
 deletedb::deletedb(QWidget *parent) : Form(parent)
@@ -38,7 +38,7 @@ void deletedb::Check1_Click()
 {
     // A destructive reset needs the settings right, not just any login.
     m_unlockedBy = core::findSupervisor(user->text().trimmed(), passwdsu->text(), "managesetting");
-    if (!m_unlockedBy) ui::msgbox(kNoAccess);
+    if (!m_unlockedBy) ui::msgbox(kNoDeleteAccess);
     showResets(m_unlockedBy != 0);
 }
 
@@ -46,7 +46,7 @@ bool deletedb::stillAllowed()
 {
     if (core::employeeHolds(m_unlockedBy, "managesetting")) return true;
     m_unlockedBy = 0;
-    ui::msgbox(kNoAccess);
+    ui::msgbox(kNoDeleteAccess);
     showResets(false);
     return false;
 }

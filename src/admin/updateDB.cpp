@@ -10,7 +10,7 @@
 NORV_REGISTER_WINDOW(updateDB)
 
 namespace {
-const QString kNoAccess = QStringLiteral("Anda Tidak Mempunyai Akses ");
+const QString kNoUpdateAccess = QStringLiteral("Anda Tidak Mempunyai Akses ");
 }
 
 updateDB::updateDB(QWidget *parent) : Form(parent)
@@ -32,7 +32,7 @@ void updateDB::lock(bool unlocked)
 void updateDB::Check1_Click()
 {
     const bool pass = admin::ownPasswordPasses(passwdsu->text());
-    if (!pass) ui::msgbox(kNoAccess);
+    if (!pass) ui::msgbox(kNoUpdateAccess);
     lock(pass);
 }
 
@@ -40,7 +40,7 @@ void updateDB::Command2_Click()
 {
     // The right may have been taken away since the window was unlocked.
     if (!admin::loggedInHoldsSettings()) {
-        ui::msgbox(kNoAccess);
+        ui::msgbox(kNoUpdateAccess);
         lock(false);
         return;
     }

@@ -12,18 +12,13 @@ QSqlRecord activeOutlet(bool *found)
     return *found ? rows.first() : QSqlRecord();
 }
 
-QString text(const QSqlRecord &r, const char *column)
-{
-    const QVariant v = r.value(column);
-    return v.isNull() ? QString() : v.toString();
-}
 }  // namespace
 
 QString getNamaUsaha()
 {
     bool found = false;
     const QSqlRecord r = activeOutlet(&found);
-    return found ? text(r, "mastername") : QString();
+    return found ? db::text(r, "mastername") : QString();
 }
 
 QString getCompanyInfo(const QString &key)
@@ -35,7 +30,7 @@ QString getCompanyInfo(const QString &key)
         {"compname", "mastername"},       {"compslogan", "companyslogan"}, {"compaddress", "companyaddress"},
         {"compphone", "companyphone"},    {"compcity", "companycity"},     {"compother", "companyfax"}};
     for (const auto &c : columns)
-        if (c.first == key) return text(r, c.second);
+        if (c.first == key) return db::text(r, c.second);
     return QString();
 }
 
@@ -56,7 +51,7 @@ QString getPathLogo()
 {
     bool found = false;
     const QSqlRecord r = activeOutlet(&found);
-    return found && db::isYes(r.value("flaglogo")) ? text(r, "pathlogo") : QString();
+    return found && db::isYes(r.value("flaglogo")) ? db::text(r, "pathlogo") : QString();
 }
 
 QString activeOutletPicture(const QString &kind)

@@ -33,12 +33,6 @@ const QString kJpgFilter = QStringLiteral("JPG Files (*.jpg *.JPG)");
 const char *const kFlagColumns[] = {"flaglogo", "flaglogologinform", "flaglogowallpaper"};
 const char *const kPathColumns[] = {"pathlogo", "pathlogologinform", "pathlogowallpaper"};
 
-QString text(const QSqlRecord &r, const char *column)
-{
-    const QVariant v = r.value(column);
-    return v.isNull() ? QString() : v.toString();
-}
-
 // Reads the file as a picture, whatever its name says; null when it is none.
 QImage readPicture(const QString &path)
 {
@@ -207,22 +201,22 @@ void masteroutlet::saveid_Change()
     m_loading = true;
     const auto done = qScopeGuard([this] { m_loading = false; });
     if (saveid->text() != QString::number(id)) saveid->setText(QString::number(id));
-    mastername->setText(text(r, "mastername"));
-    symbol->setText(text(r, "symbol"));
+    mastername->setText(db::text(r, "mastername"));
+    symbol->setText(db::text(r, "symbol"));
     Check1->setChecked(db::isYes(r.value("defaultaktif")));
-    caddress->setText(text(r, "companyaddress"));
-    ccity->setText(text(r, "companycity"));
-    cslogan->setText(text(r, "companyslogan"));
-    cphone->setText(text(r, "companyphone"));
-    cfax->setText(text(r, "companyfax"));
-    custinfo->setText(text(r, "customerinfo"));
+    caddress->setText(db::text(r, "companyaddress"));
+    ccity->setText(db::text(r, "companycity"));
+    cslogan->setText(db::text(r, "companyslogan"));
+    cphone->setText(db::text(r, "companyphone"));
+    cfax->setText(db::text(r, "companyfax"));
+    custinfo->setText(db::text(r, "customerinfo"));
     setStyleChoice(db::isYes(r.value("pilih1")), db::isYes(r.value("pilih2")));
     showExamples(symbol->text());
     setKindOutlet();
     for (int i = 0; i < 3; ++i) {
         const PictureFrame f = pictureFrame(i);
         const bool used = db::isYes(r.value(kFlagColumns[i]));
-        const QString path = text(r, kPathColumns[i]);
+        const QString path = db::text(r, kPathColumns[i]);
         (used ? f.use : f.noUse)->setChecked(true);
         // Another outlet's picture must not stay on view as if it were this one's.
         if (used) showStoredPicture(f.preview, path);
@@ -253,8 +247,8 @@ void masteroutlet::showStoredExamples()
     for (const auto &s : styles) {
         const auto found = db::rows("select contohnomorinvoice, keterangan from masternomorinvoice where id = ?", {s.id});
         if (found.isEmpty()) continue;
-        s.example->setText(text(found.first(), "contohnomorinvoice"));
-        s.description->setPlainText(text(found.first(), "keterangan"));
+        s.example->setText(db::text(found.first(), "contohnomorinvoice"));
+        s.description->setPlainText(db::text(found.first(), "keterangan"));
     }
 }
 

@@ -13,7 +13,7 @@ NORV_REGISTER_WINDOW(employee)
 namespace {
 
 // The list's columns; the password is never read into it.
-const QList<ui::GridColumn> kColumns = {
+const QList<ui::GridColumn> kEmployeeColumns = {
     {"id", 0, false},          {"Nama", 2610},           {"Alamat", 4605},
     {"Kota", 2235},            {"No. Telp / No. HP", 2835}, {"title", 1515, false},
     {"notes", 1515, false},    {"username", 1515, false}, {"managetransaksi", 1515, false},
@@ -50,7 +50,7 @@ void employee::Form_Load()
 
 void employee::bindList(const QString &where, const QString &order, const QVariantList &params)
 {
-    ui::bindGrid(DataGrid1, QString::fromLatin1(kSelect) + where + " order by " + order, params, kColumns);
+    ui::bindGrid(DataGrid1, QString::fromLatin1(kSelect) + where + " order by " + order, params, kEmployeeColumns);
 }
 
 void employee::DisplayGridEmployee() { bindList(QString(), "id", {}); }

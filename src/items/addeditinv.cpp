@@ -40,8 +40,6 @@ double num(const QLineEdit *box)
     return ok ? v : 0.0;
 }
 
-QString plain(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-
 // A computed number as plain text ("-0.5", "1500").
 QString numberText(double v) { return QString::number(v, 'g', 15); }
 
@@ -110,7 +108,7 @@ void addeditinv::Form_Load()
     if (bj == QLatin1String("barang") || bj == QLatin1String("jasa")) kelompok->setEnabled(false);
     else if (bj == QLatin1String("barangdanjasa")) kelompok->setEnabled(true);
     const QVariant outlet = db::scalar("select mastername from masteroutlet where defaultaktif = -1");
-    if (outlet.isValid()) Label1->setText(plain(outlet) + " / Supplier");
+    if (outlet.isValid()) Label1->setText(db::text(outlet) + " / Supplier");
     bool ok = false;
     const bool alternative = settingNumber("Setting", &ok) == 0 && ok;
     for (QWidget *w : {static_cast<QWidget *>(costx), static_cast<QWidget *>(costxLabel),
@@ -167,8 +165,8 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
     if (db::tableExists("vendor")) {
         for (const QSqlRecord &r :
              db::rows("select id, vendorcode from vendor where statustitipbarang <> 0 order by vendorcode")) {
-            w->ComboVendorID->addItem(plain(r.value("id")));
-            w->ComboVendorCode->addItem(plain(r.value("vendorcode")));
+            w->ComboVendorID->addItem(db::text(r.value("id")));
+            w->ComboVendorCode->addItem(db::text(r.value("vendorcode")));
         }
     }
     w->ComboVendorID->setCurrentIndex(-1);
@@ -177,30 +175,30 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
     const auto found = db::rows("select * from inventory where id = ?", {itemId});
     if (!found.isEmpty()) {
         const QSqlRecord r = found.first();
-        const QString code = plain(r.value("itemname"));
+        const QString code = db::text(r.value("itemname"));
         w->setWindowTitle("Edit Persediaan Barang - Kode Barang: " + code);
         if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sub->setWindowTitle(w->windowTitle());
         w->iname->setText(code);
-        w->saveid->setText(plain(r.value("id")));
-        w->idesc->setText(plain(r.value("itemdesc")));
-        w->stype->setText(plain(r.value("type")));
-        const QString category = plain(r.value("category"));
+        w->saveid->setText(db::text(r.value("id")));
+        w->idesc->setText(db::text(r.value("itemdesc")));
+        w->stype->setText(db::text(r.value("type")));
+        const QString category = db::text(r.value("category"));
         if (!category.isEmpty()) {
             w->chooseKind(category == QLatin1String("BARANG") ? 0 : 1);
             w->kelompok->setEnabled(false);
         }
-        w->jenis->setText(plain(r.value("jenis")));
-        w->cost->setText(plain(r.value("cost")));
-        w->retail->setText(plain(r.value("retail")));
-        w->costx->setText(plain(r.value("costx")));
-        w->retailx->setText(plain(r.value("retailx")));
-        w->qty->setText(plain(r.value("qty")));
-        w->qtyMin->setText(plain(r.value("qtymin")));
-        w->qtyMax->setText(plain(r.value("qtymax")));
-        w->comment->setText(plain(r.value("comment")));
+        w->jenis->setText(db::text(r.value("jenis")));
+        w->cost->setText(db::text(r.value("cost")));
+        w->retail->setText(db::text(r.value("retail")));
+        w->costx->setText(db::text(r.value("costx")));
+        w->retailx->setText(db::text(r.value("retailx")));
+        w->qty->setText(db::text(r.value("qty")));
+        w->qtyMin->setText(db::text(r.value("qtymin")));
+        w->qtyMax->setText(db::text(r.value("qtymax")));
+        w->comment->setText(db::text(r.value("comment")));
         for (const QLineEdit *box : {w->cost, w->retail, w->costx, w->retailx, w->qty, w->qtyMin, w->qtyMax})
             w->m_openedWith.insert(box, box->text());
-        w->setBaseUnitText(plain(r.value("unit")));
+        w->setBaseUnitText(db::text(r.value("unit")));
         w->Checktitipan->setChecked(db::isYes(r.value("flagtitipan")));
         w->Checktitipan_Click();
         // The share captions follow the stored flag as well.
@@ -215,14 +213,14 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
         if (!vendorId.isNull() && db::tableExists("vendor")) {
             const auto vendor = db::rows("select id, vendorcode from vendor where id = ?", {vendorId});
             if (!vendor.isEmpty()) {
-                w->ComboVendorID->setCurrentIndex(w->ComboVendorID->findText(plain(vendor.first().value("id"))));
+                w->ComboVendorID->setCurrentIndex(w->ComboVendorID->findText(db::text(vendor.first().value("id"))));
                 w->ComboVendorCode->setCurrentIndex(
-                    w->ComboVendorCode->findText(plain(vendor.first().value("vendorcode"))));
+                    w->ComboVendorCode->findText(db::text(vendor.first().value("vendorcode"))));
             }
         }
         w->List1->clear();
         w->List2->clear();
-        const QString list = plain(r.value("unitconversion"));
+        const QString list = db::text(r.value("unitconversion"));
         if (!list.isEmpty()) {
             for (const items::UnitFactor &e : items::parseUnitConversion(list)) {
                 w->List1->addItem(e.unit);
@@ -231,7 +229,7 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
         }
         // From here on a failing step is skipped: these are extras.
         ui::guard([&] {
-            const QString picture = plain(r.value("picture"));
+            const QString picture = db::text(r.value("picture"));
             if (!picture.isEmpty()) {
                 w->Image2->show();
                 w->pictureloc->setText(picture);
@@ -279,7 +277,7 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
 void addeditinv::fillUnitChoices()
 {
     Combo2->clear();
-    for (const QSqlRecord &r : db::rows("select unit from unitinv order by unit")) Combo2->addItem(plain(r.value(0)));
+    for (const QSqlRecord &r : db::rows("select unit from unitinv order by unit")) Combo2->addItem(db::text(r.value(0)));
     Combo2->setCurrentIndex(-1);
 }
 
@@ -294,7 +292,7 @@ void addeditinv::refillConversionChoices(bool byName)
     QStringList offered;
     for (const QSqlRecord &r : db::rows(byName ? QStringLiteral("select unit from unitinv order by unit")
                                                : QStringLiteral("select unit from unitinv order by id"))) {
-        const QString u = plain(r.value(0));
+        const QString u = db::text(r.value(0));
         if (u.trimmed() == base || set.contains(u.trimmed()) || offered.contains(u)) continue;
         offered << u;
         Combo1->addItem(u);
@@ -353,7 +351,7 @@ void addeditinv::Combo2_Click()
     }
     Combo1->clear();
     for (const QSqlRecord &r : db::rows("select unit from unitinv order by id")) {
-        const QString u = plain(r.value(0));
+        const QString u = db::text(r.value(0));
         if (u != text) Combo1->addItem(u);
     }
     Combo1->setCurrentIndex(-1);

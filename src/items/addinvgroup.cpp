@@ -16,8 +16,6 @@ NORV_REGISTER_WINDOW(addinvgroup)
 
 namespace {
 
-QString plain(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-
 const QString kMembers = QStringLiteral(
     "select inventorygroupitem.id, inventory.itemname, inventory.qty from inventory, inventorygroupitem, "
     "inventorygroupname where inventorygroupname.id = inventorygroupitem.inventorygroupnameid and "
@@ -53,8 +51,8 @@ void addinvgroup::Form_Load()
     ComboInventory->clear();
     ComboInventoryID->clear();
     for (const QSqlRecord &r : db::rows("select id, itemname from inventory order by itemname, id")) {
-        ComboInventory->addItem(plain(r.value("itemname")));
-        ComboInventoryID->addItem(plain(r.value("id")));
+        ComboInventory->addItem(db::text(r.value("itemname")));
+        ComboInventoryID->addItem(db::text(r.value("id")));
     }
     ComboInventory->setCurrentIndex(-1);
     ComboInventoryID->setCurrentIndex(-1);
@@ -77,8 +75,8 @@ void addinvgroup::refillGroupLists()
     ComboInventoryGroupname->clear();
     ComboInventoryGroupnameID->clear();
     for (const QSqlRecord &r : db::rows("select id, itemnamegroup from inventoryGroupName order by itemnamegroup, id")) {
-        ComboInventoryGroupname->addItem(plain(r.value("itemnamegroup")));
-        ComboInventoryGroupnameID->addItem(plain(r.value("id")));
+        ComboInventoryGroupname->addItem(db::text(r.value("itemnamegroup")));
+        ComboInventoryGroupnameID->addItem(db::text(r.value("id")));
     }
     ComboInventoryGroupname->setCurrentIndex(-1);
     ComboInventoryGroupnameID->setCurrentIndex(-1);
@@ -96,8 +94,8 @@ void addinvgroup::refreshMembers(qint64 groupId)
         "select sum(inventory.qty) from inventory, inventorygroupitem where inventorygroupitem.itemid = inventory.id "
         "and inventorygroupitem.inventorygroupnameid = ?",
         {groupId});
-    sumqty->setText(plain(sum));
-    qty2->setText(plain(db::scalar("select qty from inventorygroupname where id = ?", {groupId})));
+    sumqty->setText(db::text(sum));
+    qty2->setText(db::text(db::scalar("select qty from inventorygroupname where id = ?", {groupId})));
 }
 
 void addinvgroup::add_Click()
@@ -163,10 +161,10 @@ void addinvgroup::DataGrid1_RowColChange()
         itemnamegroupEdit->clear();
         return;
     }
-    const QString name = plain(ui::rowValue(DataGrid1, row, "itemnamegroup"));
+    const QString name = db::text(ui::rowValue(DataGrid1, row, "itemnamegroup"));
     Labelnama->setText("Nama Inventory Gabungan : " + name);
-    inventorygabungannameID->setText(plain(ui::rowValue(DataGrid1, row, "id")));
-    nomor->setText(plain(ui::rowValue(DataGrid1, row, "nomor")));
+    inventorygabungannameID->setText(db::text(ui::rowValue(DataGrid1, row, "id")));
+    nomor->setText(db::text(ui::rowValue(DataGrid1, row, "nomor")));
     itemnamegroupEdit->setText(name);
 }
 
@@ -233,7 +231,7 @@ void addinvgroup::Command3_Click()
         ui::msgbox("Data Kosong");
         return;
     }
-    if (!ui::ask(QStringList{"Yakin Hapus?", "Kode Barang : " + plain(ui::rowValue(DataGrid2, row, "itemname")),
+    if (!ui::ask(QStringList{"Yakin Hapus?", "Kode Barang : " + db::text(ui::rowValue(DataGrid2, row, "itemname")),
                              "di Inventory Gabungan : " + ComboInventoryGroupname->currentText()}))
         return;
     items::removeGroupMember(ui::rowValue(DataGrid2, row, "id").toLongLong());
@@ -249,7 +247,7 @@ void addinvgroup::delbtn_Click()
         return;
     }
     if (!ui::ask(QStringList{"Yakin Hapus?",
-                             "Nama Inventory Gabungan : " + plain(ui::rowValue(DataGrid1, row, "itemnamegroup"))}))
+                             "Nama Inventory Gabungan : " + db::text(ui::rowValue(DataGrid1, row, "itemnamegroup"))}))
         return;
     items::deleteGroup(ui::rowValue(DataGrid1, row, "id").toLongLong());
     ui::msgbox("Data Telah Dihapus");

@@ -50,7 +50,7 @@ int chosen(const QComboBox *box)
 // A former employee holds no right, whatever its columns say.
 bool hasRight(int employeeId, const char *right) { return core::employeeHolds(employeeId, right); }
 
-int settingNumber(const QString &key)
+int propertyNumber(const QString &key)
 {
     return core::getDBProperty(key).trimmed().toInt();
 }
@@ -104,7 +104,7 @@ void inventory::Form_Load()
         kelompok->setCurrentIndex(0);
         applyKind();
         kelompok->setEnabled(false);
-        m_captions[1] = settingNumber("Barcode System") != 0 ? "Barcode / Kode Barang" : "Kode Barang";
+        m_captions[1] = propertyNumber("Barcode System") != 0 ? "Barcode / Kode Barang" : "Kode Barang";
     } else if (bj == QLatin1String("jasa")) {
         kelompok->setCurrentIndex(1);
         applyKind();
@@ -117,7 +117,7 @@ void inventory::Form_Load()
         kelompok->setCurrentIndex(-1);
         kelompok->setEnabled(true);
     }
-    if (settingNumber("Setting") != 1) {
+    if (propertyNumber("Setting") != 1) {
         historysaldoitembtn->hide();
         historyitemdetailbtn->hide();
         lostprofitbtn->hide();
@@ -172,7 +172,7 @@ void inventory::reloadList()
     // Every reload reads the search text as it stands: a waiting search is done.
     m_searchTimer->stop();
     const QString kind = chosen(kelompok) == 0 ? QStringLiteral("BARANG") : QStringLiteral("JASA");
-    const bool normal = settingNumber("Setting") == 1;
+    const bool normal = propertyNumber("Setting") == 1;
     const QString select =
         normal ? QStringLiteral("select inventory.id, itemname, itemdesc, type, jenis, qty, unit, cost, retail, "
                                 "(qty * cost) as nilai")
@@ -207,7 +207,7 @@ void inventory::reloadList()
 
 void inventory::DisplayNilaiInventory(const QString &fromPart, const QVariantList &params)
 {
-    const QString head = settingNumber("Setting") == 1 ? QStringLiteral("select sum(qty * cost) as nilai ")
+    const QString head = propertyNumber("Setting") == 1 ? QStringLiteral("select sum(qty * cost) as nilai ")
                                                        : QStringLiteral("select sum(qty * costx) as nilai ");
     const QVariant v = db::scalar(head + fromPart, params);
     nilaipersediaan->setText(core::formatRupiah(v.isNull() || !v.isValid() ? 0.0 : v.toDouble()));

@@ -13,6 +13,6 @@ void addItemListOrders()
                         .arg(QLatin1String(column)));
 }
 
-const bool registered = db::addSchemaStep(20, addItemListOrders);
+const bool itemStepRegistered = db::addSchemaStep(20, addItemListOrders);
 
 }  // namespace

@@ -25,6 +25,6 @@ void addMovementYear()
     }
 }
 
-const bool registered = db::addSchemaStep(10, addMovementYear);
+const bool ledgerStepRegistered = db::addSchemaStep(10, addMovementYear);
 
 }  // namespace

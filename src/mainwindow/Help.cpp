@@ -10,7 +10,7 @@
 NORV_REGISTER_WINDOW(Help)
 
 namespace {
-constexpr int kTwips = 15;
+constexpr int kHelpTwips = 15;
 constexpr int kFullHeight = 4695;
 }  // namespace
 
@@ -18,7 +18,7 @@ Help::Help(QWidget *parent) : Form(parent)
 {
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedWidth(5085 / kTwips);
+    setFixedWidth(5085 / kHelpTwips);
     setGbTop(480);
 
     Timer1 = ui::addTimer(this, "Timer1", 10);
@@ -48,13 +48,13 @@ void Help::Form_Load()
 void Help::setHeightTwips(int twips)
 {
     m_height = twips;
-    setFixedHeight(twips / kTwips);
+    setFixedHeight(twips / kHelpTwips);
 }
 
 void Help::setGbTop(int twips)
 {
     m_gbTop = twips;
-    GB->move(GB->x(), twips / kTwips);
+    GB->move(GB->x(), twips / kHelpTwips);
 }
 
 void Help::Timer1_Timer()
@@ -83,7 +83,7 @@ void Help::showEvent(QShowEvent *event)
     // Centred for its full height, so it unrolls downwards from a fixed top.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        move(area.center().x() - width() / 2, area.center().y() - kFullHeight / kTwips / 2);
+        move(area.center().x() - width() / 2, area.center().y() - kFullHeight / kHelpTwips / 2);
     }
     Form::showEvent(event);
 }

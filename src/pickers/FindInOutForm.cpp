@@ -17,7 +17,7 @@ namespace {
 const char *const kSearchColumns[] = {"itemname", "itemdesc", "type", "jenis"};
 const char *const kSortColumns[] = {"itemname", "itemdesc", "type", "category"};
 // caption, width in twips, shown
-const ui::GridColumn kColumns[] = {
+const ui::GridColumn kInOutColumns[] = {
     {"id", 915, false},          {"Kode Barang", 1740},     {"Nama Barang", 2625}, {"Tipe", 1230},
     {"Kelompok", 1230},          {"Qty Inventory", 765},    {"Unit", 810},         {"Harga Beli", 1110, false},
     {"Harga Jual", 1065, false}, {"comment", 1740, false},
@@ -70,9 +70,9 @@ void FindInOutForm::searchNasabah()
                       {QStringLiteral("BARANG"), pickers::containsPattern(SearchText->text())});
     auto *model = DataGrid1->model();
     for (int c = 0; c < 10 && c < model->columnCount(); ++c) {
-        model->setHeaderData(c, Qt::Horizontal, kColumns[c].caption);
-        DataGrid1->setColumnHidden(c, !kColumns[c].shown);
-        if (kColumns[c].shown) ui::fitColumn(DataGrid1, c, kColumns[c].widthTwips);
+        model->setHeaderData(c, Qt::Horizontal, kInOutColumns[c].caption);
+        DataGrid1->setColumnHidden(c, !kInOutColumns[c].shown);
+        if (kInOutColumns[c].shown) ui::fitColumn(DataGrid1, c, kInOutColumns[c].widthTwips);
     }
 }
 

@@ -31,7 +31,7 @@ void openDatePicker(const QString &key);
 #define NORV_REGISTER_DATE_KEY_CAT(a, b) NORV_REGISTER_DATE_KEY_CAT2(a, b)
 #define NORV_REGISTER_DATE_KEY(key, window, value, display)                                                  \
     namespace {                                                                                              \
-    [[maybe_unused]] const bool NORV_REGISTER_DATE_KEY_CAT(dateKeyRegistered_, __LINE__) =                   \
+    [[maybe_unused]] const bool NORV_REGISTER_DATE_KEY_CAT(dateKeyRegistered_, __COUNTER__) =                 \
         pickers::registerDateKey(QStringLiteral(key), {QStringLiteral(window), QStringLiteral(value),        \
                                                        QStringLiteral(display)});                            \
     }

@@ -19,7 +19,7 @@ const char *const kExplanation =
     "Database Maintenance dimaksudkan untuk menyusun Form Pencarian Barang pada Transaksi Penjualan, Pembelian Barang, Pengeluaran Barang dan Penerimaan Barang. Dikarenakan adanya Konversi Unit, contahnya PCS menjadi DUS, LUSIN, KODI. Misal 1 LUSIN terdiri dari 12 PCS, maka jika ada transaksi 1 LUSIN , otomatis Qty Inventory berkurang 12 PCS sesuai dengan Konversi Unit tersebut.";
 
 // Dates of the history list in "d-MMM-yy".
-class ShortDateDelegate : public QStyledItemDelegate {
+class MaintenanceDateDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QString displayText(const QVariant &value, const QLocale &) const override
@@ -36,7 +36,7 @@ dbmaintenance::dbmaintenance(QWidget *parent) : Form(parent)
     auto *money = new ui::MoneyDelegate(DataGrid1);
     DataGrid1->setItemDelegateForColumn(7, money);
     DataGrid1->setItemDelegateForColumn(8, money);
-    DataGrid2->setItemDelegateForColumn(1, new ShortDateDelegate(DataGrid2));
+    DataGrid2->setItemDelegateForColumn(1, new MaintenanceDateDelegate(DataGrid2));
     on(dbmainbtn, &QPushButton::clicked, &dbmaintenance::dbmainbtn_Click);
     on(Command1, &QPushButton::clicked, &dbmaintenance::Command1_Click);
     const int days[4] = {30, 90, 180, 360};

@@ -16,23 +16,17 @@ const char *const kItemColumns =
     "select itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, unitconversion "
     "from inventory where id = ?";
 
-QString text(const QSqlRecord &r, const char *field)
-{
-    const QVariant v = r.value(field);
-    return v.isNull() ? QString() : v.toString();
-}
-
 // The item's fields the rows are built from.
 FindFormItem itemOf(const QSqlRecord &r)
 {
     FindFormItem it;
-    it.itemname = text(r, "itemname");
-    it.itemdesc = text(r, "itemdesc");
-    it.type = text(r, "type");
-    it.jenis = text(r, "jenis");
-    it.category = text(r, "category");
-    it.unit = text(r, "unit");
-    it.unitconversion = text(r, "unitconversion");
+    it.itemname = db::text(r, "itemname");
+    it.itemdesc = db::text(r, "itemdesc");
+    it.type = db::text(r, "type");
+    it.jenis = db::text(r, "jenis");
+    it.category = db::text(r, "category");
+    it.unit = db::text(r, "unit");
+    it.unitconversion = db::text(r, "unitconversion");
     it.qty = r.value("qty").toDouble();
     it.cost = r.value("cost").toDouble();
     it.retail = r.value("retail").toDouble();
@@ -159,7 +153,7 @@ qint64 findFormRowsDue()
     const auto lists = db::rows("select unitconversion, count(id) as items from inventory "
                                 "where unitconversion <> '' group by unitconversion");
     for (const QSqlRecord &r : lists)
-        due += r.value("items").toLongLong() * rowUnits(text(r, "unitconversion")).size();
+        due += r.value("items").toLongLong() * rowUnits(db::text(r, "unitconversion")).size();
     return due;
 }
 

@@ -44,6 +44,6 @@ void showPrintWindow(const QString &key, bool maximise = true);
 #define NORV_REGISTER_REPORT_KEY_CAT(a, b) NORV_REGISTER_REPORT_KEY_CAT2(a, b)
 #define NORV_REGISTER_REPORT_KEY(key, fn)                                                                    \
     namespace {                                                                                              \
-    [[maybe_unused]] const bool NORV_REGISTER_REPORT_KEY_CAT(reportKeyRegistered_, __LINE__) =               \
+    [[maybe_unused]] const bool NORV_REGISTER_REPORT_KEY_CAT(reportKeyRegistered_, __COUNTER__) =             \
         printing::registerReportKey(QStringLiteral(key), fn);                                                \
     }

@@ -25,7 +25,7 @@ const QString kRow = QStringLiteral(
     "poitems.cost as cost4, masteroutlet.mastername "
     "from po, vendor, masteroutlet, inventory, poitems where po.vendorid = vendor.id "
     "and po.ponumber = poitems.ponumber and poitems.itemid = inventory.id and po.outletid = masteroutlet.id");
-const QString kOrder = QStringLiteral(" order by po.transdate desc, poitems.id desc");
+const QString kPoDetailOrder = QStringLiteral(" order by po.transdate desc, poitems.id desc");
 const int kDays[] = {7, 14, 30, 90, 180, 360};
 
 }  // namespace
@@ -101,7 +101,7 @@ QString PoDetail::listSql(const QDate &from, const QDate &to, QVariantList &para
         sql += " and po.transdate <= ?";
         params << db::date(to);
     }
-    return sql + kOrder;
+    return sql + kPoDetailOrder;
 }
 
 void PoDetail::DisplayTotalPoDetail(const QDate &start, const QDate &end)
@@ -123,7 +123,7 @@ void PoDetail::SearchText_Change()
     static const char *const columns[] = {"po.ponumber", "vendor.vendorcode", "vendor.vendorname",
                                           "inventory.itemname"};
     const int at = pickers::chosenEntry(Category);
-    bind(kRow + " and " + QLatin1String(columns[at < 0 ? 0 : at]) + " like ?" + kOrder,
+    bind(kRow + " and " + QLatin1String(columns[at < 0 ? 0 : at]) + " like ?" + kPoDetailOrder,
          {pickers::containsPattern(SearchText->text())});
     // The period's total no longer matches the list.
     totalhargaLabel->hide();
@@ -144,5 +144,5 @@ void PoDetail::ComboOutlet_Click()
         sql += " and po.outletid = ?";
         params << ComboOutletID->itemText(at).toLongLong();
     }
-    bind(sql + kOrder, params);
+    bind(sql + kPoDetailOrder, params);
 }

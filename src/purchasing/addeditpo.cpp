@@ -30,10 +30,10 @@ NORV_REGISTER_ENTRY("mainemployeebtn", [] { addeditpo::openNew(); })
 
 namespace {
 
-constexpr int kQty = 7;
+constexpr int kPoQty = 7;
 constexpr int kCost = 10;
 
-const ui::GridColumn kColumns[] = {
+const ui::GridColumn kPoLineColumns[] = {
     {"id", 0, false},      {"itemid", 915, false},   {"No.", 375},           {"Kode Barang", 2610},
     {"Nama Barang", 3675}, {"Tipe", 2160},           {"Kelompok", 1575},     {"QTY", 510},
     {"received", 1740, false}, {"Satuan", 660},      {"Harga Satuan (Rp)", 1425}, {"Total Harga (Rp)", 1425},
@@ -62,11 +62,11 @@ addeditpo::addeditpo(QWidget *parent) : Form(parent)
     setupUi(this);
     // QTY and the unit price are edited in place.
     DataGrid2->setModel(new ui::EditableLinesModel(
-        DataGrid2, [](int column) { return column == kQty || column == kCost; },
+        DataGrid2, [](int column) { return column == kPoQty || column == kCost; },
         [this](int row, int column, double value) { DataGrid2_AfterColUpdate(row, column, value); },
-        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kQty, caption, v); }));
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kPoQty, caption, v); }));
     DataGrid2->setItemDelegateForColumn(2, new ui::CenterDelegate(DataGrid2));
-    DataGrid2->setItemDelegateForColumn(kQty, new ui::CenterDelegate(DataGrid2));
+    DataGrid2->setItemDelegateForColumn(kPoQty, new ui::CenterDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(9, new ui::CenterDelegate(DataGrid2));
     auto *money = new ui::RightMoneyDelegate(DataGrid2);
     DataGrid2->setItemDelegateForColumn(kCost, money);
@@ -163,9 +163,9 @@ void addeditpo::bindLines()
                                    "cost, costtotal from " + purchasing::poLinesTable() + " order by id"));
     while (m->canFetchMore()) m->fetchMore();
     for (int c = 0; c < 12 && c < m->columnCount(); ++c) {
-        m->setHeaderData(c, Qt::Horizontal, kColumns[c].caption);
-        DataGrid2->setColumnHidden(c, !kColumns[c].shown);
-        if (kColumns[c].shown) ui::fitColumn(DataGrid2, c, kColumns[c].widthTwips);
+        m->setHeaderData(c, Qt::Horizontal, kPoLineColumns[c].caption);
+        DataGrid2->setColumnHidden(c, !kPoLineColumns[c].shown);
+        if (kPoLineColumns[c].shown) ui::fitColumn(DataGrid2, c, kPoLineColumns[c].widthTwips);
     }
     for (int c : {2, 7, 9}) m->setHeaderData(c, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     if (m->rowCount() > 0 && !DataGrid2->currentIndex().isValid()) DataGrid2->setCurrentIndex(m->index(0, 2));
@@ -288,7 +288,7 @@ void addeditpo::DataGrid2_AfterColUpdate(int row, int column, double value)
     // Editing a cell never ends in a message: a failing step is skipped.
     ui::guard([&] {
         if (row < 0 || row >= DataGrid2->model()->rowCount()) return;
-        const double qty = column == kQty ? value : cellNumber(ui::rowValue(DataGrid2, row, "qty"));
+        const double qty = column == kPoQty ? value : cellNumber(ui::rowValue(DataGrid2, row, "qty"));
         const double price = db::money(column == kCost ? value : cellNumber(ui::rowValue(DataGrid2, row, "cost")));
         db::execute("update " + purchasing::poLinesTable() + " set qty = ?, cost = ?, costtotal = ? where id = ?",
                     {qty, price, db::money(qty * price), ui::rowValue(DataGrid2, row, "id")});

@@ -15,8 +15,8 @@ NORV_REGISTER_WINDOW(findPOForm)
 
 namespace {
 
-const char *const kSearchColumns[] = {"itemname", "itemdesc", "type", "jenis"};
-const ui::GridColumn kColumns[] = {
+const char *const kPoSearchColumns[] = {"itemname", "itemdesc", "type", "jenis"};
+const ui::GridColumn kPoColumns[] = {
     {"id", 0, false},        {"Kode Barang", 1740}, {"Nama Barang", 2625},     {"Tipe", 1230},
     {"Kelompok", 1230},      {" Qty", 765},         {" Unit", 810},            {"Harga Beli (Rp)", 1400},
     {"Harga Jual (Rp)", 1400}, {"comment", 0, false},
@@ -51,7 +51,7 @@ void findPOForm::Form_Load()
 void findPOForm::searchNasabah()
 {
     const int at = pickers::chosenEntry(Category);
-    const QString column = QLatin1String(kSearchColumns[at < 0 ? 0 : at]);
+    const QString column = QLatin1String(kPoSearchColumns[at < 0 ? 0 : at]);
     // Read a page at a time: every page needs a complete order.
     ui::bindPagedGrid(DataGrid1,
                       QStringLiteral("select itemid, itemname, itemdesc, type, jenis, qty, unit, cost, retail, comment "
@@ -61,9 +61,9 @@ void findPOForm::searchNasabah()
                       {QStringLiteral("barang"), pickers::containsPattern(SearchText->text())});
     auto *model = DataGrid1->model();
     for (int c = 0; c < 10 && c < model->columnCount(); ++c) {
-        model->setHeaderData(c, Qt::Horizontal, kColumns[c].caption);
-        DataGrid1->setColumnHidden(c, !kColumns[c].shown);
-        if (kColumns[c].shown) ui::fitColumn(DataGrid1, c, kColumns[c].widthTwips);
+        model->setHeaderData(c, Qt::Horizontal, kPoColumns[c].caption);
+        DataGrid1->setColumnHidden(c, !kPoColumns[c].shown);
+        if (kPoColumns[c].shown) ui::fitColumn(DataGrid1, c, kPoColumns[c].widthTwips);
     }
 }
 

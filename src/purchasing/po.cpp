@@ -20,7 +20,7 @@ NORV_REGISTER_WINDOW(po)
 namespace {
 
 // The row in the grid's column order; columns the row lacks stay empty.
-const QString kRow = QStringLiteral(
+const QString kPoRow = QStringLiteral(
     "select po.id, po.transdate, po.ponumber, po.transdatevendor, po.ponumbervendor, po.orderer, vendor.vendorcode, "
     "vendor.vendorname, vendor.vendorname as nama, po.subtotalpurchase, po.discount, po.shippingcost, "
     "po.totalpurchase, '' as payment, '' as kembali, po.total, (po.totalpurchase - po.total) as sisa, "
@@ -89,7 +89,7 @@ QString po::tail() const
 
 QString po::listSql(const QDate &from, const QDate &to, QVariantList &params) const
 {
-    QString sql = kRow + purchasing::kPoFrom + " and po.transdate >= ?";
+    QString sql = kPoRow + purchasing::kPoFrom + " and po.transdate >= ?";
     params << db::date(from);
     if (to.isValid()) {
         sql += " and po.transdate <= ?";
@@ -102,7 +102,7 @@ void po::SearchText_Change()
 {
     static const char *const columns[] = {"po.ponumber", "po.nomemo", "vendor.vendorcode", "vendor.vendorname"};
     const int at = pickers::chosenEntry(Category);
-    bind(kRow + purchasing::kPoFrom + " and " + QLatin1String(columns[at < 0 ? 0 : at]) + " like ?" + tail(),
+    bind(kPoRow + purchasing::kPoFrom + " and " + QLatin1String(columns[at < 0 ? 0 : at]) + " like ?" + tail(),
          {pickers::containsPattern(SearchText->text())});
 }
 

@@ -18,19 +18,12 @@ NORV_REGISTER_WINDOW(vendor)
 
 namespace {
 
-const QString kColumns = QStringLiteral("select id, vendorcode, vendorname, address, city, phone, hp from vendor");
+const QString kVendorSelect = QStringLiteral("select id, vendorcode, vendorname, address, city, phone, hp from vendor");
 const QList<ui::GridColumn> kGrid{
     {"id", 0, false},   {"Kode", 1200},     {"Nama", 2400},   {"Alamat", 3000},
     {"Kota", 1500},     {"No. Telp", 1500}, {"No. HP", 1500},
 };
 const char kRight[] = "managesupplier";
-const QString kNoAccess = purchasing::kNoDeleteRight;
-
-QString text(const QSqlRecord &r, const char *field)
-{
-    const QVariant v = r.value(field);
-    return v.isNull() ? QString() : v.toString();
-}
 
 }  // namespace
 
@@ -58,15 +51,15 @@ void vendor::Form_Load()
 
 void vendor::bind(const QString &sql, const QVariantList &params) { ui::bindGrid(DataGrid1, sql, params, kGrid); }
 
-void vendor::DisplayGridVendor() { bind(kColumns + " order by id"); }
+void vendor::DisplayGridVendor() { bind(kVendorSelect + " order by id"); }
 
 void vendor::SearchText_Change()
 {
     const int entry = pickers::chosenEntry(Category);
     const QVariantList pattern{pickers::containsPattern(SearchText->text())};
-    if (entry == 0) bind(kColumns + " where vendorcode like ? order by vendorcode, vendorname, id", pattern);
-    else if (entry == 1) bind(kColumns + " where vendorname like ? order by vendorname, vendorcode, id", pattern);
-    else bind(kColumns + " order by vendorcode, vendorname, id");
+    if (entry == 0) bind(kVendorSelect + " where vendorcode like ? order by vendorcode, vendorname, id", pattern);
+    else if (entry == 1) bind(kVendorSelect + " where vendorname like ? order by vendorname, vendorcode, id", pattern);
+    else bind(kVendorSelect + " order by vendorcode, vendorname, id");
 }
 
 void vendor::Check1_Click()
@@ -80,7 +73,7 @@ void vendor::Check1_Click()
     Check1->setChecked(m_supervisor != 0);
     delbtn->setVisible(m_supervisor != 0);
     m_checking = false;
-    if (m_supervisor == 0) ui::msgbox(kNoAccess);
+    if (m_supervisor == 0) ui::msgbox(purchasing::kNoDeleteRight);
 }
 
 void vendor::delbtn_Click()
@@ -99,7 +92,7 @@ void vendor::delbtn_Click()
         Check1->setChecked(false);
         m_checking = false;
         delbtn->hide();
-        ui::msgbox(kNoAccess);
+        ui::msgbox(purchasing::kNoDeleteRight);
         return;
     }
     const QStringList refs = purchasing::vendorReferences(id);
@@ -127,14 +120,14 @@ void vendor::modifybtn_Click()
     if (!w) return;
     const QSqlRecord &r = found.first();
     w->setWindowTitle(QStringLiteral("Rubah Supplier"));
-    w->saveid->setText(text(r, "id"));
-    w->custcode->setText(text(r, "vendorcode"));
-    w->custname->setText(text(r, "vendorname"));
-    w->address->setPlainText(text(r, "address"));
-    w->city->setText(text(r, "city"));
-    w->phone->setText(text(r, "phone"));
-    w->hp->setText(text(r, "hp"));
-    w->notes->setPlainText(text(r, "notes"));
+    w->saveid->setText(db::text(r, "id"));
+    w->custcode->setText(db::text(r, "vendorcode"));
+    w->custname->setText(db::text(r, "vendorname"));
+    w->address->setPlainText(db::text(r, "address"));
+    w->city->setText(db::text(r, "city"));
+    w->phone->setText(db::text(r, "phone"));
+    w->hp->setText(db::text(r, "hp"));
+    w->notes->setPlainText(db::text(r, "notes"));
     w->Check1->setChecked(r.value("status").isNull() || db::isYes(r.value("status")));
     w->Checktitipbarang->setChecked(r.value("statustitipbarang").isNull() || db::isYes(r.value("statustitipbarang")));
 }

@@ -22,8 +22,8 @@
 NORV_REGISTER_WINDOW(vendorcreditfrm)
 
 namespace {
-const QColor kOn(192, 255, 192);  // &HC0FFC0
-qint64 cents(double v) { return std::llround(v * 100.0); }
+const QColor kTickedColour(192, 255, 192);  // &HC0FFC0
+qint64 depositCents(double v) { return std::llround(v * 100.0); }
 }  // namespace
 
 vendorcreditfrm::vendorcreditfrm(QWidget *parent) : Form(parent)
@@ -53,8 +53,8 @@ void vendorcreditfrm::Form_Load()
 {
     ledger::loadBanks(combobank, listbank);
     nobukti->setText(core::createNomorDokumen(QStringLiteral("transferout"), core::dateValueText(ledger::today())));
-    purchasing::colourFrame(FrameCash, false, kOn);
-    purchasing::colourFrame(FrameTransfer, false, kOn);
+    purchasing::colourFrame(FrameCash, false, kTickedColour);
+    purchasing::colourFrame(FrameTransfer, false, kTickedColour);
 }
 
 void vendorcreditfrm::custid_Change()
@@ -77,13 +77,13 @@ void vendorcreditfrm::Checkcash_Click()
     Combo1->setCurrentIndex(-1);
     saldokas->clear();
     Combo1->setEnabled(Checkcash->isChecked());
-    purchasing::colourFrame(FrameCash, Checkcash->isChecked(), kOn);
+    purchasing::colourFrame(FrameCash, Checkcash->isChecked(), kTickedColour);
 }
 
 void vendorcreditfrm::CheckTransfer_Click()
 {
     for (QLineEdit *b : {noTransfer, jmlTransfer, bankname, noAC, tgltransfer, tgltransferMask}) b->clear();
-    purchasing::colourFrame(FrameTransfer, CheckTransfer->isChecked(), kOn);
+    purchasing::colourFrame(FrameTransfer, CheckTransfer->isChecked(), kTickedColour);
 }
 
 void vendorcreditfrm::Combo1_Click()
@@ -160,7 +160,7 @@ void vendorcreditfrm::Receivebtn_Click()
     if (byCash && !purchasing::readAmount(cash, &c)) return ui::msgbox(purchasing::badAmountMessage("Jumlah Cash"));
     if (byTransfer && !purchasing::readAmount(jmlTransfer, &x))
         return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer"));
-    if (byTransfer && cents(x) == 0) {
+    if (byTransfer && depositCents(x) == 0) {
         ui::msgbox("Jumlah Transfer tidak boleh kosong!");
         jmlTransfer->setFocus();
         return;
@@ -172,7 +172,7 @@ void vendorcreditfrm::Receivebtn_Click()
         jmlTransfer->setFocus();
         return;
     }
-    if (byCash && byTransfer && cents(c) + cents(x) != cents(amount))
+    if (byCash && byTransfer && depositCents(c) + depositCents(x) != depositCents(amount))
         return ui::msgbox("Jumlah Total Uang Muka tidak sama dengan Jumlah Cash dan Transfer!");
     if (!ui::ask(QStringList{"Yakin Simpan Uang Muka / DP ?", QString(37, QLatin1Char('-')),
                              "Supplier : " + fnamelabel->text(), "Jumlah DP : " + amountRp->text()}))

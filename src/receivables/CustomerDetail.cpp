@@ -21,7 +21,7 @@ NORV_REGISTER_DATE_KEY("enddatedetailcust", "CustomerDetail", "enddate", "enddat
 
 namespace {
 
-const QList<ui::GridColumn> kColumns{
+const QList<ui::GridColumn> kCustomerDetailColumns{
     {"id", 0, false},        {"Tgl Invoice", 960},  {"No Invoice", 1500}, {"No Nota", 1100},
     {"Kode Customer", 1300}, {"Nama Customer", 1800}, {"Alamat", 15},     {"Nama", 15},
     {"Nama", 1500},          {"Sub Total", 1300},   {"Discount", 1100},   {"Ongkos Kirim", 1100},
@@ -92,7 +92,7 @@ void CustomerDetail::bindInvoices(const QDate &from, const QDate &to, const QStr
     }
     sql += QStringLiteral(" and salesinfo.customerid = ?") + order + QStringLiteral(", salesinfo.id desc");
     params << receivables::idOf(custid->text());
-    receivables::bindList(DataGrid1, sql, params, kColumns);
+    receivables::bindList(DataGrid1, sql, params, kCustomerDetailColumns);
     DataGrid1->setColumnHidden(15, !m_normal);
     DataGrid1->setColumnHidden(16, !m_normal);
 }

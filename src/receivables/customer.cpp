@@ -23,7 +23,7 @@ NORV_REGISTER_WINDOW(customer)
 
 namespace {
 
-const QString kList = QStringLiteral(
+const QString kCustomerList = QStringLiteral(
     "select customers.id, customers.custcode, customers.custname, customers.address, customers.city, customers.phone, "
     "customers.hp, customers.notes, customers.paketid, customers.deposit, customers.depositunit, customers.discount, "
     "customers.lastdatetransaction, customers.firstdate, customers.lastdatepromo2, customers.flagfranchise, "
@@ -31,7 +31,7 @@ const QString kList = QStringLiteral(
     "from customers, masteroutlet where customers.outletid = masteroutlet.id");
 const QString kStandardOrder = QStringLiteral(" order by masteroutlet.mastername, customers.custcode, customers.custname");
 
-const QList<ui::GridColumn> kColumns{
+const QList<ui::GridColumn> kCustomerColumns{
     {"id", 0, false},         {"Kode Customer", 1305}, {"Nama", 1875},       {"Alamat", 15},
     {"Kota", 1005},           {"Telp", 1335},          {"HP", 1260},         {"Catatan", 3720},
     {"paketid", 0, false},    {"deposit", 0, false},   {"depositunit", 0, false}, {"discount", 0, false},
@@ -41,7 +41,7 @@ const QList<ui::GridColumn> kColumns{
 };
 
 // Search columns by the position of the chosen Category entry.
-const char *const kSearchColumns[] = {"customers.custcode", "customers.custname", "customers.phone", "customers.hp"};
+const char *const kCustomerSearchColumns[] = {"customers.custcode", "customers.custname", "customers.phone", "customers.hp"};
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void customer::Form_Load()
 void customer::list(const QString &filter, const QVariantList &params, const QString &order)
 {
     // The id settles ties, so paging never repeats or skips a row.
-    receivables::bindList(DataGrid1, kList + filter + order + QStringLiteral(", customers.id"), params, kColumns);
+    receivables::bindList(DataGrid1, kCustomerList + filter + order + QStringLiteral(", customers.id"), params, kCustomerColumns);
 }
 
 QString customer::outletFilter(QVariantList &params) const
@@ -137,7 +137,7 @@ void customer::SearchText_Change()
     QString filter = outletFilter(params);
     const int entry = pickers::chosenEntry(Category);
     if (entry >= 0 && entry < 4) {
-        filter += QStringLiteral(" and ") + QLatin1String(kSearchColumns[entry]) + QStringLiteral(" like ?");
+        filter += QStringLiteral(" and ") + QLatin1String(kCustomerSearchColumns[entry]) + QStringLiteral(" like ?");
         params << pickers::containsPattern(SearchText->text());
     }
     list(filter, params, kStandardOrder);

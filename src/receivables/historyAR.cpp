@@ -26,7 +26,7 @@ void openHistoryAR()
     if (auto *w = dynamic_cast<historyAR *>(ui::openWindow(QStringLiteral("historyAR")))) w->Option7->setChecked(true);
 }
 
-const QList<ui::GridColumn> kColumns{
+const QList<ui::GridColumn> kReceivableHistoryColumns{
     {"Tgl Pembayaran", 1000}, {"No Bukti", 1500},  {"No Invoice", 1600}, {"No Nota", 0, false},
     {"nonota", 0, false},     {"nonota", 0, false}, {"nonota", 0, false}, {"nonota", 0, false},
     {"Kode Cust", 1200},      {"Nama", 2200},       {"Grand Total Invoice", 1700}, {"Cash", 1500},
@@ -45,7 +45,7 @@ const Period kPeriods[] = {{"Hari Ini", 0}, {"1 Minggu", 7}, {"2 Minggu", 14}, {
 const char *const kSearchFields[] = {"receivepayment.nobukti", "salesinfo.nofaktur", "salesinfo.nonota",
                                      "customers.custcode", "salesinfo.nama"};
 
-bool normalSetting() { return core::getDBProperty(QStringLiteral("Setting")).trimmed().toDouble() == 1; }
+bool settingIsNormal() { return core::getDBProperty(QStringLiteral("Setting")).trimmed().toDouble() == 1; }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ void historyAR::Form_Load()
         if (db::isYes(r.value("defaultaktif"))) defaultType = r.value("namajenissales").toString();
     }
     ComboKategori->setCurrentIndex(0);
-    m_normal = normalSetting();
+    m_normal = settingIsNormal();
     Frame4->setVisible(m_normal);
     if (!m_normal) {
         if (!defaultType.isEmpty()) ComboKategori->setCurrentIndex(ComboKategori->findText(defaultType));
@@ -134,7 +134,7 @@ void historyAR::bindReceipts(const QString &where, const QVariantList &params, b
                       .arg(m_normal ? QStringLiteral("salesinfo.totalsales") : QStringLiteral("salesinfo.totalsalesx"));
     sql += where;
     if (filters) sql += conditions("salesinfo", values);
-    receivables::bindList(DataGrid1, sql + QStringLiteral(" order by receivepayment.id desc"), values, kColumns);
+    receivables::bindList(DataGrid1, sql + QStringLiteral(" order by receivepayment.id desc"), values, kReceivableHistoryColumns);
     // The amounts of each kind are shown with the normal prices only.
     for (int c : {11, 12, 13}) DataGrid1->setColumnHidden(c, !m_normal);
 }

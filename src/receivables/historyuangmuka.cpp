@@ -25,7 +25,7 @@ NORV_REGISTER_ENTRY("historyuangmukashort", [] {
 })
 
 namespace {
-const QList<ui::GridColumn> kColumns{
+const QList<ui::GridColumn> kDepositHistoryColumns{
     {"id", 0, false},          {"Tanggal", 1000},          {"Jumlah Uang Muka", 1700}, {"customerid", 0, false},
     {"Jumlah Cash", 1500},     {"Jumlah Transfer", 1500},  {"transferdate", 0, false}, {"status", 0, false},
     {"Catatan/Keterangan", 4200}, {"Kode Pelanggan", 1500}, {"Nama Pelanggan", 2200},
@@ -84,7 +84,7 @@ void historyuangmuka::DisplayGridHistoryUangMuka(const QDate &from, const QDate 
     }
     // The id settles the order within a day, so paging is stable.
     receivables::bindList(DataGrid1, sql + QStringLiteral(" order by credithistory.creditdate desc, credithistory.id"),
-                          params, kColumns);
+                          params, kDepositHistoryColumns);
 }
 
 void historyuangmuka::OptAll_Click()

@@ -29,7 +29,7 @@ NORV_REGISTER_ENTRY("lalabarugiitemdrtransaksishort", [] {
 
 namespace {
 
-const ui::GridColumn kColumns[] = {
+const ui::GridColumn kItemProfitColumns[] = {
     {"Tanggal", 795},          {"No. Invoice", 1335},  {"nonota", 885, false},  {"Kode Cust", 1050},
     {"Nama Cust.", 1380},      {"Jenis Penjualan", 780}, {"Kode Barang", 1410}, {"Nama Barang", 1740},
     {"Qty", 360},              {"Unit", 585},            {"Harga Satuan", 975},   {"Total Harga", 975},
@@ -133,9 +133,9 @@ void inventorylabarugiitem::DisplayGridLabaRugiItem(const QString &where, const 
         QStringLiteral(" order by salesinfo.transdate desc, sales.id desc");
     ui::bindPagedGrid(DataGrid1, sql, params);
     QAbstractItemModel *model = DataGrid1->model();
-    for (int c = 0; c < int(std::size(kColumns)) && c < model->columnCount(); ++c) {
-        model->setHeaderData(c, Qt::Horizontal, kColumns[c].caption);
-        ui::fitColumn(DataGrid1, c, kColumns[c].widthTwips);
+    for (int c = 0; c < int(std::size(kItemProfitColumns)) && c < model->columnCount(); ++c) {
+        model->setHeaderData(c, Qt::Horizontal, kItemProfitColumns[c].caption);
+        ui::fitColumn(DataGrid1, c, kItemProfitColumns[c].widthTwips);
     }
     DataGrid1->setColumnHidden(2, true);
     showCostColumns(Check2->isChecked());

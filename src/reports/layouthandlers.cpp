@@ -36,7 +36,7 @@ double number(const report::Rows &rows, int row, const char *column)
     return rows.value(row, QLatin1String(column)).toDouble();
 }
 
-const bool registered = [] {
+const bool layoutHandlersRegistered = [] {
     give("CRMemoTblReport", {{"DetailSection1", {"Fieldtotalsales"}, false}});
     give("CRMemoAkumulasiTblReport",
          {{"DetailSection1", {"Fieldtotalsales", "Fieldtotal", "Fieldtotalreceivepayment"}, false},

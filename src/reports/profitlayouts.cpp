@@ -17,7 +17,7 @@ QVariant netProfit(const report::Rows &rows, int row, const char *gross, const c
            rows.value(row, QLatin1String(kasKecil)).toDouble();
 }
 
-const bool registered = [] {
+const bool profitLayoutsRegistered = [] {
     report::registerFormatHandler(QStringLiteral("CRLostProfitReport"), [](report::FormatEvent &ev) {
         if (ev.section() == QLatin1String("PageHeaderSection1")) noDecimals(ev, {"FieldOmset"});
     });

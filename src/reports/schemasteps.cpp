@@ -26,6 +26,6 @@ void addReportIndexes()
                 "jenissales, totalsales, totalsalesx, total)");
 }
 
-const bool registered = db::addSchemaStep(30, addReportIndexes);
+const bool reportStepRegistered = db::addSchemaStep(30, addReportIndexes);
 
 }  // namespace

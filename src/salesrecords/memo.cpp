@@ -26,7 +26,7 @@ const QString kNoEditRight = QStringLiteral("Anda Tidak Mempunyai Akses");
 const char *const kDeleteRight = "managerekaptransaksihapus";
 const char *const kEditRight = "managerekaptransaksiedit";
 
-const QList<salesrecords::Column> kColumns = {
+const QList<salesrecords::Column> kMemoColumns = {
     {"ID", 915},           {"Tgl Invoice", 915},   {"No Invoice", 1515}, {"No Nota", 930},     {"Kode Customer", 1185},
     {"Nama Customer", 1635}, {"Alamat", 15},       {"Nama", 15},         {"Sub Total", 1545},  {"Disc %", 420},
     {"Discount", 1035},    {"Ongkos Kirim", 1035}, {"Grand Total", 1035}, {"Bayar", 1035},     {"Kembali", 1035},
@@ -120,7 +120,7 @@ void memo::bind(const QString &sql, const QVariantList &params)
     ui::bindPagedGrid(DataGrid1, sql, params);
     QList<int> hidden = {0};
     if (!m_normal) hidden << 15 << 16;
-    salesrecords::layoutColumns(DataGrid1, kColumns, hidden);
+    salesrecords::layoutColumns(DataGrid1, kMemoColumns, hidden);
 }
 
 void memo::DisplayGridMemo(const QDate &start)

@@ -17,7 +17,7 @@ NORV_REGISTER_ENTRY("rekaptransaksidetailshort", [] { memoDetail::openToday(); }
 
 namespace {
 
-const QList<salesrecords::Column> kColumns = {
+const QList<salesrecords::Column> kMemoDetailColumns = {
     {"Tanggal", 1035},      {"No. Invoice", 1515},  {"No Nota", 900},         {"Kode Cust", 1005},
     {"Nama Cust.", 1500},   {"Jenis", 900},         {"Kode Barang", 1200},   {"Nama Barang", 2100},
     {"Qty", 450},           {"Unit", 600},          {"Harga Satuan", 1200},  {"Total Harga", 1200},
@@ -101,7 +101,7 @@ void memoDetail::DisplayGridMemoDetail(const QString &sql, const QVariantList &p
     ui::bindPagedGrid(DataGrid1, sql, params);
     QList<int> hidden = {2};
     if (!Check2->isChecked()) hidden << 12 << 13 << 14;
-    QList<salesrecords::Column> columns = kColumns;
+    QList<salesrecords::Column> columns = kMemoDetailColumns;
     if (m_jasa) {
         columns[6].caption = "Kode Jasa";
         columns[7].caption = "Nama Jasa";
@@ -222,7 +222,7 @@ void memoDetail::Check2_Click()
     const bool shown = id != 0;
     for (int c : {12, 13, 14}) DataGrid1->setColumnHidden(c, !shown);
     if (shown) {
-        for (int c : {12, 13, 14}) ui::fitColumn(DataGrid1, c, kColumns[c].widthTwips);
+        for (int c : {12, 13, 14}) ui::fitColumn(DataGrid1, c, kMemoDetailColumns[c].widthTwips);
     }
     // A search or one invoice has no totals: the profit of an earlier list is not shown beside it.
     showProfit(shown && m_totalsShown);

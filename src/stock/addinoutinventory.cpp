@@ -22,13 +22,7 @@ NORV_REGISTER_WINDOW(addinoutinventory)
 
 namespace {
 
-constexpr int kQty = 7;
-
-QString text(const QSqlRecord &r, const char *field)
-{
-    const QVariant v = r.value(field);
-    return v.isNull() ? QString() : v.toString();
-}
+constexpr int kInOutQty = 7;
 
 }  // namespace
 
@@ -37,9 +31,9 @@ addinoutinventory::addinoutinventory(QWidget *parent) : Form(parent)
     setupUi(this);
     // The quantity is the one cell edited in place.
     DataGrid2->setModel(new ui::EditableLinesModel(
-        DataGrid2, [](int column) { return column == kQty; },
+        DataGrid2, [](int column) { return column == kInOutQty; },
         [this](int row, int, double value) { DataGrid2_AfterColUpdate(row, value); },
-        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kQty, caption, v); }));
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kInOutQty, caption, v); }));
     on(searchbtn, &QPushButton::clicked, &addinoutinventory::searchbtn_Click);
     on(custid, &QLineEdit::textChanged, &addinoutinventory::custid_Change);
     on(findbtn, &QPushButton::clicked, &addinoutinventory::findbtn_Click);
@@ -115,9 +109,9 @@ void addinoutinventory::custid_Change()
     QString newId = QStringLiteral("0");
     if (!found.isEmpty()) {
         const QSqlRecord &r = found.first();
-        newId = text(r, "id");
-        values = {text(r, vendor ? "vendorcode" : "custcode"), text(r, vendor ? "vendorname" : "custname"),
-                  text(r, "address"), text(r, "phone"), text(r, "hp"), text(r, "notes")};
+        newId = db::text(r, "id");
+        values = {db::text(r, vendor ? "vendorcode" : "custcode"), db::text(r, vendor ? "vendorname" : "custname"),
+                  db::text(r, "address"), db::text(r, "phone"), db::text(r, "hp"), db::text(r, "notes")};
     }
     // Writing the id back runs this again with the same id; stop there.
     if (custid->text() != newId) custid->setText(newId);

@@ -23,8 +23,6 @@ NORV_REGISTER_WINDOW(historysaldoitem)
 
 namespace {
 
-QString plain(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-
 // Digits and one point; a point can't come first.
 class FigureValidator : public QValidator {
 public:
@@ -36,7 +34,7 @@ public:
     }
 };
 
-const QString kNoAccess = QStringLiteral("Anda Tidak Mempunyai Akses");
+const QString kNoHistoryAccess = QStringLiteral("Anda Tidak Mempunyai Akses");
 
 }  // namespace
 
@@ -118,7 +116,7 @@ void historysaldoitem::DataGrid1_RowColChange()
 {
     const int row = ui::currentRow(DataGrid1);
     if (row < 0) return;
-    auto cell = [&](const char *f) { return plain(ui::rowValue(DataGrid1, row, QLatin1String(f))); };
+    auto cell = [&](const char *f) { return db::text(ui::rowValue(DataGrid1, row, QLatin1String(f))); };
     saldoitemid->setText(cell("id"));
     bulan->setText(core::usLocale().toString(db::toDate(ui::rowValue(DataGrid1, row, "transdate")), "MMMM yy"));
     SaldoAwalText->setText(cell("saldoawal"));
@@ -148,14 +146,14 @@ void historysaldoitem::Check2_Click()
     const bool passed = mayEdit() && core::checkEmployeePassword(core::loginid().toInt(), passwdsu2->text());
     Check2->setChecked(passed);
     Frame3->setVisible(passed);
-    if (!passed) ui::msgbox(kNoAccess);
+    if (!passed) ui::msgbox(kNoHistoryAccess);
 }
 
 void historysaldoitem::savebtn_Click()
 {
     if (!mayEdit()) {
         closeGuard();
-        ui::msgbox(kNoAccess);
+        ui::msgbox(kNoHistoryAccess);
         return;
     }
     if (saldoitemid->text().trimmed().toLongLong() == 0) {

@@ -12,7 +12,7 @@ NORV_REGISTER_WINDOW(inventoryKoreksi)
 
 namespace {
 
-double num(const QString &text)
+double numberIn(const QString &text)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
@@ -45,21 +45,21 @@ inventoryKoreksi::inventoryKoreksi(QWidget *parent) : Form(parent)
 void inventoryKoreksi::qtykoreksi_Change()
 {
     if (!Option1->isChecked() && !Option2->isChecked()) Option1->setChecked(true);
-    const double current = num(qtyinfo->text());
-    const double k = num(qtykoreksi->text());
+    const double current = numberIn(qtyinfo->text());
+    const double k = numberIn(qtykoreksi->text());
     const double result = Option1->isChecked() ? current + k : current - k;
-    totalcostLabel->setText(core::numberText(num(costLabel->text()) * k));
+    totalcostLabel->setText(core::numberText(numberIn(costLabel->text()) * k));
     qty->setText(core::numberText(result));
 }
 
 void inventoryKoreksi::Option1_Click()
 {
-    qty->setText(core::numberText(num(qtykoreksi->text()) + num(qtyinfo->text())));
+    qty->setText(core::numberText(numberIn(qtykoreksi->text()) + numberIn(qtyinfo->text())));
 }
 
 void inventoryKoreksi::Option2_Click()
 {
-    qty->setText(core::numberText(num(qtyinfo->text()) - num(qtykoreksi->text())));
+    qty->setText(core::numberText(numberIn(qtyinfo->text()) - numberIn(qtykoreksi->text())));
 }
 
 void inventoryKoreksi::koreksibtn_Click()
@@ -93,9 +93,9 @@ void inventoryKoreksi::koreksibtn_Click()
     c.unit = unitinfo->text();
     c.note = keterangan->toPlainText();
     c.author = core::writername();
-    c.prev = num(qtyinfo->text());
-    c.now = num(qty->text());
-    c.costPerUnit = num(costLabel->text());
+    c.prev = numberIn(qtyinfo->text());
+    c.now = numberIn(qty->text());
+    c.costPerUnit = numberIn(costLabel->text());
     stock::saveKoreksi(c);
 
     ui::msgbox("Inventory Koreksi Telah disimpan");

@@ -8,7 +8,7 @@
 
 namespace {
 
-report::Report &titled(report::Report &r, const QString &title)
+report::Report &stockTitled(report::Report &r, const QString &title)
 {
     r.setText("Text1", core::getNamaUsaha());
     r.setText("Text2", title);
@@ -19,7 +19,7 @@ report::Report &titled(report::Report &r, const QString &title)
 report::Report &mutasi(const char *layout, const char *title)
 {
     const QString list = core::workTable("dummyhistoryitem");
-    return titled(printing::bindLayout(QLatin1String(layout),
+    return stockTitled(printing::bindLayout(QLatin1String(layout),
                                        "select inventory.itemname, inventory.itemdesc, inventory.type as typeinv, "
                                        "inventory.jenis as category, inventory.unit as unitinv, " + list + ".* from " +
                                            list + ", inventory where inventory.id = " + list +
@@ -39,7 +39,7 @@ NORV_REGISTER_REPORT_KEY("crsaldoitem", []() -> report::Report & {
     }
     const QDate from = year ? QDate(year, 1, 1) : QDate(1900, 1, 1);
     const QDate to = year ? QDate(year + 1, 1, 1) : from;
-    return titled(printing::bindLayout("CRRekapSaldoItemReport",
+    return stockTitled(printing::bindLayout("CRRekapSaldoItemReport",
                                        "select inventory.itemname, inventory.itemdesc, inventory.type, "
                                        "inventory.jenis as category, inventory.unit, saldoitem.* from saldoitem, "
                                        "inventory where inventory.id = saldoitem.itemid and inventory.id = ? and "

@@ -711,7 +711,6 @@ bool tableExists(const QString &table)
     return found;
 }
 
-
 QDate emptyDate() { return QDate(1900, 1, 1); }
 
 QVariant date(const QDate &d)
@@ -771,6 +770,10 @@ double roundHalfEven(double value, int decimals)
 }
 
 double money(double amount) { return roundHalfEven(amount, 2); }
+
+QString text(const QVariant &value) { return value.isNull() ? QString() : value.toString(); }
+
+QString text(const QSqlRecord &row, const char *column) { return text(row.value(column)); }
 
 QString likeLiteral(const QString &text)
 {

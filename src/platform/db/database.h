@@ -28,7 +28,6 @@ QString programFolder();
 void setProgramFolder(const QString &folder);
 QString programPath(const QString &fileName);
 
-
 // The open connection for the current connection string; reopened when the
 // string changes. Throws Error when it can't be opened.
 QSqlDatabase connection();
@@ -89,6 +88,9 @@ QDate toDate(const QVariant &v);
 double roundHalfEven(double value, int decimals);
 // Money is rounded to two decimals whenever it is written.
 double money(double amount);
+// A column read as text, a null as the empty text.
+QString text(const QVariant &value);
+QString text(const QSqlRecord &row, const char *column);
 // A text matched literally inside a LIKE pattern written with "escape '!'".
 QString likeLiteral(const QString &text);
 

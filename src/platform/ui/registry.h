@@ -65,7 +65,7 @@ T *loadedForm(const QString &name)
 // NORV_REGISTER_ENTRY("memopiutangshort", [] { ... });
 #define NORV_REGISTER_ENTRY(control, fn)                                                                 \
     namespace {                                                                                         \
-    [[maybe_unused]] const bool NORV_REGISTER_ENTRY_CAT(entry_registered_, __LINE__) =                  \
+    [[maybe_unused]] const bool NORV_REGISTER_ENTRY_CAT(entry_registered_, __COUNTER__) =                \
         ui::registerEntryOpener(QStringLiteral(control), fn);                                           \
     }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QDate kDay(2015, 2, 3);
+const QDate kSaleDay(2015, 2, 3);
 
 class SaleStoreTest : public AppFixture {
 protected:
@@ -21,7 +21,7 @@ protected:
     {
         AppFixture::SetUp();
         testsupport::loginAs(1, 2);
-        ledger::setToday(kDay);
+        ledger::setToday(kSaleDay);
         outletId = db::scalar("select id from masteroutlet order by id").toLongLong();
         umum = db::scalar("select id from customers where custcode = 'UMUM'").toLongLong();
         group = db::insert("insert into inventoryGroupName (itemnamegroup, qty) values ('G', 100)");
@@ -148,7 +148,7 @@ TEST_F(SaleStoreTest, PaymentsPostBalancedLinesAndTheirRows)
         // The transfer record keeps the amount transferred, overpaid or not.
         if (c.transfer)
             EXPECT_EQ(num("select jumlah from transferin order by id desc limit 1"), QString(c.transferText).toDouble());
-        EXPECT_EQ(db::toDate(db::scalar("select lastdatetransaction from customers where id = ?", {umum})), kDay);
+        EXPECT_EQ(db::toDate(db::scalar("select lastdatetransaction from customers where id = ?", {umum})), kSaleDay);
         EXPECT_TRUE(db::exists("select id from Log where notes = ?",
                                {"Input Transaksi, NO INVOICE = " + nofaktur + " - OUTLET : Toko Pusat"}));
     }
