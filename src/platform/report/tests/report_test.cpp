@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/db/database.h"
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
 
