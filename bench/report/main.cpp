@@ -1,9 +1,13 @@
 // Formats a 2,000-row list grouped on two levels (a busy month of invoice
 // lines) and exports it to PDF; then a report of at least 100 pages; then a
-// busy month, as the viewer shows it.
+// busy month, as the viewer shows it; then the largest year report, a year of
+// monthly stock balances of 90,000 goods (1,080,000 rows) read from the
+// database and shown in the viewer, with the process's peak memory.
 #include "../benchsupport.h"
 #include "fixture.h"
 #include "platform/report/report.h"
+#include "platform/report/viewer.h"
+#include "reports/salesreports.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,6 +91,66 @@ void run(int rows, const QString &pdfPath)
     std::printf("\n  viewer: page breaks %.1f ms, first page %.1f ms, last page %.1f ms\n", paginate, first, last);
 }
 
+// Resident memory now and at its peak, in MB.
+QPair<double, double> memoryMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    double now = 0, peak = 0;
+    if (!status.open(QIODevice::ReadOnly)) return {0, 0};
+    for (const QByteArray &l : status.readAll().split('\n')) {
+        const double mb = l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (l.startsWith("VmRSS:")) now = mb;
+        if (l.startsWith("VmHWM:")) peak = mb;
+    }
+    return {now, peak};
+}
+
+void stockYear()
+{
+    const int items = bench::sized(90000, 300);
+    QSqlQuery(db::connection()).exec("BEGIN");
+    {
+        bench::Raw item("insert into inventory (itemname, itemdesc, category) values (?, ?, 'BARANG')");
+        bench::Raw month("insert into saldoitem (itemid, transdate, saldoakhir) values (?, ?, ?)");
+        for (int i = 0; i < items; ++i) {
+            const qint64 id = item.run({QStringLiteral("B%1").arg(i, 6, 10, QChar('0')),
+                                        QStringLiteral("Barang %1").arg(i)})
+                                  .lastInsertId();
+            for (int m = 1; m <= 12; ++m)
+                month.run({id, bench::dateText(QDate(bench::kYear, m, 1).addMonths(1).addDays(-1)), 50 + i % 90 + m});
+        }
+    }
+    QSqlQuery(db::connection()).exec("COMMIT");
+    bench::reopen();
+    const auto before = memoryMegabytes();
+    report::Viewer viewer;
+    viewer.resize(900, 700);
+    double read = 0, shown = 0, last = 0;
+    int rows = 0;
+    QElapsedTimer t;
+    // Twice, as a person asks for it again: the second run replaces the first.
+    for (int run = 0; run < 2; ++run) {
+        t.restart();
+        report::Report &r = report::layout("CRRekapSaldoReport");
+        r.discardSavedData();
+        r.setDataSource(reports::stockRecap(bench::kYear));
+        read = t.nsecsElapsed() / 1e6;
+        rows = r.data().count();
+        t.restart();
+        viewer.setReportSource(&r);
+        viewer.viewReport();
+        shown = t.nsecsElapsed() / 1e6;
+        t.restart();
+        viewer.showLastPage();
+        last = t.nsecsElapsed() / 1e6;
+    }
+    const auto after = memoryMegabytes();
+    std::printf("%d rows, %d pages: rows read %.0f ms, first page shown %.0f ms, last page %.0f ms\n", rows,
+                viewer.pageCount(), read, shown, last);
+    std::printf("  memory: %.0f MB resident before, %.0f MB with the report open, peak (VmHWM) %.0f MB\n",
+                before.first, after.first, after.second);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -100,5 +164,6 @@ int main(int argc, char **argv)
         run(bench::sized(2000, 200), dir.filePath("month.pdf"));
         run(bench::sized(6000, 400), dir.filePath("hundred.pdf"));  // well over 100 pages
         run(bench::sized(74400, 800), QString());  // a busy month of all outlets: 300 invoices a day, 8 lines each
+        stockYear();
     });
 }

@@ -335,11 +335,26 @@ report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, in
         static const char *const values[3] = {"round(sum(sales.qty * sales.itemprice), 2)", "sum(sales.qty)",
                                               "cast(count(sales.id) as double precision)"};
         key = QStringLiteral("inventory.itemdesc");
-        value = QLatin1String(values[int(basis)]);
-        // The items in description order, each with its lines of the days:
-        // the groups come out in order and no line looks up its item.
-        from = QStringLiteral(" from inventory cross join sales where sales.itemid = inventory.id and ") +
-               filterSql(QStringLiteral("sales"), f, params);
+        if (db::engine() == db::Engine::SQLite) {
+            value = QLatin1String(values[int(basis)]);
+            // The items in description order, each with its lines of the days:
+            // the groups come out in order and no line looks up its item.
+            from = QStringLiteral(" from inventory cross join sales where sales.itemid = inventory.id and ") +
+                   filterSql(QStringLiteral("sales"), f, params);
+        } else {
+            // The server hashes a case-insensitive name at a price: each
+            // item's lines are summed by its key first, and only the items'
+            // sums are grouped by name (the same groups, a tenth of the work).
+            static const char *const perItem[3] = {"sum(sales.qty * sales.itemprice)", "sum(sales.qty)",
+                                                   "count(sales.id)"};
+            static const char *const ofItems[3] = {"round(sum(lines.v), 2)", "sum(lines.v)",
+                                                   "cast(sum(lines.v) as double precision)"};
+            value = QLatin1String(ofItems[int(basis)]);
+            from = QStringLiteral(" from inventory cross join (select sales.itemid, %1 as v from sales where ")
+                       .arg(QLatin1String(perItem[int(basis)])) +
+                   filterSql(QStringLiteral("sales"), f, params) +
+                   QStringLiteral(" group by sales.itemid) lines where lines.itemid = inventory.id");
+        }
     }
     QString shown;
     if (subject == RankSubject::Customers)

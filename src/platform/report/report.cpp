@@ -10,19 +10,134 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace report {
 
 // ---------------------------------------------------------------- rows
 
-Rows::Rows(QStringList columns, QList<QVariantList> values)
-    : m_columns(std::move(columns)), m_values(std::move(values))
-{
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns[i].toLower();
-        if (!m_index.contains(key)) m_index.insert(key, i);
+namespace {
+enum CellKind : quint8 { Invalid, Null, Signed, Unsigned, Real, Boolean, Text, NullText, Day, Other };
+}  // namespace
+
+// Packs values row after row into a Rows. Texts are shared: a text equal to
+// the one before it in its column, or to one seen before, is kept once. A
+// column whose texts mostly differ (document numbers) stops looking them up.
+class RowsPacker {
+public:
+    RowsPacker(Rows &rows, QStringList columns, int width) : m_rows(rows)
+    {
+        rows = Rows();
+        rows.m_columns = std::move(columns);
+        for (int i = 0; i < rows.m_columns.size(); ++i) {
+            const QString key = rows.m_columns[i].toLower();
+            if (!rows.m_index.contains(key)) rows.m_index.insert(key, i);
+        }
+        rows.m_width = std::max(width, int(rows.m_columns.size()));
+        m_texts.resize(rows.m_width);
     }
+
+    // One row's values; missing ones read as invalid.
+    template <class ValueAt>
+    void addRow(int size, const ValueAt &valueAt)
+    {
+        const int width = m_rows.m_width;
+        for (int c = 0; c < width; ++c) {
+            QList<QList<Rows::Cell>> &blocks = m_rows.m_cells;
+            if (blocks.isEmpty() || blocks.last().size() == (1 << Rows::kBlockBits)) blocks.append(QList<Rows::Cell>());
+            blocks.last().append(c < size ? pack(c, valueAt(c)) : Rows::Cell());
+        }
+        ++m_rows.m_count;
+    }
+
+private:
+    struct Texts {
+        QHash<QString, quint32> seen;
+        bool lookUp = true;
+        qint64 last = -1;
+    };
+
+    Rows::Cell pack(int column, const QVariant &v)
+    {
+        Rows::Cell c;
+        c.type = v.metaType().id();
+        if (!v.isValid()) return c;
+        if (v.isNull()) {
+            c.kind = Null;
+            return c;
+        }
+        switch (c.type) {
+        case QMetaType::Int: c.kind = Signed; c.bits = quint64(qint64(v.toInt())); break;
+        case QMetaType::LongLong: c.kind = Signed; c.bits = quint64(v.toLongLong()); break;
+        case QMetaType::UInt: c.kind = Unsigned; c.bits = v.toUInt(); break;
+        case QMetaType::ULongLong: c.kind = Unsigned; c.bits = v.toULongLong(); break;
+        case QMetaType::Bool: c.kind = Boolean; c.bits = v.toBool(); break;
+        case QMetaType::Double: {
+            c.kind = Real;
+            const double d = v.toDouble();
+            std::memcpy(&c.bits, &d, sizeof d);
+            break;
+        }
+        case QMetaType::QString: {
+            const QString &s = *static_cast<const QString *>(v.constData());
+            if (s.isNull()) c.kind = NullText;
+            else {
+                c.kind = Text;
+                c.bits = intern(column, s);
+            }
+            break;
+        }
+        case QMetaType::QDate:
+            if (v.toDate().isValid()) {
+                c.kind = Day;
+                c.bits = quint64(v.toDate().toJulianDay());
+                break;
+            }
+            [[fallthrough]];
+        default:
+            c.kind = Other;
+            c.bits = quint64(m_rows.m_other.size());
+            m_rows.m_other << v;
+        }
+        return c;
+    }
+
+    quint32 intern(int column, const QString &s)
+    {
+        Texts &t = m_texts[column];
+        QList<QString> &texts = m_rows.m_texts;
+        if (t.last >= 0 && texts[t.last] == s) return quint32(t.last);
+        if (t.lookUp) {
+            const auto it = t.seen.constFind(s);
+            if (it != t.seen.cend()) {
+                t.last = it.value();
+                return it.value();
+            }
+        }
+        const quint32 index = quint32(texts.size());
+        texts << s;
+        t.last = index;
+        if (t.lookUp) {
+            t.seen.insert(s, index);
+            if (t.seen.size() > 1024 && t.seen.size() * 2 > m_rows.m_count + 1) {
+                t.lookUp = false;
+                t.seen = {};
+            }
+        }
+        return index;
+    }
+
+    Rows &m_rows;
+    QList<Texts> m_texts;  // per column
+};
+
+Rows::Rows(QStringList columns, const QList<QVariantList> &values)
+{
+    int width = 0;
+    for (const QVariantList &row : values) width = std::max(width, int(row.size()));
+    RowsPacker packer(*this, std::move(columns), width);
+    for (const QVariantList &row : values) packer.addRow(int(row.size()), [&row](int c) { return row[c]; });
 }
 
 int Rows::column(const QString &name) const
@@ -32,27 +147,60 @@ int Rows::column(const QString &name) const
     return it != m_index.cend() ? it.value() : m_index.value(name.toLower(), -1);
 }
 
+const Rows::Cell *Rows::cell(int row, int column) const
+{
+    if (row < 0 || row >= m_count || column < 0 || column >= m_width) return nullptr;
+    const qsizetype i = qsizetype(row) * m_width + column;
+    return &m_cells[i >> kBlockBits][i & ((1 << kBlockBits) - 1)];
+}
+
 QVariant Rows::value(int row, int column) const
 {
-    if (row < 0 || row >= m_values.size() || column < 0) return {};
-    const QVariantList &r = m_values[row];
-    return column < r.size() ? r[column] : QVariant();
+    const Cell *c = cell(row, column);
+    if (!c) return {};
+    switch (c->kind) {
+    case Null: return QVariant(QMetaType(c->type));
+    case Signed: return c->type == QMetaType::Int ? QVariant(int(qint64(c->bits))) : QVariant(qint64(c->bits));
+    case Unsigned: return c->type == QMetaType::UInt ? QVariant(uint(c->bits)) : QVariant(quint64(c->bits));
+    case Boolean: return QVariant(c->bits != 0);
+    case Real: {
+        double d;
+        std::memcpy(&d, &c->bits, sizeof d);
+        return QVariant(d);
+    }
+    case Text: return QVariant(m_texts[qsizetype(c->bits)]);
+    case NullText: return QVariant(QString());
+    case Day: return QVariant(QDate::fromJulianDay(qint64(c->bits)));
+    case Other: return m_other[qsizetype(c->bits)];
+    default: return {};
+    }
+}
+
+const QString *Rows::text(int row, int column) const
+{
+    const Cell *c = cell(row, column);
+    return c && c->kind == Text ? &m_texts[qsizetype(c->bits)] : nullptr;
 }
 
 Rows query(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q = db::exec(sql, params);
-    const QSqlRecord rec = q.record();
-    QStringList columns;
-    for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
-    QList<QVariantList> values;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i) row << q.value(i);
-        values << row;
-    }
-    return Rows(columns, values);
+    Rows rows;
+    std::unique_ptr<RowsPacker> packer;
+    int width = 0;
+    db::eachRow(
+        sql, params,
+        [&](const std::function<QVariant(int)> &value) {
+            packer->addRow(width, value);
+            return true;
+        },
+        [&](const QSqlRecord &names) {
+            QStringList columns;
+            for (int i = 0; i < names.count(); ++i) columns << names.fieldName(i);
+            width = int(columns.size());
+            packer = std::make_unique<RowsPacker>(rows, columns, width);
+        });
+    if (!packer) return Rows();
+    return rows;
 }
 
 // ---------------------------------------------------------------- registries
@@ -495,9 +643,20 @@ void Formatter::groupKeys()
     for (const Report::Group &g : m_r.m_design.groups) {
         const int c = m_rows.column(g.column);
         QList<Key> keys(m_rows.count());
+        // Rows holding one text share its folded key.
+        const QString *text = nullptr;
+        QString folded;
         for (int row = 0; row < m_rows.count(); ++row) {
-            const QVariant v = m_rows.value(row, c);
             Key &k = keys[row];
+            if (const QString *t = m_rows.text(row, c)) {
+                if (t != text) {
+                    text = t;
+                    folded = t->toCaseFolded();
+                }
+                k.text = folded;
+                continue;
+            }
+            const QVariant v = m_rows.value(row, c);
             k.text = v.toString().toCaseFolded();
             k.isNumber = isNumber(v);
             k.number = k.isNumber ? v.toDouble() : 0;

@@ -85,23 +85,43 @@ public:
 };
 
 // Rows bound to a report: column names and values, in the statement's order.
+// A year's report holds a million rows, so values are kept packed: numbers
+// and dates in place, each distinct text once; value() gives back exactly
+// the QVariant that was stored (type, null, text). Copies share the values.
 class Rows {
 public:
     Rows() = default;
-    Rows(QStringList columns, QList<QVariantList> values);
+    Rows(QStringList columns, const QList<QVariantList> &values);
     const QStringList &columns() const { return m_columns; }
-    int count() const { return int(m_values.size()); }
-    bool isEmpty() const { return m_values.isEmpty(); }
+    int count() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
     // Column position by name (letter case ignored); -1 when there is none.
     int column(const QString &name) const;
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString &column) const { return value(row, this->column(column)); }
-    const QVariantList &row(int row) const { return m_values[row]; }
+    // The text of a text value, shared by every row holding the same text;
+    // null for any other value.
+    const QString *text(int row, int column) const;
 
 private:
+    friend class RowsPacker;
+    struct Cell {
+        quint64 bits = 0;  // the number, the date's day, or a position in m_texts / m_other
+        qint32 type = 0;   // the value's meta type
+        quint8 kind = 0;   // how bits is read
+    };
+    const Cell *cell(int row, int column) const;
+
     QStringList m_columns;
-    QList<QVariantList> m_values;
     QHash<QString, int> m_index;
+    int m_width = 0;  // cells a row
+    int m_count = 0;
+    // Row after row, in blocks of a fixed size: a million rows grow without
+    // copying what they hold so far.
+    static constexpr int kBlockBits = 16;
+    QList<QList<Cell>> m_cells;
+    QList<QString> m_texts;  // distinct texts
+    QVariantList m_other;    // values of any other type, as they came
 };
 
 // Runs a statement with its values bound to its "?" marks and keeps every row.

@@ -75,6 +75,33 @@ TEST_F(RankingTest, ItemsKeepTiesAtTheCutInNameOrder)
     EXPECT_EQ(column(rows, "totalsales"), QStringList({"50", "30", "30"}));
 }
 
+// Items whose names differ only in letter case are one group, on every
+// basis: their lines add up as one item's would.
+TEST_F(RankingTest, ItemsOfOneNameInAnyCaseAreOneGroup)
+{
+    const qint64 kue = addItem("B010", "Kué Lapis", "BARANG", "T1", "GA");
+    const qint64 kueUpper = addItem("B011", "KUÉ LAPIS", "BARANG", "T1", "GA");
+    invoice("F1", {2024, 3, 1}, outletA, "UMUM", cust1, 0, 0);
+    invoice("F2", {2024, 3, 2}, outletA, "UMUM", cust1, 0, 0);
+    line("F1", {2024, 3, 1}, kue, 2, 10.25, 5, outletA, "UMUM");
+    line("F2", {2024, 3, 2}, kueUpper, 3, 10.25, 5, outletA, "UMUM");
+    line("F1", {2024, 3, 1}, item1, 4, 10, 5, outletA, "UMUM");
+    line("F2", {2024, 3, 2}, item2, 1, 51, 5, outletA, "UMUM");
+    const struct {
+        RankBasis basis;
+        const char *value;
+        QStringList values;
+    } cases[] = {{RankBasis::Amount, "totalsales", {"51.25", "51", "40"}},
+                 {RankBasis::Quantity, "totalqty", {"5", "4", "1"}},
+                 {RankBasis::Transactions, "counttransaksi", {"2", "1", "1"}}};
+    for (const auto &c : cases) {
+        const auto rows = reports::runRanking(RankSubject::Items, c.basis, ChartForm::Table, 10, march());
+        ASSERT_EQ(rows.count(), 3) << c.value;
+        EXPECT_EQ(rows.value(0, "itemdesc").toString().toCaseFolded(), QStringLiteral("kué lapis")) << c.value;
+        EXPECT_EQ(column(rows, c.value), c.values);
+    }
+}
+
 // Groups are staged a hundred at a time: none is lost at a boundary.
 TEST_F(RankingTest, EveryGroupOfManyIsRanked)
 {

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/db/database.h"
 #include "platform/report/report.h"
 #include "platform/report/viewer.h"
 
@@ -59,6 +60,73 @@ protected:
         });
     }
 };
+
+// Rows are kept packed; every value comes back as it went in: its type, its
+// null, a null text apart from an empty one, repeated texts shared.
+TEST_F(ReportTest, RowsGiveBackEveryValueAsStored)
+{
+    const QVariantList values{QVariant(),
+                              QVariant(QMetaType::fromType<QString>()),
+                              QVariant(QMetaType::fromType<double>()),
+                              QVariant(QMetaType::fromType<QDate>()),
+                              42,
+                              qint64(-9007199254740993),
+                              quint64(18446744073709551615ull),
+                              uint(7),
+                              -0.1,
+                              true,
+                              QString(),
+                              QString(""),
+                              QStringLiteral("Kué"),
+                              QDate(2024, 2, 29),
+                              QDate(),
+                              QByteArray("\x00\x01", 2),
+                              QDateTime(QDate(2024, 1, 1), QTime(8, 30)),
+                              QVariant::fromValue(1.5f)};
+    QList<QVariantList> rows;
+    for (const QVariant &v : values) rows << QVariantList{v, QStringLiteral("same"), v};
+    rows << QVariantList{QStringLiteral("short")};
+    const Rows r({"a", "B", "c"}, rows);
+    ASSERT_EQ(r.count(), values.size() + 1);
+    for (int i = 0; i < values.size(); ++i) {
+        for (int c : {0, 2}) {
+            const QVariant got = r.value(i, c);
+            EXPECT_EQ(got.metaType(), values[i].metaType()) << i;
+            EXPECT_EQ(got.isNull(), values[i].isNull()) << i;
+            EXPECT_EQ(got.isValid(), values[i].isValid()) << i;
+            EXPECT_TRUE(got == values[i]) << i;
+        }
+        EXPECT_EQ(r.value(i, 0).toString().isNull(), values[i].toString().isNull()) << i;
+        EXPECT_EQ(r.text(i, 1), r.text(0, 1));  // one text for every row
+    }
+    EXPECT_EQ(r.value(values.size(), "a"), QVariant(QStringLiteral("short")));
+    EXPECT_FALSE(r.value(values.size(), "b").isValid());  // a short row's missing values
+    EXPECT_FALSE(r.value(0, 3).isValid());
+    EXPECT_FALSE(r.value(-1, 0).isValid());
+    EXPECT_EQ(r.value(12, "C"), QVariant(QStringLiteral("Kué")));
+
+    // A statement's rows come as the engine's driver gives them.
+    db::execute("create table packed (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, amount REAL, day DATE)");
+    for (int i = 0; i < 3000; ++i)
+        db::insert("insert into packed (name, amount, day) values (?, ?, ?)",
+                   {i % 4 == 3 ? QVariant() : QVariant(QStringLiteral("N%1").arg(i % 1500)), i * 0.25,
+                    db::date(QDate(2024, 1, 1).addDays(i % 30))});
+    const QString sql = QStringLiteral("select id, name, amount, day, amount * 2 as twice from packed where id > ? "
+                                       "order by id");
+    const Rows packed = report::query(sql, {0});
+    const QList<QSqlRecord> plain = db::rows(sql, {0});
+    ASSERT_EQ(packed.count(), plain.size());
+    EXPECT_EQ(packed.columns(), (QStringList{"id", "name", "amount", "day", "twice"}));
+    for (int i = 0; i < plain.size(); ++i)
+        for (int c = 0; c < 5; ++c) {
+            const QVariant want = plain[i].value(c), got = packed.value(i, c);
+            ASSERT_EQ(got.metaType(), want.metaType()) << i << " " << c;
+            ASSERT_EQ(got.isNull(), want.isNull()) << i << " " << c;
+            ASSERT_EQ(got.toString(), want.toString()) << i << " " << c;
+        }
+    EXPECT_TRUE(report::query(sql, {5000}).isEmpty());
+    EXPECT_EQ(report::query(sql, {5000}).columns().size(), 5);
+}
 
 TEST_F(ReportTest, GroupsSummariesFormatsAndGroupPageBreaks)
 {
