@@ -82,6 +82,8 @@ void fillBatch(int i)
 struct RawJournal {
     bench::RawTransaction tx;
     bench::Raw jurnalMax{QStringLiteral("select max(ticketnumber) from jurnal where tahun = ?")};
+    bench::Raw capitalUpdate{QStringLiteral("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), "
+                                            "saldoawal = ? where id = ?")};
     bench::Raw counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
     bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
     bench::Raw balance{QStringLiteral(
@@ -119,52 +121,255 @@ struct RawJournal {
     }
 };
 
-// The per-account month-balance selects of one statement.
-struct RawStatement {
-    QStringList accounts = chartAccounts();
-    bench::Raw month{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
-                                      "transdate <= ? order by id limit 1")};
-    double run(int m)
+// The plain statements of the statements and of the closing: the same rows
+// written into the work table and read back, each class of accounts by one
+// statement with its month balances.
+const char *const kMonthBalance = "coalesce((select k.saldoakhir from kasakun k where k.codeacct = c.type and "
+                                  "k.transdate >= ? and k.transdate <= ? order by k.id limit 1), 0)";
+const char *const kLatest = "(select k.saldoakhir from kasakun k where k.codeacct = c.type order by k.transdate desc, "
+                            "k.id limit 1)";
+
+struct PlainStatements {
+    QString work = core::workTable(QStringLiteral("dummyneraca"));
+    // Accounts of the chart without a row in the month: the month fill's look-up.
+    bench::Raw unopened{[] {
+        QStringList parts;
+        for (const char *t : kTables)
+            parts << QStringLiteral("select c.type from %1 c where not exists (select 1 from kasakun k where "
+                                    "k.codeacct = c.type and k.transdate >= ? and k.transdate <= ?)")
+                         .arg(QLatin1String(t));
+        return parts.join(QStringLiteral(" union all "));
+    }()};
+    bench::Raw clear{QStringLiteral("delete from %1").arg(work)};
+    bench::Raw head{QStringLiteral("insert into %1 (name, type) values (?, '---')").arg(work)};
+    bench::Raw blank{QStringLiteral("insert into %1 (name) values (null)").arg(work)};
+    // One class: name, code, amount, amount2 as expressions of c (with b its
+    // month balance); nourut numbered on from a bound start, or empty.
+    QString classSql(const char *table, const char *name, const char *code, const char *amount, const char *amount2,
+                     bool numbered, bool modal = false)
+    {
+        return QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) select %2, '    ' || c.type, "
+                              "%3, %4, %5, %6 from (select c.type, c.name, c.codeInternal, c.fixed, %7 as b from %8 c) "
+                              "c %9 order by c.type")
+            .arg(work, QLatin1String(name), QLatin1String(code), QLatin1String(amount), QLatin1String(amount2),
+                 numbered ? QStringLiteral("? + row_number() over (order by c.type)") : QStringLiteral("null"),
+                 QLatin1String(kMonthBalance), QLatin1String(table),
+                 modal ? QStringLiteral("where c.fixed = 0") : QString());
+    }
+    bench::Raw tbAsset{classSql("assetlist", "' - ' || c.name", "'-'", "c.b", "null", true)};
+    bench::Raw tbLiability{classSql("liabilitylist", "' - ' || c.name", "'-'", "null", "c.b", true)};
+    bench::Raw tbModal{classSql("modallist", "' - ' || c.name",
+                                "case when c.type = '400.002' then c.codeInternal else '-' end",
+                                "case when c.type = '400.002' then c.b end",
+                                "case when c.type = '400.002' then null else c.b end", true, true)};
+    bench::Raw tbRevenue{classSql("pendapatanlist", "'    ' || c.name", "null", "null", "c.b", false)};
+    bench::Raw tbExpense{classSql("expenselist", "'    ' || c.name", "null", "c.b", "null", false)};
+    bench::Raw bsAsset{classSql("assetlist", "' - ' || c.name", "''", "c.b", "null", true)};
+    bench::Raw bsLiability{classSql("liabilitylist", "' - ' || c.name", "c.codeInternal", "null", "c.b", true)};
+    bench::Raw bsModal{classSql("modallist", "' - ' || c.name", "c.codeInternal",
+                                "case when c.type = '400.002' then c.b end",
+                                "case when c.type = '400.002' then null when c.type = '400.001' then ? else c.b end",
+                                true, true)};
+    bench::Raw read{QStringLiteral("select * from %1 order by id").arg(work)};
+    bench::Raw figures{QStringLiteral("select (select coalesce(sum(%1), 0) from pendapatanlist c), (select "
+                                      "coalesce(sum(%1), 0) from expenselist c), (select %1 from modallist c where "
+                                      "c.type = '400.002'), (select %1 from modallist c where c.type = '400.001')")
+                           .arg(QLatin1String(kLatest))};
+    bench::Raw clearProfit{QStringLiteral("delete from labarugi")};
+    bench::Raw profit{QStringLiteral("insert into labarugi (netsales, cogs, biayaop, biayalain, pendapatanlain, "
+                                     "labarugi, prive, modalasetlama, modalasetbaru) values (?, 0, ?, 0, 0, ?, ?, ?, ?)")};
+    bench::Raw readProfit{QStringLiteral("select (netsales-cogs) as grossmargin, (netsales-cogs-biayaop) as earningops, "
+                                         "(netsales-cogs-biayaop-biayalain+pendapatanlain) as compearnings, "
+                                         "labarugi.* from labarugi")};
+    struct Profit {
+        double netsales, biayaop, labarugi, prive, lama, baru;
+    };
+
+    void opened(const QString &from, const QString &to)
+    {
+        QVariantList p;
+        for (int i = 0; i < 5; ++i) p << from << to;
+        unopened.run(p);
+        while (unopened.next()) unopened.value(0);
+        unopened.finish();
+    }
+    double readRows(bench::Raw &q)
     {
         double sum = 0;
-        const QDate first(2026, m, 1);
-        for (const QString &a : accounts)
-            sum += month.scalar({a, bench::dateText(first), bench::dateText(first.addMonths(1).addDays(-1))}).toDouble();
+        q.run({});
+        while (q.next())
+            for (int c = 0; c < 7; ++c) sum += q.value(c).toDouble();
+        q.finish();
         return sum;
     }
+    Profit profitFigures()
+    {
+        figures.run({});
+        figures.next();
+        Profit f{};
+        f.netsales = figures.number(0);
+        f.biayaop = figures.number(1);
+        f.prive = figures.number(2);
+        f.lama = figures.number(3);
+        figures.finish();
+        f.labarugi = f.netsales - f.biayaop;
+        f.baru = f.labarugi + f.lama - f.prive;
+        clearProfit.changed({});
+        profit.changed({f.netsales, f.biayaop, f.labarugi, f.prive, f.lama, f.baru});
+        return f;
+    }
+    void trialBalanceRows(const QString &from, const QString &to)
+    {
+        clear.changed({});
+        head.changed({"ASSET"});
+        int n = tbAsset.changed({0, from, to});
+        blank.changed({});
+        head.changed({"LIABILITY"});
+        n += tbLiability.changed({n, from, to});
+        blank.changed({});
+        head.changed({"MODAL"});
+        tbModal.changed({n, from, to});
+        blank.changed({});
+        head.changed({"PENDAPATAN"});
+        tbRevenue.changed({from, to});
+        blank.changed({});
+        head.changed({"BIAYA"});
+        tbExpense.changed({from, to});
+    }
+    void balanceSheetRows(const QString &from, const QString &to, const Profit &f)
+    {
+        clear.changed({});
+        head.changed({"ASSET"});
+        int n = bsAsset.changed({0, from, to});
+        blank.changed({});
+        head.changed({"LIABILITY"});
+        n += bsLiability.changed({n, from, to});
+        blank.changed({});
+        head.changed({"MODAL"});
+        bsModal.changed({f.baru + f.prive, n, from, to});
+    }
+    double trialBalance(const QString &from, const QString &to)
+    {
+        tx.begin.run();
+        opened(from, to);
+        trialBalanceRows(from, to);
+        const double sum = readRows(read);
+        tx.commit.run();
+        return sum;
+    }
+    double profitAndLoss()
+    {
+        tx.begin.run();
+        profitFigures();
+        const double sum = readRows(readProfit);
+        tx.commit.run();
+        return sum;
+    }
+    double balanceSheet(const QString &from, const QString &to)
+    {
+        tx.begin.run();
+        opened(from, to);
+        balanceSheetRows(from, to, profitFigures());
+        const double sum = readRows(read);
+        tx.commit.run();
+        return sum;
+    }
+    bench::RawTransaction tx;
 };
 
-// The closing's selects and inserts as plain statements in one transaction.
+// The closing as plain statements in one transaction: the trial balance and
+// the balance sheet written, archived and read as the statements above, the
+// profit row and its archive, the capital carried into January with its
+// line, every revenue and expense account closed, and the history row.
 double plainClosing()
 {
     QElapsedTimer t;
     t.start();
-    const QStringList accounts = chartAccounts();
-    bench::RawTransaction tx;
-    bench::Raw month{QStringLiteral("select saldoakhir from kasakun where codeacct = ? and transdate >= ? and "
-                                      "transdate <= ? order by id limit 1")};
-    bench::Raw archive{QStringLiteral("insert into neracaarchive (name, type, amount, amount2, transdate, "
-                                        "keteranganperiode) values (?, ?, ?, ?, ?, 'P')")};
-    bench::Raw update{QStringLiteral("update kasakun set mutasidebit = round(mutasidebit + ?, 2), saldoakhir = "
-                                       "round(saldoakhir - ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
+    PlainStatements s;
+    bench::Raw right{QStringLiteral("select manageakunting from employee where id = ?")};
+    bench::Raw closed{QStringLiteral("select id from historytutupbuku where transdateakhir = ?")};
+    bench::Raw lastClosed{QStringLiteral("select max(transdateakhir) from historytutupbuku")};
+    const QString archiveSql = QStringLiteral("insert into %1 (name, type, amount, amount2, transdate, "
+                                              "keteranganperiode) select coalesce(name, ''), coalesce(type, ''), "
+                                              "coalesce(amount, 0), coalesce(amount2, 0), ?, ? from %2 order by id");
+    bench::Raw trialArchive{archiveSql.arg(QStringLiteral("neracasaldoarchive"), s.work)};
+    bench::Raw sheetArchive{archiveSql.arg(QStringLiteral("neracaarchive"), s.work)};
+    bench::Raw profitArchive{QStringLiteral("insert into labarugiarchive (netsales, cogs, biayaop, biayalain, "
+                                            "pendapatanlain, labarugi, prive, modalasetlama, modalasetbaru, "
+                                            "transdate, keteranganperiode) values (?, 0, ?, 0, 0, ?, ?, ?, ?, ?, ?)")};
+    bench::Raw capitalRow{QStringLiteral("select id from kasakun where codeacct = ? and transdate >= ? and "
+                                         "transdate <= ? order by id limit 1")};
+    bench::Raw capitalNew{QStringLiteral("insert into kasakun (codeacct, transdate, mutasidebit, mutasicredit, "
+                                         "saldoawal, saldoakhir, jenis) values (?, ?, 0, 0, ?, ?, 'Akun')")};
+    bench::Raw capitalUpdate{QStringLiteral("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), "
+                                            "saldoawal = ? where id = ?")};
+    bench::Raw counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
+    bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
     bench::Raw line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
-                                     "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, 2026, ?, 'MENUTUP', ?, 'd', "
-                                     "?, '', 'Akun', '')")};
+                                   "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', 'Akun', "
+                                   "?)")};
+    bench::Raw balances{QStringLiteral("select '400.002' as type, 1 as head, (select k.saldoakhir from kasakun k where "
+                                       "k.codeacct = '400.002' and k.transdate >= ? and k.transdate <= ? order by k.id "
+                                       "limit 1) as b union all select * from (select c.type, 2, %1 from "
+                                       "pendapatanlist c order by c.recid) r union all select * from (select c.type, "
+                                       "3, %1 from expenselist c order by c.recid) e")
+                           .arg(QLatin1String(kMonthBalance))};
+    bench::Raw update{QStringLiteral("update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
+                                     "round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct "
+                                     "= ? and transdate >= ? and transdate <= ?")};
+    bench::Raw history{QStringLiteral("select id from historytutupbuku where keteranganperiode = ?")};
+    bench::Raw historyNew{QStringLiteral("insert into historytutupbuku (transdateawal, transdateakhir, "
+                                         "keteranganperiode) values (?, ?, ?)")};
     const QString from = bench::dateText(QDate(2026, 12, 1)), to = bench::dateText(kToday);
-    tx.begin.run();
-    for (int pass = 0; pass < 2; ++pass)
-        for (const QString &a : accounts) {
-            const double b = month.scalar({a, from, to}).toDouble();
-            archive.changed({a, a, b, 0.0, to});
-        }
-    int ticket = 900000;
-    for (const QString &a : accounts) {
-        if (!a.startsWith('5') && !a.startsWith('6')) continue;
-        const double b = month.scalar({a, from, to}).toDouble();
-        update.changed({b, b, a, from, to});
-        line.changed({++ticket, to, QStringLiteral("MA261231%1").arg(ticket), a, b});
+    const QString period = QStringLiteral("01 Jan 2026 - 31 Dec 2026");
+    s.tx.begin.run();
+    right.scalar({1});
+    closed.scalar({to});
+    lastClosed.scalar({});
+    s.opened(from, to);
+    s.trialBalanceRows(from, to);
+    trialArchive.changed({to, period});
+    const PlainStatements::Profit f = s.profitFigures();
+    profitArchive.changed({f.netsales, f.biayaop, f.labarugi, f.prive, f.lama, f.baru, to, period});
+    s.balanceSheetRows(from, to, f);
+    sheetArchive.changed({to, period});
+    // The capital of January.
+    const QString jan = bench::dateText(QDate(2027, 1, 1)), janEnd = bench::dateText(QDate(2027, 1, 31));
+    const QVariant capital = capitalRow.scalar({QStringLiteral("400.001"), jan, janEnd});
+    if (capital.isNull()) capitalNew.changed({QStringLiteral("400.001"), jan, f.baru, f.baru});
+    else capitalUpdate.changed({f.baru, f.baru, capital});
+    const QVariant next = counter.scalar({QStringLiteral("Akun"), 2027});
+    const int nextTicket = next.isNull() ? 1 : next.toInt() + 1;
+    const QString sym = symbol.scalar({QStringLiteral("mutasiakun")}).toString();
+    line.changed({nextTicket, jan, 2027, sym + QStringLiteral("270101") + QString::number(nextTicket).rightJustified(5, '0'),
+                  QStringLiteral("MODAL AWAL"), QStringLiteral("400.001"), QStringLiteral("k"), f.baru, QVariant()});
+    // The closing lines.
+    QVariantList p{from, to, from, to, from, to};
+    QList<std::tuple<QString, QString, double>> closing;
+    balances.run(p);
+    while (balances.next()) {
+        // It runs after the engine's closing, which left these balances at 0:
+        // every account gets its line, as the engine's closing wrote them.
+        const double b = balances.number(2);
+        const int head = int(balances.number(1));
+        const QString closingSide = head == 2 ? QStringLiteral("d") : QStringLiteral("k");
+        const QString other = head == 2 ? QStringLiteral("k") : QStringLiteral("d");
+        closing.append({balances.value(0).toString(), b > 0 ? closingSide : other, std::abs(b)});
     }
-    tx.commit.run();
+    balances.finish();
+    const QVariant max = counter.scalar({QStringLiteral("Akun"), 2026});
+    int ticket = max.isNull() ? 1 : max.toInt() + 1;
+    const QString closingSym = symbol.scalar({QStringLiteral("mutasiakun")}).toString();
+    for (const auto &[account, side, amount] : closing) {
+        const bool d = side == QLatin1String("d");
+        update.changed({d ? amount : 0.0, d ? 0.0 : amount, (account.startsWith('5') == d ? -1 : 1) * amount, account,
+                        from, to});
+        line.changed({ticket, to, 2026, closingSym + QStringLiteral("261231") + QString::number(ticket).rightJustified(5, '0'),
+                      QStringLiteral("MENUTUP AKUN ") + account, account, side, amount, QString()});
+        ++ticket;
+    }
+    if (history.scalar({period}).isNull()) historyNew.changed({QStringLiteral("2026-01-01"), to, period});
+    s.tx.commit.run();
     return t.nsecsElapsed() / 1e9;
 }
 
@@ -199,30 +404,37 @@ bench::Figures run(const bench::Place &place, bool busy, int journals, int lines
     }
     out.append({QStringLiteral("journal of 4 lines"), {engineNs / 1e6 / journals, plainNs / 1e6 / journals}});
 
-    // Statements of each month.
-    double tb = 0, pl = 0, bs = 0, pst = 0;
+    // Statements of each month, each beside its plain statements.
+    double tb = 0, pl = 0, bs = 0, ptb = 0, ppl = 0, pbs = 0;
     {
-        RawStatement statement;
+        PlainStatements plain;
         const QDate start(2026, 1, 1);
         for (int m = 1; m <= 12; ++m) {
             const QDate end = QDate(2026, m, 1).addMonths(1).addDays(-1);
+            const QString from = bench::dateText(QDate(2026, m, 1)), to = bench::dateText(end);
             t.start();
             journal::buildTrialBalance(start, end);
             tb += t.nsecsElapsed() / 1e6;
             t.start();
+            plain.trialBalance(from, to);
+            ptb += t.nsecsElapsed() / 1e6;
+            t.start();
             journal::buildProfitAndLoss(start, end);
             pl += t.nsecsElapsed() / 1e6;
+            t.start();
+            plain.profitAndLoss();
+            ppl += t.nsecsElapsed() / 1e6;
             t.start();
             journal::buildBalanceSheet(start, end);
             bs += t.nsecsElapsed() / 1e6;
             t.start();
-            statement.run(m);
-            pst += t.nsecsElapsed() / 1e6;
+            plain.balanceSheet(from, to);
+            pbs += t.nsecsElapsed() / 1e6;
         }
     }
-    out.append({QStringLiteral("trial balance of a month"), {tb / 12, pst / 12}});
-    out.append({QStringLiteral("profit and loss of a month"), {pl / 12, pst / 12}});
-    out.append({QStringLiteral("balance sheet of a month"), {bs / 12, pst / 12}});
+    out.append({QStringLiteral("trial balance of a month"), {tb / 12, ptb / 12}});
+    out.append({QStringLiteral("profit and loss of a month"), {pl / 12, ppl / 12}});
+    out.append({QStringLiteral("balance sheet of a month"), {bs / 12, pbs / 12}});
 
     t.start();
     journal::closeBooks(kToday);

@@ -9,7 +9,9 @@
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 
+#include <QSet>
 #include <QSqlRecord>
+#include <cmath>
 
 namespace journal {
 
@@ -26,37 +28,59 @@ report::Rows statementRows()
     return report::query(QStringLiteral("select * from %1 order by id").arg(statementTable()));
 }
 
-// The statement in the work table copied under the period text.
+// The statement in the work table copied under the period text, many rows
+// to a statement.
 void archiveStatement(const QString &archive, const QDate &today, const QString &period)
 {
     const QString none = QStringLiteral("");
-    for (const QSqlRecord &r : db::rows(QStringLiteral("select * from %1 order by id").arg(statementTable()))) {
-        db::execute(QStringLiteral("insert into %1 (name, type, amount, amount2, transdate, keteranganperiode) "
-                                   "values (?, ?, ?, ?, ?, ?)")
-                        .arg(archive),
-                    {r.value("name").isNull() ? none : r.value("name").toString(),
-                     r.value("type").isNull() ? none : r.value("type").toString(),
-                     db::money(r.value("amount").toDouble()), db::money(r.value("amount2").toDouble()),
-                     db::date(today), period});
+    const auto rows = db::rows(QStringLiteral("select * from %1 order by id").arg(statementTable()));
+    const qsizetype kRowsPerStatement = 100;
+    for (qsizetype from = 0; from < rows.size(); from += kRowsPerStatement) {
+        QString sql = QStringLiteral("insert into %1 (name, type, amount, amount2, transdate, keteranganperiode) values ")
+                          .arg(archive);
+        QVariantList values;
+        for (qsizetype i = from; i < rows.size() && i < from + kRowsPerStatement; ++i) {
+            const QSqlRecord &r = rows[i];
+            if (i > from) sql += QLatin1Char(',');
+            sql += QLatin1String("(?, ?, ?, ?, ?, ?)");
+            values << (r.value("name").isNull() ? none : r.value("name").toString())
+                   << (r.value("type").isNull() ? none : r.value("type").toString())
+                   << db::money(r.value("amount").toDouble()) << db::money(r.value("amount2").toDouble())
+                   << db::date(today) << period;
+        }
+        db::execute(sql, values);
     }
 }
 
 bool above(double v) { return db::money(v) > 0; }
 bool below(double v) { return db::money(v) < 0; }
 
-// Brings an account's month-end balance to 0: a positive balance on the
-// closing side, a negative one by its absolute amount on the other.
-void closeAccount(const QString &account, double balance, const QString &closingSide, const QString &text,
-                  const QDate &today)
-{
-    if (!above(balance) && !below(balance)) return;
-    const QString other = closingSide == QLatin1String("d") ? QStringLiteral("k") : QStringLiteral("d");
-    const QString side = above(balance) ? closingSide : other;
-    const double amount = db::money(std::abs(balance));
-    const QString number = core::createNomorDokumen(QStringLiteral("mutasiakun"), core::dateValueText(today));
-    ledger::updateKasAkun(amount, account, side, QStringLiteral("Akun"));
-    ledger::insertMutasiAkun(text, amount, side, number, account, QStringLiteral("Akun"), today);
-}
+// Brings month-end balances to 0 in the order given: a positive balance on
+// the closing side, a negative one by its absolute amount on the other. The
+// lines are posted together (numbered in turn, as one by one); an account
+// met a second time is closed from its balance after the lines before it.
+struct AccountCloser {
+    QDate today, end;
+    QList<ledger::PostingLine> lines;
+    QSet<QString> seen;
+
+    void close(const QString &account, double balance, const QString &closingSide, const QString &text)
+    {
+        if (seen.contains(account.toLower())) {
+            post();
+            balance = ledger::getSaldoAkhirBulan(account, end);
+        }
+        seen.insert(account.toLower());
+        if (!above(balance) && !below(balance)) return;
+        const QString other = closingSide == QLatin1String("d") ? QStringLiteral("k") : QStringLiteral("d");
+        lines.append({account, above(balance) ? closingSide : other, db::money(std::abs(balance)), text});
+    }
+    void post()
+    {
+        if (!lines.isEmpty()) ledger::postLines(QString(), lines, QStringLiteral("Akun"), today);
+        lines.clear();
+    }
+};
 
 // The capital the next month starts with: its month row and its "MODAL AWAL" line.
 void carryCapital(double capital, const QDate &today)
@@ -196,19 +220,15 @@ Closing closeBooks(const QDate &today)
 
     carryCapital(p.modalasetbaru, today);
 
+    AccountCloser closer{today, end, {}, {}};
     const QString drawings = QStringLiteral("400.002");
-    closeAccount(drawings, ledger::getSaldoAkhirBulan(drawings, end), QStringLiteral("k"),
-                 QStringLiteral("MENUTUP AKUN 400.002 - PRIVE"), today);
-    for (const QSqlRecord &r : db::rows("select type from pendapatanlist order by recid")) {
-        const QString account = r.value(0).toString().trimmed();
-        closeAccount(account, ledger::getSaldoAkhirBulan(account, end), QStringLiteral("d"),
-                     QStringLiteral("MENUTUP AKUN ") + account, today);
-    }
-    for (const QSqlRecord &r : db::rows("select type from expenselist order by recid")) {
-        const QString account = r.value(0).toString().trimmed();
-        closeAccount(account, ledger::getSaldoAkhirBulan(account, end), QStringLiteral("k"),
-                     QStringLiteral("MENUTUP AKUN ") + account, today);
-    }
+    closer.close(drawings, ledger::getSaldoAkhirBulan(drawings, end), QStringLiteral("k"),
+                 QStringLiteral("MENUTUP AKUN 400.002 - PRIVE"));
+    for (const ledger::AccountBalance &a : ledger::getSaldoAkhirBulanOf(QStringLiteral("pendapatanlist"), end))
+        closer.close(a.account, a.balance, QStringLiteral("d"), QStringLiteral("MENUTUP AKUN ") + a.account);
+    for (const ledger::AccountBalance &a : ledger::getSaldoAkhirBulanOf(QStringLiteral("expenselist"), end))
+        closer.close(a.account, a.balance, QStringLiteral("k"), QStringLiteral("MENUTUP AKUN ") + a.account);
+    closer.post();
 
     if (!insertToHistoryTutupBuku(start, end)) out.result = ClosingResult::HistoryExists;
     tx.commit();

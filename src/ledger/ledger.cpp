@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
 #include <cstdio>
 
 namespace ledger {
@@ -119,21 +120,60 @@ struct ChartAccount {
     int code = 0;
     bool fixed = false;
     QString codeInternal;
+    // Read beside the account when chart() is asked for them.
+    bool hasMonthRow = false;
+    double monthBalance = 0;  // closing balance of the month's row; 0 without one
+    double latestBalance = 0;  // closing balance of the latest dated row; 0 without one
 };
 
-QList<ChartAccount> chart(const QString &table, bool byNumber)
+// What chart() reads beside each account.
+struct ChartBalances {
+    const MonthRange *month = nullptr;
+    bool latest = false;
+};
+
+// The chart of one table with the balances asked, in one statement: the
+// month's and the latest row of each account are found through the account
+// and date index. An account number that its trimming changed is looked up
+// on its own, as the balance helpers do.
+QList<ChartAccount> chart(const QString &table, bool byNumber, const ChartBalances &with = {})
 {
+    QString sql = QStringLiteral("select c.type, c.name, c.code, c.fixed, c.codeInternal");
+    QVariantList params;
+    if (with.month) {
+        const char *const monthRow = "(select k.%1 from kasakun k where k.codeacct = c.type and k.transdate >= ? and "
+                                     "k.transdate <= ? order by k.id limit 1)";
+        sql += QStringLiteral(", ") + QString::fromLatin1(monthRow).arg(QLatin1String("id")) + QStringLiteral(", ") +
+               QString::fromLatin1(monthRow).arg(QLatin1String("saldoakhir"));
+        params << with.month->from() << with.month->to() << with.month->from() << with.month->to();
+    }
+    if (with.latest)
+        sql += QStringLiteral(", (select k.saldoakhir from kasakun k where k.codeacct = c.type "
+                              "order by k.transdate desc, k.id limit 1)");
+    sql += QStringLiteral(" from %1 c order by c.%2").arg(table, byNumber ? QStringLiteral("type") : QStringLiteral("recid"));
     QList<ChartAccount> out;
-    const QString sql = QStringLiteral("select type, name, code, fixed, codeInternal from %1 order by %2")
-                            .arg(table, byNumber ? QStringLiteral("type") : QStringLiteral("recid"));
-    for (const QSqlRecord &r : db::rows(sql)) {
+    for (const QSqlRecord &r : db::rows(sql, params)) {
         ChartAccount a;
         a.table = table;
-        a.number = r.value("type").toString().trimmed();
-        a.name = r.value("name").toString();
-        a.code = r.value("code").toInt();
-        a.fixed = db::isYes(r.value("fixed"));
-        a.codeInternal = r.value("codeInternal").toString();
+        const QVariant type = r.value(0);
+        a.number = type.toString().trimmed();
+        a.name = r.value(1).toString();
+        a.code = r.value(2).toInt();
+        a.fixed = db::isYes(r.value(3));
+        a.codeInternal = r.value(4).toString();
+        const bool asStored = !type.isNull() && a.number == type.toString();
+        int column = 5;
+        if (with.month) {
+            if (asStored) {
+                a.hasMonthRow = !r.value(column).isNull();
+                a.monthBalance = r.value(column + 1).toDouble();
+            } else {
+                a.hasMonthRow = hasMonthRow(a.number, *with.month);
+                a.monthBalance = getSaldoAkhirBulan(a.number, with.month->first);
+            }
+            column += 2;
+        }
+        if (with.latest) a.latestBalance = asStored ? r.value(column).toDouble() : getSaldoAkhirAkun(a.number);
         out.append(a);
     }
     return out;
@@ -181,14 +221,15 @@ QString refusedAccountMessage()
 ProfitAndLoss computeProfitAndLoss()
 {
     ProfitAndLoss p;
-    for (const ChartAccount &a : chart("pendapatanlist", false)) p.netsales += getSaldoAkhirAkun(a.number);
-    for (const ChartAccount &a : chart("expenselist", false)) p.biayaop += getSaldoAkhirAkun(a.number);
+    const ChartBalances latest{nullptr, true};
+    for (const ChartAccount &a : chart("pendapatanlist", false, latest)) p.netsales += a.latestBalance;
+    for (const ChartAccount &a : chart("expenselist", false, latest)) p.biayaop += a.latestBalance;
     p.netsales = db::money(p.netsales);
     p.biayaop = db::money(p.biayaop);
     p.labarugi = db::money(p.netsales - p.biayaop);
-    for (const ChartAccount &a : chart("modallist", false)) {
-        if (isDrawings(a.number)) p.prive = getSaldoAkhirAkun(a.number);
-        else if (isCapital(a.number)) p.modalasetlama = getSaldoAkhirAkun(a.number);
+    for (const ChartAccount &a : chart("modallist", false, latest)) {
+        if (isDrawings(a.number)) p.prive = a.latestBalance;
+        else if (isCapital(a.number)) p.modalasetlama = a.latestBalance;
     }
     p.modalasetbaru = db::money(p.labarugi + p.modalasetlama - p.prive);
     return p;
@@ -209,11 +250,21 @@ struct Line {
     QVariant name, type, code, amount, amount2, nourut;
 };
 
-void writeLine(const QString &table, const Line &l)
+// The lines in order, many to a statement: their ids follow the list.
+void writeLines(const QString &table, const QList<Line> &lines)
 {
-    db::execute(QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) values (?, ?, ?, ?, ?, ?)")
-                  .arg(table),
-              {l.name, l.type, l.code, l.amount, l.amount2, l.nourut});
+    const qsizetype kRowsPerStatement = 100;
+    for (qsizetype from = 0; from < lines.size(); from += kRowsPerStatement) {
+        QString sql = QStringLiteral("insert into %1 (name, type, code, amount, amount2, nourut) values ").arg(table);
+        QVariantList values;
+        for (qsizetype i = from; i < lines.size() && i < from + kRowsPerStatement; ++i) {
+            const Line &l = lines[i];
+            if (i > from) sql += QLatin1Char(',');
+            sql += QLatin1String("(?, ?, ?, ?, ?, ?)");
+            values << l.name << l.type << l.code << l.amount << l.amount2 << l.nourut;
+        }
+        db::execute(sql, values);
+    }
 }
 
 const QVariant kEmpty;
@@ -223,7 +274,7 @@ Line blank() { return {}; }
 QString accountType(const ChartAccount &a) { return QStringLiteral("    ") + a.number; }
 QString sectionName(const ChartAccount &a) { return QStringLiteral(" - ") + a.name; }
 
-QVariant monthBalance(const ChartAccount &a, const QDate &date) { return db::money(getSaldoAkhirBulan(a.number, date)); }
+QVariant monthBalance(const ChartAccount &a) { return db::money(a.monthBalance); }
 
 QString statementTable()
 {
@@ -346,7 +397,7 @@ void postLines(const QString &keterangan, const QList<PostingLine> &lines, const
         for (const PostingLine *l : written) {
             if (!values.isEmpty()) sql += QLatin1Char(',');
             sql += QLatin1String(kMovementMarks);
-            values += movementValues(keterangan, l->side, l->account.trimmed(), db::money(l->amount), bookKind, date,
+            values += movementValues(l->keterangan.isEmpty() ? keterangan : l->keterangan, l->side, l->account.trimmed(), db::money(l->amount), bookKind, date,
                                      core::nomorDokumenText(symbol, date, ticket), ticket);
             ++ticket;
         }
@@ -416,6 +467,18 @@ double getSaldoAkhirBulan(const QString &codeacct, const QDate &date)
     return v.isValid() ? v.toDouble() : 0.0;
 }
 
+QList<AccountBalance> getSaldoAkhirBulanOf(const QString &table, const QDate &date)
+{
+    // Only a chart table's name may reach the SQL text.
+    if (std::none_of(std::begin(kClassTables), std::end(kClassTables),
+                     [&](const char *t) { return table == QLatin1String(t); }))
+        throw db::Error(QStringLiteral("Daftar akun tidak dikenal: ") + table);
+    const MonthRange month = monthOf(date);
+    QList<AccountBalance> out;
+    for (const ChartAccount &a : chart(table, false, {&month})) out.append({a.number, a.monthBalance});
+    return out;
+}
+
 QString getEndOfMonth(const QDate &date)
 {
     int days = 31;
@@ -434,9 +497,11 @@ void fillKasAkunMonth(const QDate &date)
 {
     const MonthRange month = monthOf(date);
     db::Transaction tx;
+    // An account listed twice finds the row its first listing opened.
+    QSet<QString> opened;
     for (const char *table : kClassTables) {
-        for (const ChartAccount &a : chart(QLatin1String(table), true)) {
-            if (a.number.isEmpty() || hasMonthRow(a.number, month)) continue;
+        for (const ChartAccount &a : chart(QLatin1String(table), true, {&month})) {
+            if (a.number.isEmpty() || a.hasMonthRow || opened.contains(a.number.toLower())) continue;
             // Opened from the month before it, never from a later month.
             const QVariant earlier = db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
                                                "order by transdate desc, id desc limit 1",
@@ -444,6 +509,7 @@ void fillKasAkunMonth(const QDate &date)
             if (!earlier.isValid()) continue;
             const double balance = earlier.toDouble();
             insertMonthRow(a.number, date, balance, 0, 0, balance, bookKindOf(a.table, a.number, a.code));
+            opened.insert(a.number.toLower());
         }
     }
     tx.commit();
@@ -452,40 +518,43 @@ void fillKasAkunMonth(const QDate &date)
 void createNeracaSaldo(const QDate &fromDate, const QDate &toDate)
 {
     Q_UNUSED(fromDate);
+    const MonthRange month = monthOf(toDate);
     db::Transaction tx;
     const QString table = statementTable();
+    QList<Line> lines;
     int nourut = 0;
     const QString dash = QStringLiteral("-");
 
-    writeLine(table, header("ASSET"));
-    for (const ChartAccount &a : chart("assetlist", true))
-        writeLine(table, {sectionName(a), accountType(a), dash, monthBalance(a, toDate), kEmpty, ++nourut});
-    writeLine(table, blank());
+    lines << header("ASSET");
+    for (const ChartAccount &a : chart("assetlist", true, {&month}))
+        lines << Line{sectionName(a), accountType(a), dash, monthBalance(a), kEmpty, ++nourut};
+    lines << blank();
 
-    writeLine(table, header("LIABILITY"));
-    for (const ChartAccount &a : chart("liabilitylist", true))
-        writeLine(table, {sectionName(a), accountType(a), dash, kEmpty, monthBalance(a, toDate), ++nourut});
-    writeLine(table, blank());
+    lines << header("LIABILITY");
+    for (const ChartAccount &a : chart("liabilitylist", true, {&month}))
+        lines << Line{sectionName(a), accountType(a), dash, kEmpty, monthBalance(a), ++nourut};
+    lines << blank();
 
-    writeLine(table, header("MODAL"));
-    for (const ChartAccount &a : chart("modallist", true)) {
+    lines << header("MODAL");
+    for (const ChartAccount &a : chart("modallist", true, {&month})) {
         if (a.fixed) continue;
         if (isDrawings(a.number))
-            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, monthBalance(a, toDate), kEmpty, ++nourut});
+            lines << Line{sectionName(a), accountType(a), a.codeInternal, monthBalance(a), kEmpty, ++nourut};
         else
-            writeLine(table, {sectionName(a), accountType(a), dash, kEmpty, monthBalance(a, toDate), ++nourut});
+            lines << Line{sectionName(a), accountType(a), dash, kEmpty, monthBalance(a), ++nourut};
     }
-    writeLine(table, blank());
+    lines << blank();
 
     const QString indent = QStringLiteral("    ");
-    writeLine(table, header("PENDAPATAN"));
-    for (const ChartAccount &a : chart("pendapatanlist", true))
-        writeLine(table, {indent + a.name, accountType(a), kEmpty, kEmpty, monthBalance(a, toDate), kEmpty});
-    writeLine(table, blank());
+    lines << header("PENDAPATAN");
+    for (const ChartAccount &a : chart("pendapatanlist", true, {&month}))
+        lines << Line{indent + a.name, accountType(a), kEmpty, kEmpty, monthBalance(a), kEmpty};
+    lines << blank();
 
-    writeLine(table, header("BIAYA"));
-    for (const ChartAccount &a : chart("expenselist", true))
-        writeLine(table, {indent + a.name, accountType(a), kEmpty, monthBalance(a, toDate), kEmpty, kEmpty});
+    lines << header("BIAYA");
+    for (const ChartAccount &a : chart("expenselist", true, {&month}))
+        lines << Line{indent + a.name, accountType(a), kEmpty, monthBalance(a), kEmpty, kEmpty};
+    writeLines(table, lines);
     tx.commit();
 }
 
@@ -506,39 +575,44 @@ ProfitAndLoss createLabaRugiFigures(const QDate &fromDate, const QDate &toDate)
 
 void createNeraca(const QDate &fromDate, const QDate &toDate)
 {
+    Q_UNUSED(fromDate);
+    const MonthRange month = monthOf(toDate);
     db::Transaction tx;
     // Capital plus profit comes from figures computed here, not from the
     // shared labarugi row another report may have rewritten.
     const ProfitAndLoss p = computeProfitAndLoss();
     const QString table = statementTable();
+    QList<Line> lines;
     int nourut = 0;
     const QString none = QString(QLatin1String(""));
 
-    writeLine(table, header("ASSET"));
-    for (const ChartAccount &a : chart("assetlist", true))
-        writeLine(table, {sectionName(a), accountType(a), none, monthBalance(a, toDate), kEmpty, ++nourut});
-    writeLine(table, blank());
+    lines << header("ASSET");
+    for (const ChartAccount &a : chart("assetlist", true, {&month}))
+        lines << Line{sectionName(a), accountType(a), none, monthBalance(a), kEmpty, ++nourut};
+    lines << blank();
 
-    writeLine(table, header("LIABILITY"));
-    for (const ChartAccount &a : chart("liabilitylist", true))
-        writeLine(table, {sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a, toDate), ++nourut});
-    writeLine(table, blank());
+    lines << header("LIABILITY");
+    for (const ChartAccount &a : chart("liabilitylist", true, {&month}))
+        lines << Line{sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a), ++nourut};
+    lines << blank();
 
-    writeLine(table, header("MODAL"));
-    for (const ChartAccount &a : chart("modallist", true)) {
+    lines << header("MODAL");
+    for (const ChartAccount &a : chart("modallist", true, {&month})) {
         if (a.fixed) continue;
         if (isDrawings(a.number))
-            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, monthBalance(a, toDate), kEmpty, ++nourut});
+            lines << Line{sectionName(a), accountType(a), a.codeInternal, monthBalance(a), kEmpty, ++nourut};
         else if (isCapital(a.number))
-            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, kEmpty,
-                              db::money(p.modalasetbaru + p.prive), ++nourut});
+            lines << Line{sectionName(a), accountType(a), a.codeInternal, kEmpty, db::money(p.modalasetbaru + p.prive),
+                          ++nourut};
         else
-            writeLine(table, {sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a, toDate), ++nourut});
+            lines << Line{sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a), ++nourut};
     }
+    writeLines(table, lines);
 
-    // The profit and loss row is left as of the period after the last closing.
-    const QDate lastClosing = db::toDate(db::scalar("select max(transdate) from neracaarchive"));
-    createLabaRugi(lastClosing.isValid() ? lastClosing.addDays(1) : fromDate, today());
+    // The profit and loss row is left as of the period after the last
+    // closing; its figures are the current balances whatever the period, so
+    // they are the ones computed above.
+    writeProfitAndLoss(p);
     tx.commit();
 }
 

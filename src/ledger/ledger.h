@@ -36,6 +36,7 @@ struct PostingLine {
     QString account;
     QString side;
     double amount = 0;
+    QString keterangan;  // the line's own text; empty takes the document's
 };
 // Posts a document's lines to one book (bookKind as for updateKasAkun), in
 // order, with the same result as updateKasAkun followed by a movement line
@@ -57,6 +58,14 @@ QStringList getAcctProperties(const QStringList &roles);
 double getSaldoAkhirAkun(const QString &codeacct);
 // Closing balance of the account's row in the date's month; 0 without one.
 double getSaldoAkhirBulan(const QString &codeacct, const QDate &date);
+// The accounts of one chart table ("assetlist" ... "expenselist") in the
+// order they were entered, each with its getSaldoAkhirBulan of the date's
+// month, read together.
+struct AccountBalance {
+    QString account;
+    double balance = 0;
+};
+QList<AccountBalance> getSaldoAkhirBulanOf(const QString &table, const QDate &date);
 // Last day of the date's month as "m/d/yyyy".
 QString getEndOfMonth(const QDate &date);
 
