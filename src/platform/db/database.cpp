@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/db/casefold.h"
+#include "platform/db/cellstore.h"
 #include "platform/db/datalink.h"
 #include "platform/db/dialect.h"
 
@@ -289,6 +290,7 @@ public:
         return m_entry->columns;
     }
     int changes() const { return sqlite3_changes(g_sqlite); }
+    sqlite3_stmt *statement() const { return m_stmt; }
     qint64 lastInsertId() const { return sqlite3_last_insert_rowid(g_sqlite); }
 
 private:
@@ -600,25 +602,86 @@ QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
 QSqlRecord eachRow(const QString &sql, const QVariantList &params, const RowVisitor &row,
                    const std::function<void(const QSqlRecord &names)> &columnsFirst)
 {
+    return eachCell(
+        sql, params,
+        [&](const Cells &cells) { return row([&cells](int column) { return cells.value(column); }); }, columnsFirst);
+}
+
+QSqlRecord eachCell(const QString &sql, const QVariantList &params, const std::function<bool(const Cells &row)> &row,
+                    const std::function<void(const QSqlRecord &names)> &columnsFirst)
+{
+    Cells cells;
     if (raw()) {
         RawRun r(sql, params);
         const QSqlRecord fields = r.columns();
         if (columnsFirst) columnsFirst(fields);
-        const std::function<QVariant(int)> value = [&r](int c) { return r.value(c); };
+        cells.m_stmt = r.statement();
         while (r.next())
-            if (!row(value)) break;
+            if (!row(cells)) break;
         return fields;
     }
     QSqlQuery q = prepare(sql, params);
     QSqlRecord fields = q.record();
     for (int c = 0; c < fields.count(); ++c) fields.setValue(c, QVariant());
     if (columnsFirst) columnsFirst(fields);
-    const std::function<QVariant(int)> value = [&q](int c) { return q.value(c); };
-    while (q.next())
-        if (!row(value)) break;
+    cells.m_query = &q;
+    cells.m_row.resize(fields.count());
+    while (q.next()) {
+        cells.m_read.fill(false, fields.count());
+        if (!row(cells)) break;
+    }
     q.finish();
     return fields;
 }
+
+// On the server each value is taken from Qt once per row.
+const QVariant &Cells::held(int column) const
+{
+    if (!m_read[column]) {
+        m_row[column] = m_query->value(column);
+        m_read[column] = true;
+    }
+    return m_row[column];
+}
+
+Cells::Kind Cells::kind(int column) const
+{
+    if (m_stmt) {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER: return Integer;
+        case SQLITE_FLOAT: return Real;
+        case SQLITE_NULL: return Null;
+        case SQLITE_BLOB: return Other;
+        default: return Text;
+        }
+    }
+    const QVariant &v = held(column);
+    switch (v.typeId()) {
+    case QMetaType::LongLong: return v.isNull() ? Other : Integer;
+    case QMetaType::Double: return v.isNull() ? Other : Real;
+    case QMetaType::QString: return v.isNull() ? Null : Text;
+    default: return Other;
+    }
+}
+
+qint64 Cells::integer(int column) const
+{
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : held(column).toLongLong();
+}
+
+double Cells::real(int column) const { return m_stmt ? sqlite3_column_double(m_stmt, column) : held(column).toDouble(); }
+
+QByteArrayView Cells::text(int column) const
+{
+    if (m_stmt) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
+    }
+    m_utf8 = held(column).toString().toUtf8();
+    return m_utf8;
+}
+
+QVariant Cells::value(int column) const { return m_stmt ? columnValue(m_stmt, column) : held(column); }
 
 bool exists(const QString &sql, const QVariantList &params)
 {

@@ -393,6 +393,7 @@ void Report::load(const QString &name, const QByteArray &json)
     m_sectionSuppressed.clear();
     for (const Section &s : d.sections) m_sectionSuppressed.insert(s.name.toLower(), s.suppressed);
     m_rows = Rows();
+    m_ordering.reset();
     m_title.clear();
     m_subtitle.clear();
 }
@@ -421,9 +422,17 @@ void defineLayout(const QString &name, const QByteArray &json)
 
 // ---------------------------------------------------------------- run state
 
-void Report::discardSavedData() { m_rows = Rows(); }
+void Report::discardSavedData()
+{
+    m_rows = Rows();
+    m_ordering.reset();
+}
 
-void Report::setDataSource(Rows rows) { m_rows = std::move(rows); }
+void Report::setDataSource(Rows rows)
+{
+    m_rows = std::move(rows);
+    m_ordering.reset();
+}
 
 bool Report::hasObject(const QString &name) const { return m_objectIndex.contains(name.toLower()); }
 
@@ -545,6 +554,19 @@ QString valueText(const ReportObject &o, const QVariant &v)
 
 QVariant FormatEvent::value(const QString &column) const { return m_report->m_rows.value(m_row, column); }
 
+// A group column's value of one row.
+struct GroupKey {
+    QString text;  // case-folded, so texts compare ignoring letter case
+    double number = 0;
+    bool isNumber = false;
+    bool isNull = false;
+};
+
+struct Ordering {
+    QList<QList<GroupKey>> keys;  // per group level, per row
+    QList<int> order;             // row order (grouped rows sorted)
+};
+
 // One pass over the rows. It places the objects of every page, of one page
 // only (the pass stops after it), or of none: the page breaks and the page
 // count come out the same, since texts never move a section.
@@ -554,24 +576,30 @@ public:
 
     Formatter(const Report &r, const QDate &printDate, int placePage = kEveryPage)
         : m_r(r), m_rows(r.m_rows), m_objects(r.m_objects), m_sectionSuppressed(r.m_sectionSuppressed),
-          m_handler(handlers().value(r.m_name.toLower())), m_placePage(placePage)
+          m_handler(handlers().value(r.m_name.toLower())), m_placePage(placePage), m_keys(r.ordering().keys),
+          m_order(r.ordering().order)
     {
         m_doc.layout = r.m_name;
         m_doc.pageSize = r.m_design.page;
         m_roll = r.m_design.page.height() <= 0;
         m_printDate = printDate.isValid() ? printDate : QDate::currentDate();
-        groupKeys();
-        orderRows();
     }
+    // The group keys and the order of a report's rows.
+    static Ordering order(const Report &r);
 
     // The document; page-number fields count `pageCount` pages, or the pages made when 0.
     Document run(int pageCount = 0);
     ReportObject &object(const QString &name)
     {
-        auto it = m_r.m_objectIndex.find(name.toLower());
-        if (it == m_r.m_objectIndex.end())
-            throw Error(QStringLiteral("Layout %1 tidak punya objek %2").arg(m_r.m_name, name));
-        return m_objects[it.value()];
+        // Handlers ask for the same few names on every row: each is lowered once a pass.
+        auto known = m_named.constFind(name);
+        if (known == m_named.cend()) {
+            auto it = m_r.m_objectIndex.find(name.toLower());
+            if (it == m_r.m_objectIndex.end())
+                throw Error(QStringLiteral("Layout %1 tidak punya objek %2").arg(m_r.m_name, name));
+            known = m_named.insert(name, it.value());
+        }
+        return m_objects[known.value()];
     }
     void setSuppressed(const QString &name, bool s)
     {
@@ -581,16 +609,8 @@ public:
     }
 
 private:
-    // A group column's value of one row, read once per pass.
-    struct Key {
-        QString text;  // case-folded, so texts compare ignoring letter case
-        double number = 0;
-        bool isNumber = false;
-        bool isNull = false;
-    };
+    using Key = GroupKey;
     static int compare(const Key &a, const Key &b);
-    void groupKeys();
-    void orderRows();
     bool sameGroup(int level, int a, int b) const;  // level 1-based
     bool placing() const { return m_placePage == kEveryPage || m_placePage == int(m_doc.pages.size()) - 1; }
     bool pastPlacedPage() const { return m_placePage >= 0 && int(m_doc.pages.size()) > m_placePage + 1; }
@@ -616,8 +636,8 @@ private:
     Document m_doc;
     bool m_roll = false;
     QDate m_printDate;
-    QList<QList<Key>> m_keys;       // per group level, per row
-    QList<int> m_order;             // row order (grouped rows sorted)
+    const QList<QList<Key>> &m_keys;  // per group level, per row
+    const QList<int> &m_order;        // row order (grouped rows sorted)
     int m_pos = -1;                 // position in m_order of the current row
     QList<QPair<int, int>> m_group; // per level: [first, last] positions of the current group
     int m_y = 0;
@@ -625,6 +645,7 @@ private:
     bool m_breakPending = false;
     bool m_inPageBand = false;
     mutable QHash<QString, Formula> m_formulaCache;
+    QHash<QString, int> m_named;  // object names as handlers give them
     friend class FormatEvent;
 };
 
@@ -638,17 +659,25 @@ int Formatter::compare(const Key &a, const Key &b)
     return QString::compare(a.text, b.text, Qt::CaseSensitive);
 }
 
-void Formatter::groupKeys()
+const Ordering &Report::ordering() const
 {
-    for (const Report::Group &g : m_r.m_design.groups) {
-        const int c = m_rows.column(g.column);
-        QList<Key> keys(m_rows.count());
+    if (!m_ordering) m_ordering = std::make_shared<const Ordering>(Formatter::order(*this));
+    return *m_ordering;
+}
+
+Ordering Formatter::order(const Report &r)
+{
+    Ordering o;
+    const Rows &rows = r.m_rows;
+    for (const Report::Group &g : r.m_design.groups) {
+        const int c = rows.column(g.column);
+        QList<Key> keys(rows.count());
         // Rows holding one text share its folded key.
         const QString *text = nullptr;
         QString folded;
-        for (int row = 0; row < m_rows.count(); ++row) {
+        for (int row = 0; row < rows.count(); ++row) {
             Key &k = keys[row];
-            if (const QString *t = m_rows.text(row, c)) {
+            if (const QString *t = rows.text(row, c)) {
                 if (t != text) {
                     text = t;
                     folded = t->toCaseFolded();
@@ -656,32 +685,29 @@ void Formatter::groupKeys()
                 k.text = folded;
                 continue;
             }
-            const QVariant v = m_rows.value(row, c);
+            const QVariant v = rows.value(row, c);
             k.text = v.toString().toCaseFolded();
             k.isNumber = isNumber(v);
             k.number = k.isNumber ? v.toDouble() : 0;
             k.isNull = v.isNull();
         }
-        m_keys << keys;
+        o.keys << keys;
     }
-}
-
-void Formatter::orderRows()
-{
-    m_order.resize(m_rows.count());
-    for (int i = 0; i < m_rows.count(); ++i) m_order[i] = i;
+    o.order.resize(rows.count());
+    for (int i = 0; i < rows.count(); ++i) o.order[i] = i;
     int sorted = 0;
-    while (sorted < m_r.m_design.groups.size() && m_r.m_design.groups[sorted].sort) ++sorted;
-    if (sorted == 0) return;
+    while (sorted < r.m_design.groups.size() && r.m_design.groups[sorted].sort) ++sorted;
+    if (sorted == 0) return o;
     auto less = [&](int a, int b) {
         for (int l = 0; l < sorted; ++l) {
-            const int cmp = compare(m_keys[l][a], m_keys[l][b]);
+            const int cmp = compare(o.keys[l][a], o.keys[l][b]);
             if (cmp != 0) return cmp < 0;
         }
         return false;
     };
     // Statements mostly deliver their rows in group order already.
-    if (!std::is_sorted(m_order.begin(), m_order.end(), less)) std::stable_sort(m_order.begin(), m_order.end(), less);
+    if (!std::is_sorted(o.order.begin(), o.order.end(), less)) std::stable_sort(o.order.begin(), o.order.end(), less);
+    return o;
 }
 
 bool Formatter::sameGroup(int level, int a, int b) const

@@ -201,6 +201,7 @@ struct Document {
 };
 
 class Report;
+struct Ordering;
 
 // What a Format handler sees while one section is formatted.
 class FormatEvent {
@@ -306,6 +307,10 @@ private:
     QHash<QString, bool> m_sectionSuppressed;
     Rows m_rows;
     QString m_title, m_subtitle;
+    // The rows' group keys and order, made by the first pass over these rows
+    // and shared by the passes after it (a viewer paginates, then formats a page).
+    const Ordering &ordering() const;
+    mutable std::shared_ptr<const Ordering> m_ordering;
 };
 
 // The one instance of a layout, loaded from ":/layouts/<name>.json" on first

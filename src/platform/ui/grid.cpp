@@ -80,36 +80,41 @@ void PagedQueryModel::setQuery(const QString &sql, const QVariantList &params)
     const QString paged = sql + QStringLiteral(" limit ? offset ?");
     // Read before the reset: a failing statement leaves the list as it was.
     QSqlRecord fields;
-    Page first = readPage(paged, params, 0, kFirstPage, &fields);
+    Store store;
+    const Page first = readPage(paged, params, 0, kFirstPage, store, &fields);
     beginResetModel();
     m_keyset = false;
     m_at = Keyset();
     m_sql = paged;
     m_params = params;
     m_fields = fields;
-    m_values = std::move(first.values);
+    m_store = std::move(store);
     m_rows = first.rows;
     m_more = first.more;
     endResetModel();
 }
 
 PagedQueryModel::Page PagedQueryModel::readPage(const QString &sql, const QVariantList &params, int offset, int count,
-                                                QSqlRecord *fields)
+                                                Store &into, QSqlRecord *fields)
 {
     QVariantList bound = params;
     // One row more than wanted tells whether another page follows.
     bound << count + 1 << offset;
-    QSqlQuery q = db::exec(sql, bound);
-    const QSqlRecord rec = q.record();
-    if (fields) *fields = rec;
-    const int columns = rec.count();
+    int columns = 0;
     Page page;
-    while (page.rows < count && q.next()) {
-        for (int c = 0; c < columns; ++c) page.values.append(q.value(c));
-        ++page.rows;
-    }
-    page.more = page.rows == count && q.next();
-    q.finish();
+    const QSqlRecord rec = db::eachCell(
+        sql, bound,
+        [&](const db::Cells &row) {
+            if (page.rows == count) {
+                page.more = true;
+                return false;
+            }
+            into.append(row, columns);
+            ++page.rows;
+            return true;
+        },
+        [&](const QSqlRecord &names) { columns = names.count(); });
+    if (fields) *fields = rec;
     return page;
 }
 
@@ -124,14 +129,15 @@ void PagedQueryModel::setKeysetQuery(const QString &select, const QString &where
     // column: SQLite puts rows without a value first, the server last.
     at.nullsPart = db::engine() == db::Engine::SQLite ? QList<bool>{true, false} : QList<bool>{false, true};
     QSqlRecord fields;
-    Page first = readKeysetPage(at, params, kFirstPage, &fields);
+    Store store;
+    const Page first = readKeysetPage(at, params, kFirstPage, store, &fields);
     beginResetModel();
     m_keyset = true;
     m_at = at;
     m_sql.clear();
     m_params = params;
     m_fields = fields;
-    m_values = std::move(first.values);
+    m_store = std::move(store);
     m_rows = first.rows;
     m_more = first.more;
     endResetModel();
@@ -140,7 +146,7 @@ void PagedQueryModel::setKeysetQuery(const QString &select, const QString &where
 // Rows with a value and rows without are read as two parts, each continuing
 // after its last row with a range its index answers in order; an "or is
 // null" beside the range would make the engine sort the whole rest instead.
-PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariantList &params, int count,
+PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariantList &params, int count, Store &into,
                                                       QSqlRecord *fields)
 {
     const QString &key = at.order.column;
@@ -167,20 +173,19 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
         const int wanted = count - page.rows + 1;
         bound << wanted;
         int keyColumn = -1, idColumn = -1, columns = 0, got = 0;
-        const QSqlRecord rec = db::eachRow(
+        const int before = page.rows;
+        const QSqlRecord rec = db::eachCell(
             at.select + QStringLiteral(" where (") + at.where + QStringLiteral(") and ") + after + order +
                 QStringLiteral(" limit ?"),
-            bound, [&](const std::function<QVariant(int)> &value) {
+            bound,
+            [&](const db::Cells &row) {
                 ++got;
                 if (page.rows == count) {
                     page.more = true;
                     return false;
                 }
-                for (int c = 0; c < columns; ++c) page.values.append(value(c));
+                into.append(row, columns);
                 ++page.rows;
-                at.started = true;
-                at.key = value(keyColumn);
-                at.id = value(idColumn);
                 return true;
             },
             [&](const QSqlRecord &names) {
@@ -190,6 +195,13 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
                 columns = names.count();
             });
         if (fields && fields->isEmpty()) *fields = rec;
+        // The next page of this part continues after its last row read.
+        if (page.rows > before) {
+            const qsizetype last = into.size() - columns;
+            at.started = true;
+            at.key = into.value(last + keyColumn);
+            at.id = into.value(last + idColumn);
+        }
         if (page.more) break;
         // Fewer rows than asked for: this part is read to its end.
         if (got < wanted) {
@@ -209,11 +221,16 @@ void PagedQueryModel::fetchMore(const QModelIndex &parent)
     Page page;
     const int count = std::clamp(m_rows, kFirstPage, kLargestPage);
     Keyset at = m_at;
+    // The page is read onto the end of the rows, beyond the rows the view
+    // knows; a failed read drops what it appended.
+    const Store::Mark before = m_store.mark();
     // The view asks for rows while it paints or scrolls: an error is shown
     // once and ends the list where it is, instead of leaving the view's event.
     if (!ui::guard([&] {
-            page = m_keyset ? readKeysetPage(at, m_params, count) : readPage(m_sql, m_params, m_rows, count);
+            page = m_keyset ? readKeysetPage(at, m_params, count, m_store)
+                            : readPage(m_sql, m_params, m_rows, count, m_store);
         })) {
+        m_store.truncate(before);
         m_more = false;
         return;
     }
@@ -221,7 +238,6 @@ void PagedQueryModel::fetchMore(const QModelIndex &parent)
     m_more = page.more;
     if (page.rows == 0) return;
     beginInsertRows(QModelIndex(), m_rows, m_rows + page.rows - 1);
-    m_values += page.values;
     m_rows += page.rows;
     endInsertRows();
 }
@@ -231,7 +247,7 @@ QSqlRecord PagedQueryModel::record(int row) const
     QSqlRecord rec = m_fields;
     if (row < 0 || row >= m_rows) return rec;
     const qsizetype base = qsizetype(row) * rec.count();
-    for (int c = 0; c < rec.count(); ++c) rec.setValue(c, m_values.at(base + c));
+    for (int c = 0; c < rec.count(); ++c) rec.setValue(c, m_store.value(base + c));
     return rec;
 }
 
@@ -246,7 +262,7 @@ QVariant PagedQueryModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows || index.column() >= m_fields.count()) return QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
-    return m_values.at(qsizetype(index.row()) * m_fields.count() + index.column());
+    return m_store.value(qsizetype(index.row()) * m_fields.count() + index.column());
 }
 
 QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const

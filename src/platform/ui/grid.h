@@ -10,6 +10,8 @@
 #include <QVariantList>
 #include <functional>
 
+#include "platform/db/cellstore.h"
+
 namespace ui {
 
 struct GridColumn {
@@ -66,12 +68,15 @@ public:
     void fetchMore(const QModelIndex &parent = {}) override;
 
 private:
+    // The rows read so far, row after row; a text is made only for the
+    // cells the view shows (see db::CellStore).
+    using Store = db::CellStore;
     struct Page {
-        QVector<QVariant> values;  // row after row
         int rows = 0;
         bool more = false;  // rows follow this page
     };
-    static Page readPage(const QString &sql, const QVariantList &params, int offset, int count,
+    // Both read their rows onto the end of the store.
+    static Page readPage(const QString &sql, const QVariantList &params, int offset, int count, Store &into,
                          QSqlRecord *fields = nullptr);
     // Where a keyset list stands: the part of the order it reads (rows with a
     // value, or those without) and the last row read there.
@@ -83,14 +88,15 @@ private:
         bool started = false;  // a row of this part has been read
         QVariant key, id;
     };
-    static Page readKeysetPage(Keyset &at, const QVariantList &params, int count, QSqlRecord *fields = nullptr);
+    static Page readKeysetPage(Keyset &at, const QVariantList &params, int count, Store &into,
+                               QSqlRecord *fields = nullptr);
 
     QString m_sql;
     bool m_keyset = false;
     Keyset m_at;
     QVariantList m_params;
     QSqlRecord m_fields;
-    QVector<QVariant> m_values;  // row after row
+    Store m_store;
     int m_rows = 0;
     bool m_more = false;
     QHash<int, QVariant> m_captions;

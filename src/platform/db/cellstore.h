@@ -1,0 +1,82 @@
+#pragma once
+// Rows kept as they were read: each value in its engine's form, a text as its
+// UTF-8 bytes, so holding many rows makes no QVariant and no string per value.
+// A value becomes a QVariant, the same one the statement helpers give, only
+// when it is asked for (a cell on screen, a row a window reads).
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <functional>
+
+struct sqlite3_stmt;
+
+namespace db {
+
+// One row of a select as eachCell reads it: each column's kind and its value
+// in that form, a text as its UTF-8 bytes (valid until the next row), so a
+// reader that keeps many rows makes no QVariant per value. value() is the
+// column as exec() gives it.
+class Cells {
+public:
+    // Null: a null text (the null of SQLite's columns); Integer: a 64-bit
+    // integer; Real: a double; Text: a text; Other: anything else, as value().
+    enum Kind { Null, Integer, Real, Text, Other };
+    Kind kind(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QByteArrayView text(int column) const;
+    QVariant value(int column) const;
+
+private:
+    friend QSqlRecord eachCell(const QString &, const QVariantList &, const std::function<bool(const Cells &)> &,
+                               const std::function<void(const QSqlRecord &)> &);
+    Cells() = default;
+    const QVariant &held(int column) const;
+    sqlite3_stmt *m_stmt = nullptr;
+    QSqlQuery *m_query = nullptr;  // the server's rows, through Qt
+    mutable QList<QVariant> m_row;
+    mutable QList<bool> m_read;
+    mutable QByteArray m_utf8;
+};
+// Calls `row` for each row of a select until it returns false (`columnsFirst`
+// gets the columns' names before the first row); returns those names. On
+// SQLite the values are read straight from its own interface, no copy between.
+QSqlRecord eachCell(const QString &sql, const QVariantList &params, const std::function<bool(const Cells &row)> &row,
+                    const std::function<void(const QSqlRecord &names)> &columnsFirst = {});
+
+
+class CellStore {
+public:
+    // Appends the first `columns` values of a row being read.
+    void append(const Cells &row, int columns);
+    qsizetype size() const { return m_cells.size(); }
+    QVariant value(qsizetype cell) const;
+
+    // How much is stored, to drop what a failed read appended after it.
+    struct Mark {
+        qsizetype cells = 0, texts = 0, others = 0;
+    };
+    Mark mark() const { return {m_cells.size(), m_texts.size(), m_others.size()}; }
+    void truncate(const Mark &m);
+
+private:
+    struct Cell {
+        union {
+            qint64 integer;
+            double real;
+            struct {
+                quint32 at, size;
+            } text;  // in m_texts
+            qsizetype other;  // in m_others
+        };
+        quint8 kind;  // Cells::Kind
+    };
+    QList<Cell> m_cells;
+    QByteArray m_texts;
+    QList<QVariant> m_others;
+};
+
+}  // namespace db
