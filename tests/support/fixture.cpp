@@ -79,7 +79,14 @@ QString newServerDatabase(QString *name)
     // Names come from the process id and a counter only.
     *name = QStringLiteral("norvtest_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     adminExec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(*name));
-    adminExec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(*name));
+    // Copying the template's files costs the server less than writing them
+    // through its log, the default from version 15 on.
+    static const bool fileCopy = [] {
+        QSqlQuery q(serverAdmin());
+        return q.exec(QStringLiteral("show server_version_num")) && q.next() && q.value(0).toInt() >= 150000;
+    }();
+    adminExec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0%2")
+                  .arg(*name, fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString()));
     return QStringLiteral("Provider=PostgreSQL;Data Source=%1:%2;Initial Catalog=%3;User ID=%4")
         .arg(env("NORV_TEST_PGHOST", "127.0.0.1"), env("NORV_TEST_PGPORT", "5432"), *name,
              env("NORV_TEST_PGUSER", "postgres"));
