@@ -244,6 +244,23 @@ public:
                                      sqlite3_column_bytes(m_stmt, column));
         }
     }
+    // Every column of the current row read as its type (a text as its UTF-8
+    // bytes), as a program that shows the rows must at least do.
+    void readRow()
+    {
+        if (m_qt) {
+            for (int c = 0, n = m_qt->record().count(); c < n; ++c) m_sink += m_qt->value(c).isNull() ? 0 : 1;
+            return;
+        }
+        for (int c = 0, n = sqlite3_column_count(m_stmt); c < n; ++c) {
+            switch (sqlite3_column_type(m_stmt, c)) {
+            case SQLITE_INTEGER: m_sink += sqlite3_column_int64(m_stmt, c); break;
+            case SQLITE_FLOAT: m_sink += qint64(sqlite3_column_double(m_stmt, c)); break;
+            case SQLITE_NULL: break;
+            default: m_sink += sqlite3_column_bytes(m_stmt, c) + (sqlite3_column_text(m_stmt, c) ? 1 : 0);
+            }
+        }
+    }
     // Typed reads without a QVariant, for loops over many rows.
     double number(int column) const
     {
@@ -311,6 +328,7 @@ private:
     int m_state = SQLITE_DONE;
     bool m_pending = false;
     int m_changed = 0;
+    qint64 m_sink = 0;  // what readRow read, so the reads stay
 };
 
 // BEGIN and COMMIT as the program issues them: prepared once on SQLite; on

@@ -126,7 +126,10 @@ void measure(const QString &name, const std::function<void()> &window, const QSt
     auto run = [&] {
         plain.run(values);
         int n = 0;
-        while (plain.next()) ++n;
+        while (plain.next()) {
+            plain.readRow();
+            ++n;
+        }
         plain.finish();
         f.rows = n;
     };
