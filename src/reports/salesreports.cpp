@@ -387,8 +387,10 @@ report::Rows goodsList()
 report::Rows stockRecap(int year)
 {
     const DateRange r = yearRange(year);
+    // Items in the order of their description, each with its months: only the
+    // rows of one description are sorted at a time, not a year of rows at once.
     return report::query(QStringLiteral("select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from "
-                                        "saldoitem, inventory where inventory.id = saldoitem.itemid and "
+                                        "inventory cross join saldoitem where inventory.id = saldoitem.itemid and "
                                         "inventory.category = ? and saldoitem.transdate >= ? and saldoitem.transdate < ? "
                                         "order by inventory.itemdesc, saldoitem.transdate, inventory.id"),
                          {kGoods, db::date(r.from), db::date(r.to)});
