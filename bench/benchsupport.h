@@ -672,4 +672,25 @@ inline int guarded(const std::function<void()> &body)
     return 0;
 }
 
+// The process's resident memory in MB: now (VmRSS) and at its peak (VmHWM).
+// resetPeakMemory() makes the peak start again from now, so the peak of one
+// step of a benchmark can be read after it.
+inline QPair<double, double> memoryMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    double now = 0, peak = 0;
+    if (!status.open(QIODevice::ReadOnly)) return {0, 0};
+    for (const QByteArray &l : status.readAll().split('\n')) {
+        const double mb = l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (l.startsWith("VmRSS:")) now = mb;
+        if (l.startsWith("VmHWM:")) peak = mb;
+    }
+    return {now, peak};
+}
+inline void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
 }  // namespace bench

@@ -91,20 +91,6 @@ void run(int rows, const QString &pdfPath)
     std::printf("\n  viewer: page breaks %.1f ms, first page %.1f ms, last page %.1f ms\n", paginate, first, last);
 }
 
-// Resident memory now and at its peak, in MB.
-QPair<double, double> memoryMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    double now = 0, peak = 0;
-    if (!status.open(QIODevice::ReadOnly)) return {0, 0};
-    for (const QByteArray &l : status.readAll().split('\n')) {
-        const double mb = l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-        if (l.startsWith("VmRSS:")) now = mb;
-        if (l.startsWith("VmHWM:")) peak = mb;
-    }
-    return {now, peak};
-}
-
 void stockYear()
 {
     const int items = bench::sized(90000, 300);
@@ -122,7 +108,7 @@ void stockYear()
     }
     QSqlQuery(db::connection()).exec("COMMIT");
     bench::reopen();
-    const auto before = memoryMegabytes();
+    const auto before = bench::memoryMegabytes();
     report::Viewer viewer;
     viewer.resize(900, 700);
     double read = 0, shown = 0, last = 0;
@@ -131,6 +117,8 @@ void stockYear()
     // Twice, as a person asks for it again: the second run replaces the first.
     for (int run = 0; run < 2; ++run) {
         t.restart();
+        // As a report window does: the rows shown go before the new ones are read.
+        viewer.closeReport();
         report::Report &r = report::layout("CRRekapSaldoReport");
         r.discardSavedData();
         r.setDataSource(reports::stockRecap(bench::kYear));
@@ -144,7 +132,7 @@ void stockYear()
         viewer.showLastPage();
         last = t.nsecsElapsed() / 1e6;
     }
-    const auto after = memoryMegabytes();
+    const auto after = bench::memoryMegabytes();
     std::printf("%d rows, %d pages: rows read %.0f ms, first page shown %.0f ms, last page %.0f ms\n", rows,
                 viewer.pageCount(), read, shown, last);
     std::printf("  memory: %.0f MB resident before, %.0f MB with the report open, peak (VmHWM) %.0f MB\n",

@@ -104,8 +104,17 @@ struct Figure {
     QString name;
     double engine = 0, plain = 0;  // ms
     int rows = 0;
+    double peak = 0, plainPeak = 0;  // MB resident at most while each side ran
 };
 QList<Figure> g_figures;
+double g_peak = 0;  // MB, the run's peak before the last reset
+
+// The peak of the run so far, and a new start for the peak of the next step.
+void notePeak()
+{
+    g_peak = std::max(g_peak, bench::memoryMegabytes().second);
+    bench::resetPeakMemory();
+}
 
 double ms(const std::function<void()> &fn)
 {
@@ -121,7 +130,9 @@ void measure(const QString &name, const std::function<void()> &window, const QSt
 {
     Figure f;
     f.name = name;
+    notePeak();
     f.engine = std::min(ms(window), ms(window));
+    f.peak = bench::memoryMegabytes().second;
     bench::Raw plain(plainSql);
     auto run = [&] {
         plain.run(values);
@@ -133,7 +144,9 @@ void measure(const QString &name, const std::function<void()> &window, const QSt
         plain.finish();
         f.rows = n;
     };
+    notePeak();
     f.plain = std::min(ms(run), ms(run));
+    f.plainPeak = bench::memoryMegabytes().second;
     g_figures << f;
 }
 
@@ -205,10 +218,11 @@ void run(bool busy)
     testsupport::loginAs(1);
     ledger::setToday(QDate(bench::kYear, 12, 31));
     core::setDBProperty("DBStart", QStringLiteral("1/1/%1").arg(bench::kYear));
+    notePeak();
     const double s = fill(busy);
     if (busy) bench::reopen();
-    std::printf("\n[%s database%s, filled in %.1f s]\n", busy ? "busy" : "empty",
-                testsupport::onServer() ? ", PostgreSQL" : ", SQLite", s);
+    std::printf("\n[%s database%s, filled in %.1f s, peak %.0f MB]\n", busy ? "busy" : "empty",
+                testsupport::onServer() ? ", PostgreSQL" : ", SQLite", s, bench::memoryMegabytes().second);
     if (busy)
         std::printf("  %d invoices, %d lines, %d receipts\n", db::scalar("select count(*) from salesinfo").toInt(),
                     db::scalar("select count(*) from sales").toInt(),
@@ -273,10 +287,10 @@ void run(bool busy)
     measure("CRInventory goods list", [&] { inv->printbtn->click(); },
             "select * from inventory where category = ? order by itemname", {"BARANG"});
     measure("CRInventory stock recap", [&] { inv->print2btn->click(); },
-            "select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from saldoitem, inventory where "
-            "inventory.id = saldoitem.itemid and saldoitem.transdate >= ? and saldoitem.transdate < ? order by "
-            "inventory.itemdesc",
-            year);
+            "select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from inventory cross join saldoitem "
+            "where inventory.id = saldoitem.itemid and inventory.category = ? and saldoitem.transdate >= ? and "
+            "saldoitem.transdate < ? order by inventory.itemdesc, saldoitem.transdate, inventory.id",
+            QVariantList{"BARANG"} + year);
     measure("CRInventory stock warning", [&] { inv->warninginvbtn->click(); },
             "select inventory.*, vendor.vendorcode from inventory left join vendor on vendor.id = inventory.vendorid "
             "where inventory.qty < inventory.qtymin and inventory.category = ? order by itemname",
@@ -284,21 +298,11 @@ void run(bool busy)
     ui::unloadAll();
 
     std::printf("  plain side: %s\n", bench::plainLabel());
-    std::printf("  %-62s %10s %10s %8s %8s\n", "report (ms)", "window", "plain", "ratio", "rows");
+    std::printf("  %-62s %10s %10s %8s %8s %8s\n", "report (ms)", "window", "plain", "ratio", "rows", "peak MB", "plain MB");
     for (const Figure &f : g_figures)
-        std::printf("  %-62s %10.1f %10.1f %8.1f %8d\n", qPrintable(f.name), f.engine, f.plain,
-                    f.plain > 0 ? f.engine / f.plain : 0.0, f.rows);
+        std::printf("  %-62s %10.1f %10.1f %8.1f %8d %8.0f %8.0f\n", qPrintable(f.name), f.engine, f.plain,
+                    f.plain > 0 ? f.engine / f.plain : 0.0, f.rows, f.peak, f.plainPeak);
     ledger::setToday(QDate());
-}
-
-// The peak resident memory of the run so far, in MB.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray &l : status.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
 }
 
 }  // namespace
@@ -314,6 +318,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::printf("\npeak memory (VmHWM): %.0f MB\n", peakMegabytes());
+    notePeak();
+    std::printf("\npeak memory (VmHWM): %.0f MB\n", g_peak);
     return 0;
 }

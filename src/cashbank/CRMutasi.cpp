@@ -46,6 +46,7 @@ void CRMutasi::CRMutasiReport()
     const QString period = QString::fromLatin1(m >= 0 && m < 12 ? months[m] : "") + b->comboyear->currentText().trimmed();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    CRViewer91->closeReport();
     report::Report &r = printing::bindLayout(QStringLiteral("CRMutasiReport"),
                                              "select * from mutasiakun where codeacct = ? and transdate >= ? and "
                                              "transdate <= ? order by transdate desc, id desc",

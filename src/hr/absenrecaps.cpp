@@ -149,6 +149,7 @@ void LaporanAbsen::printbtn_Click()
     if (!reportRange(startdate, enddate, &from, &to)) return;
     QVariantList params;
     const QString sql = hr::absenRecapSql("Masuk", from, to, params);
+    CRViewer91->closeReport();
     report::Report &r = report::layout("CRRekapAbsenHadirReport");
     r.discardSavedData();
     r.setDataSource(report::query(sql, params));
@@ -200,6 +201,7 @@ void LaporanAbsenTidakHadir::preview(const QString &layout)
         params << emp;
     }
     sql += " order by absen.transdate, absen.id";
+    CRViewer91->closeReport();
     report::Report &r = report::layout(layout);
     r.discardSavedData();
     r.setDataSource(report::query(sql, params));

@@ -33,6 +33,7 @@ void CRGENERALFORM::showReport()
         db::connection();
         const printing::ReportKey run = printing::reportKey(myid->text());
         if (!run) return;
+        CRViewer91->closeReport();
         report::Report &r = run();
         CRViewer91->setReportSource(&r);
         CRViewer91->viewReport();

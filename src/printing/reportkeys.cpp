@@ -26,10 +26,10 @@ ReportKey reportKey(const QString &key) { return keys().value(key); }
 
 report::Report &bindLayout(const QString &layoutName, const QString &sql, const QVariantList &params)
 {
-    report::Rows rows = report::query(sql, params);
+    // The old rows go before the new ones are read.
     report::Report &r = report::layout(layoutName);
     r.discardSavedData();
-    r.setDataSource(std::move(rows));
+    r.setDataSource(report::query(sql, params));
     return r;
 }
 

@@ -24,6 +24,7 @@ void CRInventory::Form_Load() { reports::fillYearList(comboyear); }
 void CRInventory::printbtn_Click()
 {
     const reports::BusyCursor busy;
+    CRViewer91->closeReport();
     const bool prices = Opthargabelijual->isChecked();
     QString layout, title;
     if (Optgrouptype->isChecked()) {
@@ -53,6 +54,7 @@ void CRInventory::print2btn_Click()
         return;
     }
     const reports::BusyCursor busy;
+    CRViewer91->closeReport();
     reports::show(CRViewer91, reports::feed(QStringLiteral("CRRekapSaldoReport"), reports::stockRecap(year),
                                             {core::getNamaUsaha(), QStringLiteral("Rekap Saldo Inventory")}));
 }
@@ -60,6 +62,7 @@ void CRInventory::print2btn_Click()
 void CRInventory::warninginvbtn_Click()
 {
     const reports::BusyCursor busy;
+    CRViewer91->closeReport();
     reports::show(CRViewer91, reports::feed(QStringLiteral("CRinventoryWarningReport"), reports::stockWarning(),
                                             {core::getNamaUsaha(), QStringLiteral("Tabel Inventory Stok Kurang")}));
 }

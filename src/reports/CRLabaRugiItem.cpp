@@ -92,6 +92,7 @@ void CRLabaRugiItem::printbtn_Click()
         c.vendorId = ComboVendorID->itemText(vendor).toLongLong();
     c.outletId = reports::chosenOutletId(ComboOutlet, ComboOutletID);
     c.salesType = reports::chosenSalesType(ComboKategori);
+    CRViewer91->closeReport();
     report::Rows rows = reports::runProfitSummary(c);
 
     report::Report &r = report::layout(QStringLiteral("CRLabaRugiItemReport"));

@@ -77,6 +77,7 @@ void laporan::printbtn_Click()
         return;
     }
     const reports::BusyCursor busy;
+    CRViewer91->closeReport();
     const reports::SalesFilter f = reports::filterOf(startdate, enddate, ComboOutlet, ComboOutletID, ComboKategori);
     reports::TransactionReport run = reports::runTransactionReport(*variant, f);
     report::Report &r = reports::feed(run.layout, std::move(run.rows), {run.heading, run.title, run.period});

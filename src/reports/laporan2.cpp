@@ -68,6 +68,7 @@ void laporan2::printbtn_Click()
         return;
     }
     const reports::BusyCursor busy;
+    CRViewer91->closeReport();
     reports::SalesFilter f;
     f.outletId = reports::chosenOutletId(ComboOutlet, ComboOutletID);
     f.salesType = reports::chosenSalesType(ComboKategori);

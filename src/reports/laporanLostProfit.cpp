@@ -75,6 +75,7 @@ void laporanLostProfit::run(const QString &layout, bool expenseLines)
     p.period = monthly ? reports::monthRange(year, month) : reports::yearRange(year);
     p.outletId = reports::chosenOutletId(ComboOutlet, ComboOutletID);
     p.salesType = reports::chosenSalesType(ComboKategori);
+    CRViewer91->closeReport();
     report::Rows rows = expenseLines ? reports::runLaporanInOut(p) : reports::runLostProfit(p);
 
     report::Report &r = report::layout(layout);

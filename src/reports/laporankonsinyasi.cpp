@@ -86,6 +86,7 @@ void laporankonsinyasi::printbtn_Click()
     }
     if (refused) return;
     const reports::BusyCursor busy;
+    CRViewer91->closeReport();
     const reports::SalesFilter f = reports::filterOf(startdate, enddate, ComboOutlet, ComboOutletID, ComboKategori);
     reports::show(CRViewer91, reports::feed(QStringLiteral("CRMemoTblKonsinyasiReport"),
                                             reports::consignmentSales(supplier, f),

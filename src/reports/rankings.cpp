@@ -63,6 +63,7 @@ void preview(W *w, RankSubject subject)
         return;
     }
     const reports::BusyCursor busy;
+    w->CRViewer91->closeReport();
     const ChartForm form = w->OptTabel->isChecked() ? ChartForm::Table : ChartForm::Chart;
     const RankBasis basis = w->OptKG->isChecked()           ? RankBasis::Quantity
                             : w->OptTransaksi->isChecked() ? RankBasis::Transactions

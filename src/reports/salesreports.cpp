@@ -387,11 +387,26 @@ report::Rows goodsList()
 report::Rows stockRecap(int year)
 {
     const DateRange r = yearRange(year);
-    return report::query(QStringLiteral("select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from "
-                                        "saldoitem, inventory where inventory.id = saldoitem.itemid and "
-                                        "inventory.category = ? and saldoitem.transdate >= ? and saldoitem.transdate < ? "
-                                        "order by inventory.itemdesc, saldoitem.transdate, inventory.id"),
-                         {kGoods, db::date(r.from), db::date(r.to)});
+    const QVariantList params{kGoods, db::date(r.from), db::date(r.to)};
+    if (db::engine() == db::Engine::SQLite) {
+        // Items in the order of their description, each with its months: only
+        // the rows of one description are sorted at a time, not a year of rows.
+        return report::query(QStringLiteral("select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir "
+                                            "from inventory cross join saldoitem where inventory.id = saldoitem.itemid "
+                                            "and inventory.category = ? and saldoitem.transdate >= ? and "
+                                            "saldoitem.transdate < ? order by inventory.itemdesc, saldoitem.transdate, "
+                                            "inventory.id"),
+                             params);
+    }
+    // The server compares case-insensitive names at a price: the items are
+    // ranked by description once, and a year of rows is sorted by that rank
+    // (equal descriptions share it, so the order is the same).
+    return report::query(QStringLiteral("select i.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from (select "
+                                        "inventory.id, inventory.itemdesc, dense_rank() over (order by "
+                                        "inventory.itemdesc) as place from inventory where inventory.category = ?) i "
+                                        "cross join saldoitem where i.id = saldoitem.itemid and saldoitem.transdate >= ? "
+                                        "and saldoitem.transdate < ? order by i.place, saldoitem.transdate, i.id"),
+                         params);
 }
 
 report::Rows stockWarning()

@@ -102,6 +102,9 @@ public:
     // The text of a text value, shared by every row holding the same text;
     // null for any other value.
     const QString *text(int row, int column) const;
+    // Whether both hold the same values (one is a copy of the other); never
+    // for rows without values.
+    bool sharesValues(const Rows &other) const { return m_count > 0 && m_cells.constData() == other.m_cells.constData(); }
 
 private:
     friend class RowsPacker;

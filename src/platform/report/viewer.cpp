@@ -129,7 +129,26 @@ Viewer::Viewer(QWidget *parent) : QWidget(parent)
     refresh();
 }
 
+Viewer::~Viewer() { releaseShown(); }
+
 void Viewer::setReportSource(Report *report) { m_report = report; }
+
+// A layout's shared instance keeps its last rows until they are discarded;
+// once no viewer shows them they would only take memory (a year's report
+// holds a million rows), so the viewer that showed them discards them as it
+// leaves them, unless new rows were given to the layout since.
+void Viewer::releaseShown()
+{
+    if (m_shown && m_source && m_shown->data().sharesValues(m_source->data())) m_shown->discardSavedData();
+    m_shown = nullptr;
+    m_source.reset();
+}
+
+void Viewer::closeReport()
+{
+    m_report = nullptr;
+    setDocument(Document());
+}
 
 void Viewer::viewReport()
 {
@@ -140,8 +159,11 @@ void Viewer::viewReport()
     std::shared_ptr<const Report> source = m_report->snapshot();
     const QDate today = QDate::currentDate();
     Document doc = source->paginate(today);
+    // The same layout shown again keeps the rows it was just given.
+    if (m_shown == m_report) m_shown = nullptr;
     setDocument(std::move(doc));
     m_source = std::move(source);
+    m_shown = m_report;
     m_printDate = today;
     m_laidOut.fill(false, m_doc.pageCount());
     layOut(m_page);
@@ -150,7 +172,7 @@ void Viewer::viewReport()
 
 void Viewer::setDocument(Document doc)
 {
-    m_source.reset();
+    releaseShown();
     m_laidOut.clear();
     m_doc = std::move(doc);
     m_page = m_doc.pageCount() > 0 ? 0 : -1;

@@ -21,6 +21,7 @@ public:
     enum { WholePage = -1, PageWidth = -2 };
 
     explicit Viewer(QWidget *parent = nullptr);
+    ~Viewer() override;
 
     // The report shown; viewReport() formats it (its Format handlers run).
     // It keeps a snapshot of the report as it stands then: the page count
@@ -28,6 +29,11 @@ public:
     void setReportSource(Report *report);
     Report *reportSource() const { return m_report; }
     void viewReport();
+    // Shows nothing, and lets go of the rows it showed; the report's shared
+    // instance lets go of them too when they are still the ones it holds.
+    // A window calls it before it reads a report's rows again, so the old
+    // rows are gone while the new ones are read.
+    void closeReport();
     // Shows an already formatted document (no report source).
     void setDocument(Document doc);
     // The whole document: pages not shown yet are laid out first.
@@ -68,10 +74,13 @@ private:
     Document output();
     void refresh();
     void layOut(int page) const;
+    void releaseShown();
 
     Report *m_report = nullptr;
     // What viewReport() formats from, and when; null for a given document.
     std::shared_ptr<const Report> m_source;
+    // The shared instance m_source was taken from.
+    Report *m_shown = nullptr;
     QDate m_printDate;
     mutable Document m_doc;
     mutable QList<bool> m_laidOut;  // per page; empty when every page is

@@ -27,13 +27,17 @@ TEST_F(InventoryReportTest, ListsWarningAndRecapKeepToGoods)
     EXPECT_EQ(column(warning, "vendorcode"), QStringList({"S01", ""}));
     EXPECT_EQ(column(warning, "vendorname"), QStringList({"Pemasok", ""}));
 
+    // Two items of one description (letter case aside): their months interleave by date.
+    const qint64 twin = addItem("B004", "BARANG SATU", "BARANG", "T1", "GA");
     for (const auto &[item, date, closing] : {std::tuple{item2, "2024-01-31", 7.0}, {item1, "2024-02-29", 3.0},
-                                              {item1, "2024-01-31", 2.0}, {item1, "2023-12-31", 9.0},
+                                              {twin, "2024-03-31", 6.0}, {item1, "2024-01-31", 2.0},
+                                              {twin, "2024-01-31", 5.0}, {item1, "2023-12-31", 9.0},
                                               {service, "2024-01-31", 1.0}})
         db::execute("insert into saldoitem (itemid, transdate, saldoakhir) values (?, ?, ?)", {item, date, closing});
     const auto recap = reports::stockRecap(2024);
-    EXPECT_EQ(column(recap, "itemdesc"), QStringList({"Barang Dua", "Barang Satu", "Barang Satu"}));
-    EXPECT_EQ(column(recap, "saldoakhir"), QStringList({"7", "2", "3"}));
+    EXPECT_EQ(column(recap, "itemdesc"),
+              QStringList({"Barang Dua", "Barang Satu", "BARANG SATU", "Barang Satu", "BARANG SATU"}));
+    EXPECT_EQ(column(recap, "saldoakhir"), QStringList({"7", "2", "5", "3", "6"}));
     EXPECT_EQ(reports::stockRecap(2022).count(), 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -406,6 +407,59 @@ TEST_F(ReportTest, PagesLaidOutWhenShownAreThoseOfTheWholeDocument)
     viewer.exportPdf(dir.filePath("lazy.pdf"));
     EXPECT_GT(QFile(dir.filePath("lazy.pdf")).size(), 0);
     report::registerFormatHandler("TestGroupedLazy", nullptr);
+}
+
+// A layout keeps its rows only while a viewer shows them: the viewer that
+// leaves them (another report, closed, gone) discards them from the shared
+// instance, unless the layout was given other rows since.
+TEST_F(ReportTest, AViewerLetsGoOfTheRowsItLeaves)
+{
+    report::defineLayout("TestHeldA", kGrouped);
+    report::defineLayout("TestHeldB", kGrouped);
+    report::Report &a = report::layout("TestHeldA");
+    report::Report &b = report::layout("TestHeldB");
+    auto viewer = std::make_unique<report::Viewer>();
+    viewer->resize(800, 600);
+    auto view = [&](report::Report &r) {
+        viewer->setReportSource(&r);
+        viewer->viewReport();
+    };
+
+    a.setDataSource(salesRows());
+    view(a);
+    view(a);  // shown again: the rows stay
+    EXPECT_EQ(a.data().count(), 5);
+    b.setDataSource(Rows({"outlet", "kind", "item", "qty", "price"}, {{"C", "x", "c1", 1, 10.0}}));
+    view(b);
+    EXPECT_TRUE(a.data().isEmpty());
+    EXPECT_EQ(b.data().count(), 1);
+    EXPECT_EQ(viewer->pageCount(), 1);
+
+    // New rows given to the layout while the old ones are shown stay.
+    b.setDataSource(salesRows());
+    viewer->closeReport();
+    EXPECT_EQ(viewer->pageCount(), 0);
+    EXPECT_EQ(viewer->reportSource(), nullptr);
+    EXPECT_EQ(b.data().count(), 5);
+
+    // Closing before a run reads again leaves one copy: the shown rows go.
+    view(b);
+    viewer->closeReport();
+    EXPECT_TRUE(b.data().isEmpty());
+
+    // A second viewer keeps showing its own copy when the first one leaves.
+    a.setDataSource(salesRows());
+    view(a);
+    report::Viewer other;
+    other.resize(800, 600);
+    other.setReportSource(&a);
+    other.viewReport();
+    const QStringList shown = other.document().texts();
+    viewer.reset();
+    EXPECT_TRUE(a.data().isEmpty());
+    other.showLastPage();
+    EXPECT_EQ(other.document().texts(), shown);
+    EXPECT_EQ(other.pageCount(), 2);
 }
 
 TEST_F(ReportTest, ChartCarriesItsPointsAndIsDrawnInItsBox)
