@@ -202,33 +202,42 @@ QString refusedAccountMessage()
 
 ProfitAndLoss computeProfitAndLoss()
 {
-    // The current balance of every revenue, expense and equity account, each
-    // class in the order its accounts were entered, in one statement.
+    // The current balance of every revenue and expense account, and the
+    // equity accounts without theirs, in one statement; each class is taken
+    // in the order its accounts were entered.
     static const QString sql = [] {
         QStringList parts;
         for (int cls : {kEquityClass, kRevenueClass, kExpenseClass})
-            parts << QStringLiteral("select %1 as cls, c.recid, c.type, (select k.saldoakhir from kasakun k where "
-                                    "k.codeacct = c.type order by k.transdate desc, k.id limit 1) as b from %2 c")
+            parts << QStringLiteral("select %1, c.recid, c.type, %2 from %3 c")
                          .arg(cls)
+                         .arg(cls == kEquityClass ? QStringLiteral("null")
+                                                  : QStringLiteral("(select k.saldoakhir from kasakun k where "
+                                                                   "k.codeacct = c.type order by k.transdate desc, "
+                                                                   "k.id limit 1)"))
                          .arg(QLatin1String(kClassTables[cls]));
-        return parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2");
+        return parts.join(QStringLiteral(" union all "));
     }();
     struct Balance {
         int cls;
+        qint64 recid;
         QString number;
         double latest;
     };
     QList<Balance> balances;
     QList<qsizetype> retrimmed;
     db::eachRow(sql, {}, [&](const std::function<QVariant(int)> &value) {
+        const int cls = value(0).toInt();
         const QVariant type = value(2);
         const QString number = type.toString().trimmed();
         // A number that its trimming changed is looked up on its own, as the balance helpers do.
-        if (type.isNull() || number != type.toString()) retrimmed.append(balances.size());
-        balances.append({value(0).toInt(), number, value(3).toDouble()});
+        if (cls != kEquityClass && (type.isNull() || number != type.toString())) retrimmed.append(balances.size());
+        balances.append({cls, value(1).toLongLong(), number, value(3).toDouble()});
         return true;
     });
     for (qsizetype i : retrimmed) balances[i].latest = getSaldoAkhirAkun(balances[i].number);
+    std::stable_sort(balances.begin(), balances.end(), [](const Balance &x, const Balance &y) {
+        return x.cls != y.cls ? x.cls < y.cls : x.recid < y.recid;
+    });
 
     ProfitAndLoss p;
     for (const Balance &b : balances) {
@@ -238,10 +247,21 @@ ProfitAndLoss computeProfitAndLoss()
     p.netsales = db::money(p.netsales);
     p.biayaop = db::money(p.biayaop);
     p.labarugi = db::money(p.netsales - p.biayaop);
+    // Drawings and capital: the last account of the list that is each.
+    const Balance *drawings = nullptr, *capital = nullptr;
     for (const Balance &b : balances) {
         if (b.cls != kEquityClass) continue;
-        if (isDrawings(b.number)) p.prive = b.latest;
-        else if (isCapital(b.number)) p.modalasetlama = b.latest;
+        if (isDrawings(b.number)) drawings = &b;
+        else if (isCapital(b.number)) capital = &b;
+    }
+    if (drawings || capital) {
+        const QVariantList both{drawings ? drawings->number : QString(), capital ? capital->number : QString()};
+        const auto found = db::rows("select (select saldoakhir from kasakun where codeacct = ? order by transdate desc, "
+                                    "id limit 1), (select saldoakhir from kasakun where codeacct = ? order by "
+                                    "transdate desc, id limit 1)",
+                                    both);
+        if (drawings) p.prive = found.isEmpty() ? 0.0 : found.first().value(0).toDouble();
+        if (capital) p.modalasetlama = found.isEmpty() ? 0.0 : found.first().value(1).toDouble();
     }
     p.modalasetbaru = db::money(p.labarugi + p.modalasetlama - p.prive);
     return p;
