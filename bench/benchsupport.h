@@ -713,9 +713,19 @@ inline void printProfile(const char *what, int runs, const std::function<void(in
     std::printf("  %s: ms per run %.3f, of which in SQLite %.3f, %.1f statements, %.1f pages read, %.1f written\n",
                 what, wall / 1e6 / runs, total / 1e6 / runs, double(statements) / runs, double(missed) / runs,
                 double(written) / runs);
-    for (const auto &[ns, sql] : order)
+    const bool plans = envNumber("NORV_BENCH_PROFILE", 0) > 1;
+    for (const auto &[ns, sql] : order) {
         std::printf("    %8.4f ms %5.1fx  %s\n", ns / 1e6 / runs, double(profiled[sql].runs) / runs,
                     qPrintable(sql.simplified().left(120)));
+        // NORV_BENCH_PROFILE=2: each statement's plan too.
+        sqlite3_stmt *plan = nullptr;
+        const QByteArray text = "EXPLAIN QUERY PLAN " + sql.toUtf8();
+        if (!plans || sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &plan, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            std::printf("               %s\n", reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
+        sqlite3_finalize(plan);
+    }
     std::fflush(stdout);
 }
 

@@ -9,7 +9,8 @@
 // NORV_BENCH_SMALL=1 shrinks the shop and the number of sales, for a run of
 // seconds under the sanitizers. NORV_BENCH_TRACE=1 prints the statements of
 // one engine save; NORV_BENCH_PROFILE=1 prints the time SQLite spends in each
-// statement of either side, empty and busy, to find what grows. Exits 1 when the plain side does less than the engine; a
+// statement of either side, empty and busy, to find what grows (=2: with
+// each statement's plan). Exits 1 when the plain side does less than the engine; a
 // missed goal is a figure to read, never a failure.
 #include "../benchsupport.h"
 #include "lookup.h"
