@@ -161,6 +161,43 @@ QList<ChartAccount> chart(const QString &table, bool byNumber, const MonthRange 
     return out;
 }
 
+// The charts of several tables with each account's month balance, each
+// table by number, in one statement: one round trip on a server.
+QList<QList<ChartAccount>> chartsByNumber(const QStringList &tables, const MonthRange &month)
+{
+    QStringList parts;
+    QVariantList params;
+    for (int i = 0; i < tables.size(); ++i) {
+        parts << QStringLiteral("select %1, c.type, c.name, c.code, c.fixed, c.codeInternal, (select k.saldoakhir "
+                                "from kasakun k where k.codeacct = c.type and k.transdate >= ? and k.transdate <= ? "
+                                "order by k.id limit 1) from %2 c")
+                     .arg(i)
+                     .arg(tables[i]);
+        params << month.from() << month.to();
+    }
+    QList<QList<ChartAccount>> out(tables.size());
+    QList<QPair<int, qsizetype>> retrimmed;
+    db::eachRow(parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2"), params,
+                [&](const std::function<QVariant(int)> &value) {
+                    const int i = value(0).toInt();
+                    ChartAccount a;
+                    a.table = tables[i];
+                    const QVariant type = value(1);
+                    a.number = type.toString().trimmed();
+                    a.name = value(2).toString();
+                    a.code = value(3).toInt();
+                    a.fixed = db::isYes(value(4));
+                    a.codeInternal = value(5).toString();
+                    a.monthBalance = value(6).toDouble();
+                    if (type.isNull() || a.number != type.toString()) retrimmed.append({i, out[i].size()});
+                    out[i].append(a);
+                    return true;
+                });
+    // A number that its trimming changed is looked up on its own once all is read.
+    for (const auto &[i, n] : retrimmed) out[i][n].monthBalance = getSaldoAkhirBulan(out[i][n].number, month.first);
+    return out;
+}
+
 // Every account of the chart without a row in the month gets one: a zero
 // row when it never had one, else its current balance carried forward.
 void openMonth(const MonthRange &month)
@@ -582,19 +619,23 @@ void createNeracaSaldo(const QDate &fromDate, const QDate &toDate)
     QList<Line> lines;
     int nourut = 0;
     const QString dash = QStringLiteral("-");
+    const auto charts = chartsByNumber({QStringLiteral("assetlist"), QStringLiteral("liabilitylist"),
+                                        QStringLiteral("modallist"), QStringLiteral("pendapatanlist"),
+                                        QStringLiteral("expenselist")},
+                                       month);
 
     lines << header("ASSET");
-    for (const ChartAccount &a : chart("assetlist", true, &month))
+    for (const ChartAccount &a : charts[0])
         lines << Line{sectionName(a), accountType(a), dash, monthBalance(a), kEmpty, ++nourut};
     lines << blank();
 
     lines << header("LIABILITY");
-    for (const ChartAccount &a : chart("liabilitylist", true, &month))
+    for (const ChartAccount &a : charts[1])
         lines << Line{sectionName(a), accountType(a), dash, kEmpty, monthBalance(a), ++nourut};
     lines << blank();
 
     lines << header("MODAL");
-    for (const ChartAccount &a : chart("modallist", true, &month)) {
+    for (const ChartAccount &a : charts[2]) {
         if (a.fixed) continue;
         if (isDrawings(a.number))
             lines << Line{sectionName(a), accountType(a), a.codeInternal, monthBalance(a), kEmpty, ++nourut};
@@ -605,12 +646,12 @@ void createNeracaSaldo(const QDate &fromDate, const QDate &toDate)
 
     const QString indent = QStringLiteral("    ");
     lines << header("PENDAPATAN");
-    for (const ChartAccount &a : chart("pendapatanlist", true, &month))
+    for (const ChartAccount &a : charts[3])
         lines << Line{indent + a.name, accountType(a), kEmpty, kEmpty, monthBalance(a), kEmpty};
     lines << blank();
 
     lines << header("BIAYA");
-    for (const ChartAccount &a : chart("expenselist", true, &month))
+    for (const ChartAccount &a : charts[4])
         lines << Line{indent + a.name, accountType(a), kEmpty, monthBalance(a), kEmpty, kEmpty};
     writeLines(table, lines);
     tx.commit();
@@ -643,19 +684,21 @@ void createNeraca(const QDate &fromDate, const QDate &toDate)
     QList<Line> lines;
     int nourut = 0;
     const QString none = QString(QLatin1String(""));
+    const auto charts = chartsByNumber(
+        {QStringLiteral("assetlist"), QStringLiteral("liabilitylist"), QStringLiteral("modallist")}, month);
 
     lines << header("ASSET");
-    for (const ChartAccount &a : chart("assetlist", true, &month))
+    for (const ChartAccount &a : charts[0])
         lines << Line{sectionName(a), accountType(a), none, monthBalance(a), kEmpty, ++nourut};
     lines << blank();
 
     lines << header("LIABILITY");
-    for (const ChartAccount &a : chart("liabilitylist", true, &month))
+    for (const ChartAccount &a : charts[1])
         lines << Line{sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a), ++nourut};
     lines << blank();
 
     lines << header("MODAL");
-    for (const ChartAccount &a : chart("modallist", true, &month)) {
+    for (const ChartAccount &a : charts[2]) {
         if (a.fixed) continue;
         if (isDrawings(a.number))
             lines << Line{sectionName(a), accountType(a), a.codeInternal, monthBalance(a), kEmpty, ++nourut};
