@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -691,6 +692,80 @@ inline void resetPeakMemory()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// Time SQLite spends in each statement (by its text) over `runs` runs of
+// `work` on the program's SQLite connection, `prepare` running before each
+// outside the profile; printed largest first, with the statements a run
+// runs, and the pages it read from outside SQLite's cache and wrote. Nothing
+// on a server engine.
+struct StatementTime {
+    qint64 ns = 0;
+    int runs = 0;
+};
+inline QMap<QString, StatementTime> profiled;
+inline bool profiling = false;
+inline int profileStatement(unsigned, void *, void *stmt, void *ns)
+{
+    if (!profiling) return 0;
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(stmt));
+    StatementTime &s = profiled[QString::fromUtf8(sql ? sql : "")];
+    s.ns += *static_cast<const qint64 *>(ns);
+    ++s.runs;
+    return 0;
+}
+inline void printProfile(const char *what, int runs, const std::function<void(int)> &prepare,
+                         const std::function<void()> &work)
+{
+    sqlite3 *handle = sqliteHandle();
+    if (!handle) return;
+    profiled.clear();
+    sqlite3_trace_v2(handle, SQLITE_TRACE_PROFILE, profileStatement, nullptr);
+    QElapsedTimer t;
+    qint64 wall = 0;
+    long long missed = 0, written = 0;
+    for (int i = 0; i < runs; ++i) {
+        prepare(i);
+        int cur = 0, high = 0;
+        sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &cur, &high, 1);
+        sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_WRITE, &cur, &high, 1);
+        profiling = true;
+        t.start();
+        work();
+        wall += t.nsecsElapsed();
+        profiling = false;
+        sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_MISS, &cur, &high, 0);
+        missed += cur;
+        sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_WRITE, &cur, &high, 0);
+        written += cur;
+    }
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    QList<QPair<qint64, QString>> order;
+    qint64 total = 0;
+    int statements = 0;
+    for (auto it = profiled.cbegin(); it != profiled.cend(); ++it) {
+        order.append({it->ns, it.key()});
+        total += it->ns;
+        statements += it->runs;
+    }
+    std::sort(order.begin(), order.end(), std::greater<>());
+    std::printf("  %s: ms per run %.3f, of which in SQLite %.3f, %.1f statements, %.1f pages read, %.1f written\n",
+                what, wall / 1e6 / runs, total / 1e6 / runs, double(statements) / runs, double(missed) / runs,
+                double(written) / runs);
+    const bool plans = envNumber("NORV_BENCH_PROFILE", 0) > 1;
+    for (const auto &[ns, sql] : order) {
+        std::printf("    %8.4f ms %5.1fx  %s\n", ns / 1e6 / runs, double(profiled[sql].runs) / runs,
+                    qPrintable(sql.simplified().left(120)));
+        // NORV_BENCH_PROFILE=2: each statement's plan too.
+        sqlite3_stmt *plan = nullptr;
+        const QByteArray text = "EXPLAIN QUERY PLAN " + sql.toUtf8();
+        if (!plans || sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &plan, nullptr) != SQLITE_OK)
+            continue;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            std::printf("               %s\n", reinterpret_cast<const char *>(sqlite3_column_text(plan, 3)));
+        sqlite3_finalize(plan);
+    }
+    std::fflush(stdout);
 }
 
 }  // namespace bench

@@ -4,7 +4,8 @@
 // 20,000 ledger lines a month, and the closing of December, which holds
 // 20,000 lines and the measured day; each beside the same statements run
 // through SQLite's C API. The empty run has the chart and its month rows but
-// no ledger lines.
+// no ledger lines. NORV_BENCH_PROFILE=1 prints the time SQLite spends in each
+// statement of a month's statements on either side.
 #include "../benchsupport.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -435,6 +436,19 @@ bench::Figures run(const bench::Place &place, bool busy, int journals, int lines
     out.append({QStringLiteral("trial balance of a month"), {tb / 12, ptb / 12}});
     out.append({QStringLiteral("profit and loss of a month"), {pl / 12, ppl / 12}});
     out.append({QStringLiteral("balance sheet of a month"), {bs / 12, pbs / 12}});
+
+    if (bench::envNumber("NORV_BENCH_PROFILE", 0) != 0) {
+        PlainStatements plain;
+        const QDate start(2026, 1, 1), end(2026, 11, 30);
+        const QString from = bench::dateText(QDate(2026, 11, 1)), to = bench::dateText(end);
+        const auto none = [](int) {};
+        bench::printProfile("trial balance, engine", 20, none, [&] { journal::buildTrialBalance(start, end); });
+        bench::printProfile("trial balance, plain", 20, none, [&] { plain.trialBalance(from, to); });
+        bench::printProfile("profit and loss, engine", 20, none, [&] { journal::buildProfitAndLoss(start, end); });
+        bench::printProfile("profit and loss, plain", 20, none, [&] { plain.profitAndLoss(); });
+        bench::printProfile("balance sheet, engine", 20, none, [&] { journal::buildBalanceSheet(start, end); });
+        bench::printProfile("balance sheet, plain", 20, none, [&] { plain.balanceSheet(from, to); });
+    }
 
     t.start();
     journal::closeBooks(kToday);

@@ -8,7 +8,9 @@
 //
 // NORV_BENCH_SMALL=1 shrinks the shop and the number of sales, for a run of
 // seconds under the sanitizers. NORV_BENCH_TRACE=1 prints the statements of
-// one engine save. Exits 1 when the plain side does less than the engine; a
+// one engine save; NORV_BENCH_PROFILE=1 prints the time SQLite spends in each
+// statement of either side, empty and busy, to find what grows (=2: with
+// each statement's plan). Exits 1 when the plain side does less than the engine; a
 // missed goal is a figure to read, never a failure.
 #include "../benchsupport.h"
 #include "lookup.h"
@@ -317,6 +319,13 @@ Result measure(const bench::Place &place, bool busy, int sales)
                                             !busy && bench::envNumber("NORV_BENCH_TRACE", 0) != 0);
         fillCart(-9998);
         res.plainStatements = statementsOf([&] { plain.save(); });
+        if (bench::envNumber("NORV_BENCH_PROFILE", 0) != 0) {
+            const int n = qMax(20, sales / 5);
+            bench::printProfile(busy ? "engine, busy" : "engine, empty", n, [&](int i) { fillCart(20000 + i); },
+                                [&] { pos::saveSale(v); });
+            bench::printProfile(busy ? "plain side, busy" : "plain side, empty", n,
+                                [&](int i) { fillCart(30000 + i); }, [&] { plain.save(); });
+        }
     }
     if (busy && !small()) benchCodeLookup(int(g_shop.items.size()));
     ledger::setToday(QDate());

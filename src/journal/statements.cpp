@@ -28,28 +28,15 @@ report::Rows statementRows()
     return report::query(QStringLiteral("select * from %1 order by id").arg(statementTable()));
 }
 
-// The statement in the work table copied under the period text, many rows
-// to a statement.
+// The statement in the work table copied under the period text, in its
+// order; its amounts were written rounded to the cent.
 void archiveStatement(const QString &archive, const QDate &today, const QString &period)
 {
-    const QString none = QStringLiteral("");
-    const auto rows = db::rows(QStringLiteral("select * from %1 order by id").arg(statementTable()));
-    const qsizetype kRowsPerStatement = 100;
-    for (qsizetype from = 0; from < rows.size(); from += kRowsPerStatement) {
-        QString sql = QStringLiteral("insert into %1 (name, type, amount, amount2, transdate, keteranganperiode) values ")
-                          .arg(archive);
-        QVariantList values;
-        for (qsizetype i = from; i < rows.size() && i < from + kRowsPerStatement; ++i) {
-            const QSqlRecord &r = rows[i];
-            if (i > from) sql += QLatin1Char(',');
-            sql += QLatin1String("(?, ?, ?, ?, ?, ?)");
-            values << (r.value("name").isNull() ? none : r.value("name").toString())
-                   << (r.value("type").isNull() ? none : r.value("type").toString())
-                   << db::money(r.value("amount").toDouble()) << db::money(r.value("amount2").toDouble())
-                   << db::date(today) << period;
-        }
-        db::execute(sql, values);
-    }
+    db::execute(QStringLiteral("insert into %1 (name, type, amount, amount2, transdate, keteranganperiode) select "
+                               "coalesce(name, ''), coalesce(type, ''), coalesce(amount, 0), coalesce(amount2, 0), ?, "
+                               "? from %2 order by id")
+                    .arg(archive, statementTable()),
+                {db::date(today), period});
 }
 
 bool above(double v) { return db::money(v) > 0; }
@@ -147,9 +134,9 @@ report::Rows buildTrialBalance(const QDate &start, const QDate &end)
 report::Rows buildBalanceSheet(const QDate &start, const QDate &end)
 {
     db::Transaction tx;
-    db::execute(QStringLiteral("delete from %1").arg(statementTable()));
+    // createNeraca empties the work table and writes the profit and loss row
+    // from the figures it computes.
     ledger::fillKasAkunMonth(end);
-    ledger::createLabaRugi(start, end);
     ledger::createNeraca(start, end);
     report::Rows rows = statementRows();
     tx.commit();
@@ -198,8 +185,6 @@ Closing closeBooks(const QDate &today)
         out.result = ClosingResult::AlreadyClosed;
         return out;
     }
-    const QString work = statementTable();
-    db::execute(QStringLiteral("delete from %1").arg(work));
     const QDate start = periodStart();
     const QDate end = core::parseDateValue(ledger::getEndOfMonth(today));
     out.period = periodText(start, end);
@@ -214,7 +199,6 @@ Closing closeBooks(const QDate &today)
                 {p.netsales, p.biayaop, p.labarugi, p.prive, p.modalasetlama, p.modalasetbaru, db::date(end),
                  out.period});
 
-    db::execute(QStringLiteral("delete from %1").arg(work));
     ledger::createNeraca(start, end);
     archiveStatement(QStringLiteral("neracaarchive"), today, out.period);
 

@@ -26,6 +26,7 @@ QStringList g_missingRoles;
 enum class AccountClass { None, Asset, Liability, Equity, Revenue, Expense };
 
 const char *const kClassTables[] = {"assetlist", "liabilitylist", "modallist", "pendapatanlist", "expenselist"};
+const int kEquityClass = 2, kRevenueClass = 3, kExpenseClass = 4;  // their places in kClassTables
 
 AccountClass classOf(const QString &account)
 {
@@ -120,62 +121,80 @@ struct ChartAccount {
     int code = 0;
     bool fixed = false;
     QString codeInternal;
-    // Read beside the account when chart() is asked for them.
-    bool hasMonthRow = false;
-    double monthBalance = 0;  // closing balance of the month's row; 0 without one
-    double latestBalance = 0;  // closing balance of the latest dated row; 0 without one
+    // Closing balance of the month's row when chart() is given a month; 0 without one.
+    double monthBalance = 0;
 };
 
-// What chart() reads beside each account.
-struct ChartBalances {
-    const MonthRange *month = nullptr;
-    bool latest = false;
-};
-
-// The chart of one table with the balances asked, in one statement: the
-// month's and the latest row of each account are found through the account
-// and date index. An account number that its trimming changed is looked up
-// on its own, as the balance helpers do.
-QList<ChartAccount> chart(const QString &table, bool byNumber, const ChartBalances &with = {})
+// The chart of one table, with each account's month balance when a month is
+// given, in one statement: the month's row of each account is found through
+// the account and date index. An account number that its trimming changed is
+// looked up on its own, as the balance helpers do.
+QList<ChartAccount> chart(const QString &table, bool byNumber, const MonthRange *month = nullptr)
 {
     QString sql = QStringLiteral("select c.type, c.name, c.code, c.fixed, c.codeInternal");
     QVariantList params;
-    if (with.month) {
-        const char *const monthRow = "(select k.%1 from kasakun k where k.codeacct = c.type and k.transdate >= ? and "
-                                     "k.transdate <= ? order by k.id limit 1)";
-        sql += QStringLiteral(", ") + QString::fromLatin1(monthRow).arg(QLatin1String("id")) + QStringLiteral(", ") +
-               QString::fromLatin1(monthRow).arg(QLatin1String("saldoakhir"));
-        params << with.month->from() << with.month->to() << with.month->from() << with.month->to();
+    if (month) {
+        sql += QStringLiteral(", (select k.saldoakhir from kasakun k where k.codeacct = c.type and k.transdate >= ? "
+                              "and k.transdate <= ? order by k.id limit 1)");
+        params << month->from() << month->to();
     }
-    if (with.latest)
-        sql += QStringLiteral(", (select k.saldoakhir from kasakun k where k.codeacct = c.type "
-                              "order by k.transdate desc, k.id limit 1)");
     sql += QStringLiteral(" from %1 c order by c.%2").arg(table, byNumber ? QStringLiteral("type") : QStringLiteral("recid"));
     QList<ChartAccount> out;
-    for (const QSqlRecord &r : db::rows(sql, params)) {
+    QList<qsizetype> retrimmed;
+    db::eachRow(sql, params, [&](const std::function<QVariant(int)> &value) {
         ChartAccount a;
         a.table = table;
-        const QVariant type = r.value(0);
+        const QVariant type = value(0);
         a.number = type.toString().trimmed();
-        a.name = r.value(1).toString();
-        a.code = r.value(2).toInt();
-        a.fixed = db::isYes(r.value(3));
-        a.codeInternal = r.value(4).toString();
-        const bool asStored = !type.isNull() && a.number == type.toString();
-        int column = 5;
-        if (with.month) {
-            if (asStored) {
-                a.hasMonthRow = !r.value(column).isNull();
-                a.monthBalance = r.value(column + 1).toDouble();
-            } else {
-                a.hasMonthRow = hasMonthRow(a.number, *with.month);
-                a.monthBalance = getSaldoAkhirBulan(a.number, with.month->first);
-            }
-            column += 2;
-        }
-        if (with.latest) a.latestBalance = asStored ? r.value(column).toDouble() : getSaldoAkhirAkun(a.number);
+        a.name = value(1).toString();
+        a.code = value(2).toInt();
+        a.fixed = db::isYes(value(3));
+        a.codeInternal = value(4).toString();
+        if (month) a.monthBalance = value(5).toDouble();
+        if (type.isNull() || a.number != type.toString()) retrimmed.append(out.size());
         out.append(a);
+        return true;
+    });
+    // Looked up once the chart is read: one statement at a time on the connection.
+    if (month)
+        for (qsizetype i : retrimmed) out[i].monthBalance = getSaldoAkhirBulan(out[i].number, month->first);
+    return out;
+}
+
+// The charts of several tables with each account's month balance, each
+// table by number, in one statement: one round trip on a server.
+QList<QList<ChartAccount>> chartsByNumber(const QStringList &tables, const MonthRange &month)
+{
+    QStringList parts;
+    QVariantList params;
+    for (int i = 0; i < tables.size(); ++i) {
+        parts << QStringLiteral("select %1, c.type, c.name, c.code, c.fixed, c.codeInternal, (select k.saldoakhir "
+                                "from kasakun k where k.codeacct = c.type and k.transdate >= ? and k.transdate <= ? "
+                                "order by k.id limit 1) from %2 c")
+                     .arg(i)
+                     .arg(tables[i]);
+        params << month.from() << month.to();
     }
+    QList<QList<ChartAccount>> out(tables.size());
+    QList<QPair<int, qsizetype>> retrimmed;
+    db::eachRow(parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2"), params,
+                [&](const std::function<QVariant(int)> &value) {
+                    const int i = value(0).toInt();
+                    ChartAccount a;
+                    a.table = tables[i];
+                    const QVariant type = value(1);
+                    a.number = type.toString().trimmed();
+                    a.name = value(2).toString();
+                    a.code = value(3).toInt();
+                    a.fixed = db::isYes(value(4));
+                    a.codeInternal = value(5).toString();
+                    a.monthBalance = value(6).toDouble();
+                    if (type.isNull() || a.number != type.toString()) retrimmed.append({i, out[i].size()});
+                    out[i].append(a);
+                    return true;
+                });
+    // A number that its trimming changed is looked up on its own once all is read.
+    for (const auto &[i, n] : retrimmed) out[i][n].monthBalance = getSaldoAkhirBulan(out[i][n].number, month.first);
     return out;
 }
 
@@ -220,16 +239,66 @@ QString refusedAccountMessage()
 
 ProfitAndLoss computeProfitAndLoss()
 {
+    // The current balance of every revenue and expense account, and the
+    // equity accounts without theirs, in one statement; each class is taken
+    // in the order its accounts were entered.
+    static const QString sql = [] {
+        QStringList parts;
+        for (int cls : {kEquityClass, kRevenueClass, kExpenseClass})
+            parts << QStringLiteral("select %1, c.recid, c.type, %2 from %3 c")
+                         .arg(cls)
+                         .arg(cls == kEquityClass ? QStringLiteral("null")
+                                                  : QStringLiteral("(select k.saldoakhir from kasakun k where "
+                                                                   "k.codeacct = c.type order by k.transdate desc, "
+                                                                   "k.id limit 1)"))
+                         .arg(QLatin1String(kClassTables[cls]));
+        return parts.join(QStringLiteral(" union all "));
+    }();
+    struct Balance {
+        int cls;
+        qint64 recid;
+        QString number;
+        double latest;
+    };
+    QList<Balance> balances;
+    QList<qsizetype> retrimmed;
+    db::eachRow(sql, {}, [&](const std::function<QVariant(int)> &value) {
+        const int cls = value(0).toInt();
+        const QVariant type = value(2);
+        const QString number = type.toString().trimmed();
+        // A number that its trimming changed is looked up on its own, as the balance helpers do.
+        if (cls != kEquityClass && (type.isNull() || number != type.toString())) retrimmed.append(balances.size());
+        balances.append({cls, value(1).toLongLong(), number, value(3).toDouble()});
+        return true;
+    });
+    for (qsizetype i : retrimmed) balances[i].latest = getSaldoAkhirAkun(balances[i].number);
+    std::stable_sort(balances.begin(), balances.end(), [](const Balance &x, const Balance &y) {
+        return x.cls != y.cls ? x.cls < y.cls : x.recid < y.recid;
+    });
+
     ProfitAndLoss p;
-    const ChartBalances latest{nullptr, true};
-    for (const ChartAccount &a : chart("pendapatanlist", false, latest)) p.netsales += a.latestBalance;
-    for (const ChartAccount &a : chart("expenselist", false, latest)) p.biayaop += a.latestBalance;
+    for (const Balance &b : balances) {
+        if (b.cls == kRevenueClass) p.netsales += b.latest;
+        else if (b.cls == kExpenseClass) p.biayaop += b.latest;
+    }
     p.netsales = db::money(p.netsales);
     p.biayaop = db::money(p.biayaop);
     p.labarugi = db::money(p.netsales - p.biayaop);
-    for (const ChartAccount &a : chart("modallist", false, latest)) {
-        if (isDrawings(a.number)) p.prive = a.latestBalance;
-        else if (isCapital(a.number)) p.modalasetlama = a.latestBalance;
+    // Drawings and capital: the last account of the list that is each.
+    const Balance *drawings = nullptr, *capital = nullptr;
+    for (const Balance &b : balances) {
+        if (b.cls != kEquityClass) continue;
+        if (isDrawings(b.number)) drawings = &b;
+        else if (isCapital(b.number)) capital = &b;
+    }
+    if (drawings || capital) {
+        const QVariantList both{drawings ? drawings->number : QString(), capital ? capital->number : QString()};
+        const auto found = db::rows("select (select saldoakhir from kasakun where codeacct = ? order by transdate desc, "
+                                    "id limit 1), (select saldoakhir from kasakun where codeacct = ? order by "
+                                    "transdate desc, id limit 1)",
+                                    both);
+        if (drawings) p.prive = found.isEmpty() ? 0.0 : found.first().value(0).toDouble();
+        if (capital) p.modalasetlama = found.isEmpty() ? 0.0 : found.first().value(1).toDouble();
     }
     p.modalasetbaru = db::money(p.labarugi + p.modalasetlama - p.prive);
     return p;
@@ -475,7 +544,7 @@ QList<AccountBalance> getSaldoAkhirBulanOf(const QString &table, const QDate &da
         throw db::Error(QStringLiteral("Daftar akun tidak dikenal: ") + table);
     const MonthRange month = monthOf(date);
     QList<AccountBalance> out;
-    for (const ChartAccount &a : chart(table, false, {&month})) out.append({a.number, a.monthBalance});
+    for (const ChartAccount &a : chart(table, false, &month)) out.append({a.number, a.monthBalance});
     return out;
 }
 
@@ -497,20 +566,46 @@ void fillKasAkunMonth(const QDate &date)
 {
     const MonthRange month = monthOf(date);
     db::Transaction tx;
+    // The accounts without a row under their number as stored, class by
+    // class in number order, in one statement; most months have none. A
+    // number stored with blanks around it is looked up again trimmed (rows
+    // are only ever written under trimmed numbers).
+    static const QString unopened = [] {
+        QStringList parts;
+        for (int i = 0; i < int(std::size(kClassTables)); ++i)
+            parts << QStringLiteral("select %1 as cls, c.type, c.code from %2 c where not exists (select 1 from kasakun "
+                                    "k where k.codeacct = c.type and k.transdate >= ? and k.transdate <= ?)")
+                         .arg(i)
+                         .arg(QLatin1String(kClassTables[i]));
+        return parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2");
+    }();
+    QVariantList params;
+    for (int i = 0; i < int(std::size(kClassTables)); ++i) params << month.from() << month.to();
+    struct Candidate {
+        int cls;
+        QVariant type;
+        int code;
+    };
+    QList<Candidate> candidates;
+    db::eachRow(unopened, params, [&](const std::function<QVariant(int)> &value) {
+        candidates.append({value(0).toInt(), value(1), value(2).toInt()});
+        return true;
+    });
     // An account listed twice finds the row its first listing opened.
     QSet<QString> opened;
-    for (const char *table : kClassTables) {
-        for (const ChartAccount &a : chart(QLatin1String(table), true, {&month})) {
-            if (a.number.isEmpty() || a.hasMonthRow || opened.contains(a.number.toLower())) continue;
-            // Opened from the month before it, never from a later month.
-            const QVariant earlier = db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
-                                               "order by transdate desc, id desc limit 1",
-                                               {a.number, month.from()});
-            if (!earlier.isValid()) continue;
-            const double balance = earlier.toDouble();
-            insertMonthRow(a.number, date, balance, 0, 0, balance, bookKindOf(a.table, a.number, a.code));
-            opened.insert(a.number.toLower());
-        }
+    for (const Candidate &c : candidates) {
+        const QString number = c.type.toString().trimmed();
+        if (number.isEmpty() || opened.contains(number.toLower())) continue;
+        if (number != c.type.toString() && hasMonthRow(number, month)) continue;
+        // Opened from the month before it, never from a later month.
+        const QVariant earlier = db::scalar("select saldoakhir from kasakun where codeacct = ? and transdate < ? "
+                                           "order by transdate desc, id desc limit 1",
+                                           {number, month.from()});
+        if (!earlier.isValid()) continue;
+        const double balance = earlier.toDouble();
+        insertMonthRow(number, date, balance, 0, 0, balance,
+                       bookKindOf(QLatin1String(kClassTables[c.cls]), number, c.code));
+        opened.insert(number.toLower());
     }
     tx.commit();
 }
@@ -524,19 +619,23 @@ void createNeracaSaldo(const QDate &fromDate, const QDate &toDate)
     QList<Line> lines;
     int nourut = 0;
     const QString dash = QStringLiteral("-");
+    const auto charts = chartsByNumber({QStringLiteral("assetlist"), QStringLiteral("liabilitylist"),
+                                        QStringLiteral("modallist"), QStringLiteral("pendapatanlist"),
+                                        QStringLiteral("expenselist")},
+                                       month);
 
     lines << header("ASSET");
-    for (const ChartAccount &a : chart("assetlist", true, {&month}))
+    for (const ChartAccount &a : charts[0])
         lines << Line{sectionName(a), accountType(a), dash, monthBalance(a), kEmpty, ++nourut};
     lines << blank();
 
     lines << header("LIABILITY");
-    for (const ChartAccount &a : chart("liabilitylist", true, {&month}))
+    for (const ChartAccount &a : charts[1])
         lines << Line{sectionName(a), accountType(a), dash, kEmpty, monthBalance(a), ++nourut};
     lines << blank();
 
     lines << header("MODAL");
-    for (const ChartAccount &a : chart("modallist", true, {&month})) {
+    for (const ChartAccount &a : charts[2]) {
         if (a.fixed) continue;
         if (isDrawings(a.number))
             lines << Line{sectionName(a), accountType(a), a.codeInternal, monthBalance(a), kEmpty, ++nourut};
@@ -547,12 +646,12 @@ void createNeracaSaldo(const QDate &fromDate, const QDate &toDate)
 
     const QString indent = QStringLiteral("    ");
     lines << header("PENDAPATAN");
-    for (const ChartAccount &a : chart("pendapatanlist", true, {&month}))
+    for (const ChartAccount &a : charts[3])
         lines << Line{indent + a.name, accountType(a), kEmpty, kEmpty, monthBalance(a), kEmpty};
     lines << blank();
 
     lines << header("BIAYA");
-    for (const ChartAccount &a : chart("expenselist", true, {&month}))
+    for (const ChartAccount &a : charts[4])
         lines << Line{indent + a.name, accountType(a), kEmpty, monthBalance(a), kEmpty, kEmpty};
     writeLines(table, lines);
     tx.commit();
@@ -585,19 +684,21 @@ void createNeraca(const QDate &fromDate, const QDate &toDate)
     QList<Line> lines;
     int nourut = 0;
     const QString none = QString(QLatin1String(""));
+    const auto charts = chartsByNumber(
+        {QStringLiteral("assetlist"), QStringLiteral("liabilitylist"), QStringLiteral("modallist")}, month);
 
     lines << header("ASSET");
-    for (const ChartAccount &a : chart("assetlist", true, {&month}))
+    for (const ChartAccount &a : charts[0])
         lines << Line{sectionName(a), accountType(a), none, monthBalance(a), kEmpty, ++nourut};
     lines << blank();
 
     lines << header("LIABILITY");
-    for (const ChartAccount &a : chart("liabilitylist", true, {&month}))
+    for (const ChartAccount &a : charts[1])
         lines << Line{sectionName(a), accountType(a), a.codeInternal, kEmpty, monthBalance(a), ++nourut};
     lines << blank();
 
     lines << header("MODAL");
-    for (const ChartAccount &a : chart("modallist", true, {&month})) {
+    for (const ChartAccount &a : charts[2]) {
         if (a.fixed) continue;
         if (isDrawings(a.number))
             lines << Line{sectionName(a), accountType(a), a.codeInternal, monthBalance(a), kEmpty, ++nourut};

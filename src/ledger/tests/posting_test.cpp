@@ -237,6 +237,22 @@ TEST_F(PostingTest, FillMonthRows)
     EXPECT_EQ(monthRow("100.001", 2024, 5).count, 1);
 }
 
+TEST_F(PostingTest, FillMonthRowsOfAccountsListedWithBlanksOrTwice)
+{
+    // Listed with blanks around its number and again in a second class: one
+    // row, under the trimmed number, opened from its own earlier row.
+    db::execute("insert into assetlist (id, code, type, name, fixed) values (90, 104, ' 104.009 ', 'X', 0)");
+    db::execute("insert into liabilitylist (id, code, type, name, fixed) values (90, 201, '104.009', 'X', 0)");
+    db::execute("insert into kasakun (codeacct, transdate, saldoawal, saldoakhir, jenis) values "
+                "('104.009', '2024-03-01', 0, 42, 'Akun')");
+    ledger::fillKasAkunMonth(QDate(2024, 5, 31));
+    const MonthRow m = monthRow("104.009", 2024, 5);
+    EXPECT_EQ(m.count, 1);
+    EXPECT_DOUBLE_EQ(m.saldoawal, 42);
+    EXPECT_DOUBLE_EQ(m.saldoakhir, 42);
+    EXPECT_EQ(db::scalar("select count(*) from kasakun where codeacct <> trim(codeacct)").toInt(), 0);
+}
+
 TEST_F(PostingTest, MovementLineTexts)
 {
     const struct {
