@@ -29,7 +29,6 @@ const double kGoal = 1.5;  // a save within 1.5x of the plain statements
 const int kLines = 5;
 const QDate kDay = bench::kPostingDay;
 
-bool small() { return bench::envNumber("NORV_BENCH_SMALL", 0) != 0; }
 
 struct Shop {
     QList<qint64> items;
@@ -242,8 +241,8 @@ struct PlainSale {
 // first of a month.
 void fillShop(bool busy)
 {
-    const int items = busy ? (small() ? 2000 : bench::busyItems()) : 50;
-    const int lines = busy ? (small() ? 20000 : bench::busyLines()) : 0;
+    const int items = busy ? (bench::small() ? 300 : bench::busyItems()) : 50;
+    const int lines = busy ? (bench::small() ? 3000 : bench::busyLines()) : 0;
     const double s = bench::fillBusyYear(items, lines);
     g_shop.items.clear();
     for (const QSqlRecord &r : db::rows("select id from inventory order by id")) g_shop.items << r.value(0).toLongLong();
@@ -256,7 +255,7 @@ void fillShop(bool busy)
         y.outlets = {g_shop.outlet};
         y.customer = g_shop.umum;
         // A busy year: about 329,000 invoices of three lines.
-        y.perDay = small() ? 20 : 900;
+        y.perDay = bench::small() ? 3 : 900;
         y.linesPer = 3;
         sales = bench::fillSalesYear(y);
     }
@@ -327,7 +326,7 @@ Result measure(const bench::Place &place, bool busy, int sales)
                                 [&](int i) { fillCart(30000 + i); }, [&] { plain.save(); });
         }
     }
-    if (busy && !small()) benchCodeLookup(int(g_shop.items.size()));
+    if (busy && !bench::small()) benchCodeLookup(int(g_shop.items.size()));
     ledger::setToday(QDate());
     return res;
 }
@@ -338,7 +337,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int sales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : (small() ? 50 : 1000);
+    const int sales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : (bench::small() ? 20 : 1000);
     std::printf("pos: %d cash sales of %d lines to UMUM, one transaction each, on %s\n", sales, kLines,
                 qPrintable(bench::dateText(kDay)));
     bool ok = true, met = true;
