@@ -47,7 +47,6 @@ private:
 QSqlRecord eachCell(const QString &sql, const QVariantList &params, const std::function<bool(const Cells &row)> &row,
                     const std::function<void(const QSqlRecord &names)> &columnsFirst = {});
 
-
 class CellStore {
 public:
     // Appends the first `columns` values of a row being read.
