@@ -94,6 +94,22 @@ void PagedQueryModel::setQuery(const QString &sql, const QVariantList &params)
     endResetModel();
 }
 
+namespace {
+// Keeps a row read for a page of `count` rows; the row after a full page only
+// tells that another page follows, and ends the read.
+template <class Page, class Store>
+bool takeRow(Page &page, int count, Store &into, const db::Cells &row, int columns)
+{
+    if (page.rows == count) {
+        page.more = true;
+        return false;
+    }
+    into.append(row, columns);
+    ++page.rows;
+    return true;
+}
+}  // namespace
+
 PagedQueryModel::Page PagedQueryModel::readPage(const QString &sql, const QVariantList &params, int offset, int count,
                                                 Store &into, QSqlRecord *fields)
 {
@@ -104,15 +120,7 @@ PagedQueryModel::Page PagedQueryModel::readPage(const QString &sql, const QVaria
     Page page;
     const QSqlRecord rec = db::eachCell(
         sql, bound,
-        [&](const db::Cells &row) {
-            if (page.rows == count) {
-                page.more = true;
-                return false;
-            }
-            into.append(row, columns);
-            ++page.rows;
-            return true;
-        },
+        [&](const db::Cells &row) { return takeRow(page, count, into, row, columns); },
         [&](const QSqlRecord &names) { columns = names.count(); });
     if (fields) *fields = rec;
     return page;
@@ -180,13 +188,7 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
             bound,
             [&](const db::Cells &row) {
                 ++got;
-                if (page.rows == count) {
-                    page.more = true;
-                    return false;
-                }
-                into.append(row, columns);
-                ++page.rows;
-                return true;
+                return takeRow(page, count, into, row, columns);
             },
             [&](const QSqlRecord &names) {
                 keyColumn = names.indexOf(key.section(QLatin1Char('.'), -1));
