@@ -29,6 +29,8 @@ public:
     double real(int column) const;
     QByteArrayView text(int column) const;
     QVariant value(int column) const;
+    // Whether text() gives the engine's own bytes, with no conversion between.
+    bool inPlace() const { return m_stmt != nullptr; }
 
 private:
     friend QSqlRecord eachCell(const QString &, const QVariantList &, const std::function<bool(const Cells &)> &,

@@ -1,5 +1,6 @@
 #include "platform/report/report.h"
 
+#include "platform/db/cellstore.h"
 #include "platform/db/database.h"
 
 #include <QFile>
@@ -42,18 +43,60 @@ public:
     template <class ValueAt>
     void addRow(int size, const ValueAt &valueAt)
     {
+        addCells(size, [&](int c) { return pack(c, valueAt(c)); });
+    }
+
+    // One row as the statement gives it. Where the engine hands out its own
+    // bytes, no value is made for a cell, and a text seen before makes no
+    // string; the cells are the ones its values would give.
+    void addRow(const db::Cells &row, int size)
+    {
+        if (!row.inPlace()) {
+            addRow(size, [&row](int c) { return row.value(c); });
+            return;
+        }
+        addCells(size, [&](int c) {
+            Rows::Cell cell;
+            switch (row.kind(c)) {
+            case db::Cells::Integer:
+                cell.type = QMetaType::LongLong;
+                cell.kind = Signed;
+                cell.bits = quint64(row.integer(c));
+                return cell;
+            case db::Cells::Real: {
+                cell.type = QMetaType::Double;
+                cell.kind = Real;
+                const double d = row.real(c);
+                std::memcpy(&cell.bits, &d, sizeof d);
+                return cell;
+            }
+            case db::Cells::Text:
+                cell.type = QMetaType::QString;
+                cell.kind = Text;
+                cell.bits = intern(c, row.text(c));
+                return cell;
+            default: return pack(c, row.value(c));
+            }
+        });
+    }
+
+private:
+    template <class CellAt>
+    void addCells(int size, const CellAt &cellAt)
+    {
         const int width = m_rows.m_width;
         for (int c = 0; c < width; ++c) {
             QList<QList<Rows::Cell>> &blocks = m_rows.m_cells;
             if (blocks.isEmpty() || blocks.last().size() == (1 << Rows::kBlockBits)) blocks.append(QList<Rows::Cell>());
-            blocks.last().append(c < size ? pack(c, valueAt(c)) : Rows::Cell());
+            blocks.last().append(c < size ? cellAt(c) : Rows::Cell());
         }
         ++m_rows.m_count;
     }
 
-private:
     struct Texts {
         QHash<QString, quint32> seen;
+        QHash<QByteArray, quint32> seenBytes;
+        QByteArray lastBytes;  // the bytes of `last`, when it came as bytes
         bool lookUp = true;
         qint64 last = -1;
     };
@@ -103,6 +146,44 @@ private:
         return c;
     }
 
+    // The same texts as QString::fromUtf8 makes of the bytes, each kept once.
+    quint32 intern(int column, QByteArrayView bytes)
+    {
+        Texts &t = m_texts[column];
+        if (t.last >= 0 && t.lastBytes == bytes) return quint32(t.last);
+        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+        const auto remember = [&t, bytes](quint32 index) {
+            t.last = index;
+            // Copied into the buffer it already has: a column of changing
+            // texts allocates nothing per row.
+            t.lastBytes.resize(bytes.size());
+            if (!bytes.isEmpty()) std::memcpy(t.lastBytes.data(), bytes.data(), size_t(bytes.size()));
+            return index;
+        };
+        if (t.lookUp) {
+            const auto it = t.seenBytes.constFind(key);
+            if (it != t.seenBytes.cend()) return remember(it.value());
+        }
+        const quint32 index = quint32(m_rows.m_texts.size());
+        m_rows.m_texts << QString::fromUtf8(bytes);
+        if (t.lookUp) {
+            t.seenBytes.insert(QByteArray(bytes.data(), bytes.size()), index);
+            stopLookingUpIfMostlyNew(t, t.seenBytes.size());
+        }
+        return remember(index);
+    }
+
+    // A column whose texts mostly differ (document numbers) stops looking
+    // them up: its table would only grow.
+    void stopLookingUpIfMostlyNew(Texts &t, qsizetype seen)
+    {
+        if (seen > 1024 && seen * 2 > m_rows.m_count + 1) {
+            t.lookUp = false;
+            t.seen = {};
+            t.seenBytes = {};
+        }
+    }
+
     quint32 intern(int column, const QString &s)
     {
         Texts &t = m_texts[column];
@@ -120,10 +201,7 @@ private:
         t.last = index;
         if (t.lookUp) {
             t.seen.insert(s, index);
-            if (t.seen.size() > 1024 && t.seen.size() * 2 > m_rows.m_count + 1) {
-                t.lookUp = false;
-                t.seen = {};
-            }
+            stopLookingUpIfMostlyNew(t, t.seen.size());
         }
         return index;
     }
@@ -187,10 +265,10 @@ Rows query(const QString &sql, const QVariantList &params)
     Rows rows;
     std::unique_ptr<RowsPacker> packer;
     int width = 0;
-    db::eachRow(
+    db::eachCell(
         sql, params,
-        [&](const std::function<QVariant(int)> &value) {
-            packer->addRow(width, value);
+        [&](const db::Cells &row) {
+            packer->addRow(row, width);
             return true;
         },
         [&](const QSqlRecord &names) {

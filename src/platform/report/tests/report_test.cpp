@@ -106,11 +106,15 @@ TEST_F(ReportTest, RowsGiveBackEveryValueAsStored)
     EXPECT_FALSE(r.value(-1, 0).isValid());
     EXPECT_EQ(r.value(12, "C"), QVariant(QStringLiteral("Kué")));
 
-    // A statement's rows come as the engine's driver gives them.
+    // A statement's rows come as the engine's driver gives them (texts as
+    // they are read, repeated, empty, null or beyond ASCII).
     db::execute("create table packed (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, amount REAL, day DATE)");
     for (int i = 0; i < 3000; ++i)
         db::insert("insert into packed (name, amount, day) values (?, ?, ?)",
-                   {i % 4 == 3 ? QVariant() : QVariant(QStringLiteral("N%1").arg(i % 1500)), i * 0.25,
+                   {i % 4 == 3   ? QVariant()
+                    : i % 5 == 1 ? QVariant(QString(""))
+                                 : QVariant(QStringLiteral("Kué %1").arg(i % 1500)),
+                    i * 0.25,
                     db::date(QDate(2024, 1, 1).addDays(i % 30))});
     const QString sql = QStringLiteral("select id, name, amount, day, amount * 2 as twice from packed where id > ? "
                                        "order by id");
@@ -124,6 +128,7 @@ TEST_F(ReportTest, RowsGiveBackEveryValueAsStored)
             ASSERT_EQ(got.metaType(), want.metaType()) << i << " " << c;
             ASSERT_EQ(got.isNull(), want.isNull()) << i << " " << c;
             ASSERT_EQ(got.toString(), want.toString()) << i << " " << c;
+            ASSERT_EQ(got.toString().isNull(), want.toString().isNull()) << i << " " << c;
         }
     EXPECT_TRUE(report::query(sql, {5000}).isEmpty());
     EXPECT_EQ(report::query(sql, {5000}).columns().size(), 5);
