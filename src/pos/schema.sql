@@ -39,7 +39,6 @@ CREATE TABLE IF NOT EXISTS salesinfo (
 CREATE UNIQUE INDEX IF NOT EXISTS salesinfo_nofaktur ON salesinfo(nofaktur);
 CREATE INDEX IF NOT EXISTS salesinfo_outlet_year_ticket ON salesinfo(outletid, tahun, ticketnumber);
 CREATE INDEX IF NOT EXISTS salesinfo_date ON salesinfo(transdate);
-CREATE INDEX IF NOT EXISTS salesinfo_customer ON salesinfo(customerid);
 
 -- Invoice lines, one row per line under the invoice number; qty stays in the
 -- line's unit, the prices are of one line unit.
@@ -62,9 +61,6 @@ CREATE TABLE IF NOT EXISTS sales (
   bagihargaour REAL DEFAULT 0,
   notes TEXT COLLATE NOCASE
 );
-CREATE INDEX IF NOT EXISTS sales_nofaktur ON sales(nofaktur);
-CREATE INDEX IF NOT EXISTS sales_item_date ON sales(itemid, transdate);
-CREATE INDEX IF NOT EXISTS sales_date ON sales(transdate);
 CREATE INDEX IF NOT EXISTS sales_outlet ON sales(outletid);
 
 -- Sales types; invoices store the name, never the id. defaultaktif is Yes

@@ -28,4 +28,22 @@ void addReportIndexes()
 
 const bool reportStepRegistered = db::addSchemaStep(30, addReportIndexes);
 
+// A customer's invoices of a period with their numbers, and an invoice's
+// lines with their quantities, so a year's ranking by quantity reads indexes
+// only. The indexes that are the first columns of a covering one go: each
+// cost every sale a write and served nothing the wider one does not.
+void addInvoiceIndexes()
+{
+    db::execute("DROP INDEX IF EXISTS salesinfo_customer_cover");
+    db::execute("DROP INDEX IF EXISTS salesinfo_customer");
+    db::execute("CREATE INDEX IF NOT EXISTS salesinfo_customer_invoice ON salesinfo(customerid, transdate, outletid, "
+                "jenissales, totalsales, totalsalesx, total, nofaktur)");
+    db::execute("DROP INDEX IF EXISTS sales_nofaktur");
+    db::execute("CREATE INDEX IF NOT EXISTS sales_nofaktur_qty ON sales(nofaktur, qty)");
+    db::execute("DROP INDEX IF EXISTS sales_item_date");
+    db::execute("DROP INDEX IF EXISTS sales_date");
+}
+
+const bool invoiceStepRegistered = db::addSchemaStep(31, addInvoiceIndexes);
+
 }  // namespace
