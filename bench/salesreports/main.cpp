@@ -5,7 +5,8 @@
 // customers, 100,000 items, 3 outlets and 2 sales types. The plain side is
 // raw SQLite through its C API on the program's connection.
 // NORV_BENCH_DAYS, NORV_BENCH_INVOICES (per day) and NORV_BENCH_ITEMS make the
-// year smaller; NORV_BENCH_SMALL=1 makes it small enough for sanitizers.
+// year smaller; NORV_BENCH_SMALL=1 makes it small enough for sanitizers;
+// NORV_BENCH_ONLY=text measures only the reports whose name holds the text.
 #include "../benchsupport.h"
 #include "core/moneytext.h"
 #include "core/settings.h"
@@ -128,6 +129,8 @@ double ms(const std::function<void()> &fn)
 void measure(const QString &name, const std::function<void()> &window, const QString &plainSql,
              const QVariantList &values)
 {
+    const QString only = QString::fromLocal8Bit(qgetenv("NORV_BENCH_ONLY"));
+    if (!only.isEmpty() && !name.contains(only)) return;
     Figure f;
     f.name = name;
     notePeak();
