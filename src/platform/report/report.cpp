@@ -19,7 +19,10 @@ namespace report {
 // ---------------------------------------------------------------- rows
 
 namespace {
-enum CellKind : quint8 { Invalid, Null, Signed, Unsigned, Real, Boolean, Text, NullText, Day, Other };
+// How a cell's bits are read; a null keeps its value's type in them.
+enum CellKind : quint8 {
+    Invalid, Null, Int, LongLong, UInt, ULongLong, Real, Boolean, Text, NullText, Day, Other
+};
 }  // namespace
 
 // Packs values row after row into a Rows. Texts are shared: a text equal to
@@ -56,39 +59,41 @@ public:
             return;
         }
         addCells(size, [&](int c) {
-            Rows::Cell cell;
             switch (row.kind(c)) {
-            case db::Cells::Integer:
-                cell.type = QMetaType::LongLong;
-                cell.kind = Signed;
-                cell.bits = quint64(row.integer(c));
-                return cell;
-            case db::Cells::Real: {
-                cell.type = QMetaType::Double;
-                cell.kind = Real;
-                const double d = row.real(c);
-                std::memcpy(&cell.bits, &d, sizeof d);
-                return cell;
-            }
-            case db::Cells::Text:
-                cell.type = QMetaType::QString;
-                cell.kind = Text;
-                cell.bits = intern(c, row.text(c));
-                return cell;
+            case db::Cells::Integer: return Cell{quint64(row.integer(c)), LongLong};
+            case db::Cells::Real: return real(row.real(c));
+            case db::Cells::Text: return Cell{intern(c, row.text(c)), Text};
             default: return pack(c, row.value(c));
             }
         });
     }
 
 private:
+    struct Cell {
+        quint64 bits = 0;
+        quint8 kind = Invalid;
+    };
+
     template <class CellAt>
     void addCells(int size, const CellAt &cellAt)
     {
         const int width = m_rows.m_width;
+        QList<QList<quint64>> &bits = m_rows.m_bits;
+        QList<QList<quint8>> &kinds = m_rows.m_kinds;
         for (int c = 0; c < width; ++c) {
-            QList<QList<Rows::Cell>> &blocks = m_rows.m_cells;
-            if (blocks.isEmpty() || blocks.last().size() == (1 << Rows::kBlockBits)) blocks.append(QList<Rows::Cell>());
-            blocks.last().append(c < size ? cellAt(c) : Rows::Cell());
+            if (bits.isEmpty() || bits.last().size() == (1 << Rows::kBlockBits)) {
+                bits.append(QList<quint64>());
+                kinds.append(QList<quint8>());
+                // Past the first block the rows are many: each block takes its
+                // whole size at once instead of growing by copies.
+                if (bits.size() > 1) {
+                    bits.last().reserve(1 << Rows::kBlockBits);
+                    kinds.last().reserve(1 << Rows::kBlockBits);
+                }
+            }
+            const Cell cell = c < size ? cellAt(c) : Cell();
+            bits.last().append(cell.bits);
+            kinds.last().append(cell.kind);
         }
         ++m_rows.m_count;
     }
@@ -101,51 +106,37 @@ private:
         qint64 last = -1;
     };
 
-    Rows::Cell pack(int column, const QVariant &v)
+    static Cell real(double d)
     {
-        Rows::Cell c;
-        c.type = v.metaType().id();
-        if (!v.isValid()) return c;
-        if (v.isNull()) {
-            c.kind = Null;
-            return c;
-        }
-        switch (c.type) {
-        case QMetaType::Int: c.kind = Signed; c.bits = quint64(qint64(v.toInt())); break;
-        case QMetaType::LongLong: c.kind = Signed; c.bits = quint64(v.toLongLong()); break;
-        case QMetaType::UInt: c.kind = Unsigned; c.bits = v.toUInt(); break;
-        case QMetaType::ULongLong: c.kind = Unsigned; c.bits = v.toULongLong(); break;
-        case QMetaType::Bool: c.kind = Boolean; c.bits = v.toBool(); break;
-        case QMetaType::Double: {
-            c.kind = Real;
-            const double d = v.toDouble();
-            std::memcpy(&c.bits, &d, sizeof d);
-            break;
-        }
-        case QMetaType::QString: {
-            const QString &s = *static_cast<const QString *>(v.constData());
-            if (s.isNull()) c.kind = NullText;
-            else {
-                c.kind = Text;
-                c.bits = intern(column, s);
-            }
-            break;
-        }
-        case QMetaType::QDate:
-            if (v.toDate().isValid()) {
-                c.kind = Day;
-                c.bits = quint64(v.toDate().toJulianDay());
-                break;
-            }
-            [[fallthrough]];
-        default:
-            c.kind = Other;
-            c.bits = quint64(m_rows.m_other.size());
-            m_rows.m_other << v;
-        }
+        Cell c{0, Real};
+        std::memcpy(&c.bits, &d, sizeof d);
         return c;
     }
 
+    Cell pack(int column, const QVariant &v)
+    {
+        if (!v.isValid()) return {};
+        const int type = v.metaType().id();
+        if (v.isNull()) return {quint64(type), Null};
+        switch (type) {
+        case QMetaType::Int: return {quint64(qint64(v.toInt())), Int};
+        case QMetaType::LongLong: return {quint64(v.toLongLong()), LongLong};
+        case QMetaType::UInt: return {v.toUInt(), UInt};
+        case QMetaType::ULongLong: return {v.toULongLong(), ULongLong};
+        case QMetaType::Bool: return {v.toBool(), Boolean};
+        case QMetaType::Double: return real(v.toDouble());
+        case QMetaType::QString: {
+            const QString &s = *static_cast<const QString *>(v.constData());
+            return s.isNull() ? Cell{0, NullText} : Cell{intern(column, s), Text};
+        }
+        case QMetaType::QDate:
+            if (v.toDate().isValid()) return {quint64(v.toDate().toJulianDay()), Day};
+            break;
+        default: break;
+        }
+        m_rows.m_other << v;
+        return {quint64(m_rows.m_other.size() - 1), Other};
+    }
     // The same texts as QString::fromUtf8 makes of the bytes, each kept once.
     quint32 intern(int column, QByteArrayView bytes)
     {
@@ -225,39 +216,42 @@ int Rows::column(const QString &name) const
     return it != m_index.cend() ? it.value() : m_index.value(name.toLower(), -1);
 }
 
-const Rows::Cell *Rows::cell(int row, int column) const
+qsizetype Rows::cell(int row, int column) const
 {
-    if (row < 0 || row >= m_count || column < 0 || column >= m_width) return nullptr;
-    const qsizetype i = qsizetype(row) * m_width + column;
-    return &m_cells[i >> kBlockBits][i & ((1 << kBlockBits) - 1)];
+    if (row < 0 || row >= m_count || column < 0 || column >= m_width) return -1;
+    return qsizetype(row) * m_width + column;
 }
 
 QVariant Rows::value(int row, int column) const
 {
-    const Cell *c = cell(row, column);
-    if (!c) return {};
-    switch (c->kind) {
-    case Null: return QVariant(QMetaType(c->type));
-    case Signed: return c->type == QMetaType::Int ? QVariant(int(qint64(c->bits))) : QVariant(qint64(c->bits));
-    case Unsigned: return c->type == QMetaType::UInt ? QVariant(uint(c->bits)) : QVariant(quint64(c->bits));
-    case Boolean: return QVariant(c->bits != 0);
+    const qsizetype i = cell(row, column);
+    if (i < 0) return {};
+    const quint64 bits = m_bits[i >> kBlockBits][i & kBlockMask];
+    switch (m_kinds[i >> kBlockBits][i & kBlockMask]) {
+    case Null: return QVariant(QMetaType(int(bits)));
+    case Int: return QVariant(int(qint64(bits)));
+    case LongLong: return QVariant(qint64(bits));
+    case UInt: return QVariant(uint(bits));
+    case ULongLong: return QVariant(quint64(bits));
+    case Boolean: return QVariant(bits != 0);
     case Real: {
         double d;
-        std::memcpy(&d, &c->bits, sizeof d);
+        std::memcpy(&d, &bits, sizeof d);
         return QVariant(d);
     }
-    case Text: return QVariant(m_texts[qsizetype(c->bits)]);
+    case Text: return QVariant(m_texts[qsizetype(bits)]);
     case NullText: return QVariant(QString());
-    case Day: return QVariant(QDate::fromJulianDay(qint64(c->bits)));
-    case Other: return m_other[qsizetype(c->bits)];
+    case Day: return QVariant(QDate::fromJulianDay(qint64(bits)));
+    case Other: return m_other[qsizetype(bits)];
     default: return {};
     }
 }
 
 const QString *Rows::text(int row, int column) const
 {
-    const Cell *c = cell(row, column);
-    return c && c->kind == Text ? &m_texts[qsizetype(c->bits)] : nullptr;
+    const qsizetype i = cell(row, column);
+    if (i < 0 || m_kinds[i >> kBlockBits][i & kBlockMask] != Text) return nullptr;
+    return &m_texts[qsizetype(m_bits[i >> kBlockBits][i & kBlockMask])];
 }
 
 Rows query(const QString &sql, const QVariantList &params)

@@ -104,25 +104,25 @@ public:
     const QString *text(int row, int column) const;
     // Whether both hold the same values (one is a copy of the other); never
     // for rows without values.
-    bool sharesValues(const Rows &other) const { return m_count > 0 && m_cells.constData() == other.m_cells.constData(); }
+    bool sharesValues(const Rows &other) const { return m_count > 0 && m_bits.constData() == other.m_bits.constData(); }
 
 private:
     friend class RowsPacker;
-    struct Cell {
-        quint64 bits = 0;  // the number, the date's day, or a position in m_texts / m_other
-        qint32 type = 0;   // the value's meta type
-        quint8 kind = 0;   // how bits is read
-    };
-    const Cell *cell(int row, int column) const;
+    // The cell's place in the blocks, or -1 outside the rows.
+    qsizetype cell(int row, int column) const;
 
     QStringList m_columns;
     QHash<QString, int> m_index;
     int m_width = 0;  // cells a row
     int m_count = 0;
-    // Row after row, in blocks of a fixed size: a million rows grow without
-    // copying what they hold so far.
+    // Cell after cell, row after row, in blocks of a fixed size: a million
+    // rows grow without copying what they hold so far. Each cell is its bits
+    // (the number, the date's day, a position in m_texts or m_other, or a
+    // null's type) and one byte saying how to read them.
     static constexpr int kBlockBits = 16;
-    QList<QList<Cell>> m_cells;
+    static constexpr qsizetype kBlockMask = (qsizetype(1) << kBlockBits) - 1;
+    QList<QList<quint64>> m_bits;
+    QList<QList<quint8>> m_kinds;
     QList<QString> m_texts;  // distinct texts
     QVariantList m_other;    // values of any other type, as they came
 };
