@@ -21,7 +21,7 @@ namespace report {
 namespace {
 // How a cell's bits are read; a null keeps its value's type in them.
 enum CellKind : quint8 {
-    Invalid, Null, Int, LongLong, UInt, ULongLong, Real, Boolean, Text, NullText, Day, Other
+    Invalid, Null, Int, LongLong, UInt, ULongLong, Real, Boolean, Text, Utf8Text, NullText, Day, Other
 };
 }  // namespace
 
@@ -62,7 +62,7 @@ public:
             switch (row.kind(c)) {
             case db::Cells::Integer: return Cell{quint64(row.integer(c)), LongLong};
             case db::Cells::Real: return real(row.real(c));
-            case db::Cells::Text: return Cell{intern(c, row.text(c)), Text};
+            case db::Cells::Text: return Cell{intern(c, row.text(c)), Utf8Text};
             default: return pack(c, row.value(c));
             }
         });
@@ -101,7 +101,6 @@ private:
     struct Texts {
         QHash<QString, quint32> seen;
         QHash<QByteArray, quint32> seenBytes;
-        QByteArray lastBytes;  // the bytes of `last`, when it came as bytes
         bool lookUp = true;
         qint64 last = -1;
     };
@@ -137,31 +136,28 @@ private:
         m_rows.m_other << v;
         return {quint64(m_rows.m_other.size() - 1), Other};
     }
-    // The same texts as QString::fromUtf8 makes of the bytes, each kept once.
+    // Texts read as UTF-8 are kept as such, each once; a string is made of
+    // one only when its value is asked for.
     quint32 intern(int column, QByteArrayView bytes)
     {
         Texts &t = m_texts[column];
-        if (t.last >= 0 && t.lastBytes == bytes) return quint32(t.last);
-        const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
-        const auto remember = [&t, bytes](quint32 index) {
-            t.last = index;
-            // Copied into the buffer it already has: a column of changing
-            // texts allocates nothing per row.
-            t.lastBytes.resize(bytes.size());
-            if (!bytes.isEmpty()) std::memcpy(t.lastBytes.data(), bytes.data(), size_t(bytes.size()));
-            return index;
-        };
+        if (t.last >= 0 && m_rows.utf8Text(t.last) == bytes) return quint32(t.last);
         if (t.lookUp) {
-            const auto it = t.seenBytes.constFind(key);
-            if (it != t.seenBytes.cend()) return remember(it.value());
+            const auto it = t.seenBytes.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+            if (it != t.seenBytes.cend()) {
+                t.last = it.value();
+                return it.value();
+            }
         }
-        const quint32 index = quint32(m_rows.m_texts.size());
-        m_rows.m_texts << QString::fromUtf8(bytes);
+        const quint32 index = quint32(m_rows.m_utf8At.size());
+        m_rows.m_utf8At << m_rows.m_utf8.size();
+        m_rows.m_utf8.append(bytes);
+        t.last = index;
         if (t.lookUp) {
-            t.seenBytes.insert(QByteArray(bytes.data(), bytes.size()), index);
+            t.seenBytes.insert(bytes.toByteArray(), index);
             stopLookingUpIfMostlyNew(t, t.seenBytes.size());
         }
-        return remember(index);
+        return index;
     }
 
     // A column whose texts mostly differ (document numbers) stops looking
@@ -240,6 +236,7 @@ QVariant Rows::value(int row, int column) const
         return QVariant(d);
     }
     case Text: return QVariant(m_texts[qsizetype(bits)]);
+    case Utf8Text: return QVariant(QString::fromUtf8(utf8Text(qsizetype(bits))));
     case NullText: return QVariant(QString());
     case Day: return QVariant(QDate::fromJulianDay(qint64(bits)));
     case Other: return m_other[qsizetype(bits)];
@@ -247,11 +244,23 @@ QVariant Rows::value(int row, int column) const
     }
 }
 
-const QString *Rows::text(int row, int column) const
+qint64 Rows::textKey(int row, int column) const
 {
     const qsizetype i = cell(row, column);
-    if (i < 0 || m_kinds[i >> kBlockBits][i & kBlockMask] != Text) return nullptr;
-    return &m_texts[qsizetype(m_bits[i >> kBlockBits][i & kBlockMask])];
+    if (i < 0) return -1;
+    const qint64 at = qint64(m_bits[i >> kBlockBits][i & kBlockMask]);
+    switch (m_kinds[i >> kBlockBits][i & kBlockMask]) {
+    case Text: return 2 * at;
+    case Utf8Text: return 2 * at + 1;
+    default: return -1;
+    }
+}
+
+QByteArrayView Rows::utf8Text(qsizetype index) const
+{
+    const qsizetype from = m_utf8At[index];
+    const qsizetype to = index + 1 < m_utf8At.size() ? m_utf8At[index + 1] : m_utf8.size();
+    return QByteArrayView(m_utf8.constData() + from, to - from);
 }
 
 Rows query(const QString &sql, const QVariantList &params)
@@ -745,14 +754,14 @@ Ordering Formatter::order(const Report &r)
         const int c = rows.column(g.column);
         QList<Key> keys(rows.count());
         // Rows holding one text share its folded key.
-        const QString *text = nullptr;
+        qint64 text = -1;
         QString folded;
         for (int row = 0; row < rows.count(); ++row) {
             Key &k = keys[row];
-            if (const QString *t = rows.text(row, c)) {
+            if (const qint64 t = rows.textKey(row, c); t >= 0) {
                 if (t != text) {
                     text = t;
-                    folded = t->toCaseFolded();
+                    folded = rows.value(row, c).toString().toCaseFolded();
                 }
                 k.text = folded;
                 continue;

@@ -99,9 +99,9 @@ public:
     int column(const QString &name) const;
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString &column) const { return value(row, this->column(column)); }
-    // The text of a text value, shared by every row holding the same text;
-    // null for any other value.
-    const QString *text(int row, int column) const;
+    // The same number for every cell holding one kept text; -1 for any
+    // other value.
+    qint64 textKey(int row, int column) const;
     // Whether both hold the same values (one is a copy of the other); never
     // for rows without values.
     bool sharesValues(const Rows &other) const { return m_count > 0 && m_bits.constData() == other.m_bits.constData(); }
@@ -110,6 +110,7 @@ private:
     friend class RowsPacker;
     // The cell's place in the blocks, or -1 outside the rows.
     qsizetype cell(int row, int column) const;
+    QByteArrayView utf8Text(qsizetype index) const;
 
     QStringList m_columns;
     QHash<QString, int> m_index;
@@ -117,13 +118,16 @@ private:
     int m_count = 0;
     // Cell after cell, row after row, in blocks of a fixed size: a million
     // rows grow without copying what they hold so far. Each cell is its bits
-    // (the number, the date's day, a position in m_texts or m_other, or a
-    // null's type) and one byte saying how to read them.
+    // (the number, the date's day, a position among the texts or in m_other,
+    // or a null's type) and one byte saying how to read them.
     static constexpr int kBlockBits = 16;
     static constexpr qsizetype kBlockMask = (qsizetype(1) << kBlockBits) - 1;
     QList<QList<quint64>> m_bits;
     QList<QList<quint8>> m_kinds;
-    QList<QString> m_texts;  // distinct texts
+    QList<QString> m_texts;  // distinct texts given as strings
+    // Distinct texts read as UTF-8, one after another, and where each starts.
+    QByteArray m_utf8;
+    QList<qsizetype> m_utf8At;
     QVariantList m_other;    // values of any other type, as they came
 };
 

@@ -98,7 +98,8 @@ TEST_F(ReportTest, RowsGiveBackEveryValueAsStored)
             EXPECT_TRUE(got == values[i]) << i;
         }
         EXPECT_EQ(r.value(i, 0).toString().isNull(), values[i].toString().isNull()) << i;
-        EXPECT_EQ(r.text(i, 1), r.text(0, 1));  // one text for every row
+        EXPECT_EQ(r.textKey(i, 1), r.textKey(0, 1));  // one text for every row
+        EXPECT_GE(r.textKey(i, 1), 0);
     }
     EXPECT_EQ(r.value(values.size(), "a"), QVariant(QStringLiteral("short")));
     EXPECT_FALSE(r.value(values.size(), "b").isValid());  // a short row's missing values
@@ -130,6 +131,11 @@ TEST_F(ReportTest, RowsGiveBackEveryValueAsStored)
             ASSERT_EQ(got.toString(), want.toString()) << i << " " << c;
             ASSERT_EQ(got.toString().isNull(), want.toString().isNull()) << i << " " << c;
         }
+    // Equal texts read from the statement are kept once, apart from others.
+    EXPECT_EQ(packed.textKey(1, 1), packed.textKey(6, 1));
+    EXPECT_NE(packed.textKey(0, 1), packed.textKey(2, 1));
+    EXPECT_EQ(packed.textKey(3, 1), -1);
+    EXPECT_EQ(packed.textKey(0, 2), -1);
     EXPECT_TRUE(report::query(sql, {5000}).isEmpty());
     EXPECT_EQ(report::query(sql, {5000}).columns().size(), 5);
 }
