@@ -1,4 +1,4 @@
-// Changes to the ledger's landed tables, in order (numbers 10 to 19).
+// Changes to the ledger's landed tables, in order (numbers 10 to 19, then 32).
 #include "platform/db/database.h"
 
 namespace {
@@ -26,5 +26,14 @@ void addMovementYear()
 }
 
 const bool ledgerStepRegistered = db::addSchemaStep(10, addMovementYear);
+
+// A day's debit lines found without reading the whole ledger: an invoice's
+// deletion looks up the lines its receipts were booked in by day.
+void addMovementDayIndex()
+{
+    db::execute("CREATE INDEX IF NOT EXISTS mutasiakun_date_side ON mutasiakun(transdate, dk)");
+}
+
+const bool movementDayStepRegistered = db::addSchemaStep(32, addMovementDayIndex);
 
 }  // namespace

@@ -5,8 +5,10 @@ namespace {
 
 class ReportIndexTest : public AppFixture {};
 
-const QStringList kReportIndexes{"inventory_itemdesc",  "sales_date_cover",           "sales_item_cover",
-                                 "sales_nofaktur_qty",  "salesinfo_customer_invoice", "salesinfo_outlet_date"};
+// The indexes the lists, reports and deletions read by.
+const QStringList kReportIndexes{"inventory_itemdesc", "mutasiakun_date_side",       "sales_date_cover",
+                                 "sales_item_cover",   "sales_nofaktur_qty",         "salesinfo_customer_invoice",
+                                 "salesinfo_outlet_date"};
 // What earlier builds made and the report indexes replace.
 const QStringList kReplacedIndexes{"sales_date", "sales_item_date", "sales_nofaktur", "salesinfo_customer",
                                    "salesinfo_customer_cover"};
