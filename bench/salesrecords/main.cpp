@@ -212,10 +212,19 @@ struct PlainDeletion {
         while (r.next()) paid.append({r.value(0).toString(), r.value(1)});
         r.finish();
         for (const auto &p : paid) {
+            // Every line of the receipt is read, as the engine reads them to
+            // find each way the money came in.
             auto &m = received.run({p.second, "%: " + nofaktur + " %: " + p.first});
-            const bool found = m.next();
-            const QString account = found ? m.value(0).toString() : QString(), book = found ? m.value(2).toString() : QString();
-            const double amount = found ? m.value(1).toDouble() : 0;
+            bool found = false;
+            QString account, book;
+            double amount = 0;
+            while (m.next())
+                if (!found) {
+                    found = true;
+                    account = m.value(0).toString();
+                    book = m.value(2).toString();
+                    amount = m.value(1).toDouble();
+                }
             m.finish();
             if (!found) continue;
             post(account, false, amount, "PENGHAPUSAN PEMBAYARAN " + p.first + " : " + tail, book);
@@ -320,6 +329,13 @@ void measure(const bench::Place &place, bool busy, int deletions)
             qMax(deletions / 2, 10), 10, [&](int) { salesrecords::deleteInvoice(today.value(next++), QStringLiteral("<< SEMUA >>")); },
             [&](int) { plain.remove(today.value(next++)); });
         line("deletion of one invoice with its reversal", p.engine, p.plain);
+        if (bench::envNumber("NORV_BENCH_PROFILE", 0) > 0) {
+            const char *size = busy ? "busy" : "empty";
+            bench::printProfile(qPrintable(QStringLiteral("deletion, engine, %1").arg(size)), 10, [](int) {},
+                                [&] { salesrecords::deleteInvoice(today.value(next++), QStringLiteral("<< SEMUA >>")); });
+            bench::printProfile(qPrintable(QStringLiteral("deletion, plain side, %1").arg(size)), 10, [](int) {},
+                                [&] { plain.remove(today.value(next++)); });
+        }
     }
     ui::unloadAll();
     ledger::setToday(QDate());
