@@ -33,6 +33,10 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
 
 // One line of a document's posting: side "d" is debit, anything else credit.
 struct PostingLine {
+    PostingLine(QString account, QString side, double amount, QString keterangan = {})
+        : account(std::move(account)), side(std::move(side)), amount(amount), keterangan(std::move(keterangan))
+    {
+    }
     QString account;
     QString side;
     double amount = 0;
