@@ -345,8 +345,9 @@ report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, in
             // The server hashes a case-insensitive name at a price: each
             // item's lines are summed by its key first, and only the items'
             // sums are grouped by name (the same groups, a tenth of the work).
-            static const char *const perItem[3] = {"sum(sales.qty * sales.itemprice)", "sum(sales.qty)",
-                                                   "count(sales.id)"};
+            // A line's id is never null: counting rows reads the lines'
+            // index alone.
+            static const char *const perItem[3] = {"sum(sales.qty * sales.itemprice)", "sum(sales.qty)", "count(*)"};
             static const char *const ofItems[3] = {"round(sum(lines.v), 2)", "sum(lines.v)",
                                                    "cast(sum(lines.v) as double precision)"};
             value = QLatin1String(ofItems[int(basis)]);
