@@ -95,9 +95,13 @@ double fill(bool busy)
         }
     }
     tx.commit();
-    // A server's year of data has its statistics (its autovacuum gathers them),
-    // so the plans measured are the ones a shop gets, not those of the first minute.
-    if (testsupport::onServer()) QSqlQuery(db::connection()).exec(QStringLiteral("analyze"));  // can't be prepared
+    // A server's year of data has its statistics and its pages marked all
+    // visible (its autovacuum sees to both), so the plans and index-only
+    // reads measured are the ones a shop gets, not those of the first minute.
+    if (testsupport::onServer()) {
+        QSqlQuery q(db::connection());
+        if (!q.exec(QStringLiteral("vacuum analyze"))) throw db::Error(q.lastError().text());  // can't be prepared
+    }
     return t.nsecsElapsed() / 1e9;
 }
 
