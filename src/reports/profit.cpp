@@ -1,5 +1,7 @@
 #include "reports/profit.h"
 
+#include "platform/db/cellstore.h"
+
 #include "core/loginsequence.h"
 #include "core/moneytext.h"
 #include "core/session.h"
@@ -32,7 +34,21 @@ QString salesFilter(const QString &table, const ProfitPeriod &p, QVariantList &p
     return sql;
 }
 
-double sumOf(const QString &sql, const QVariantList &params) { return db::money(db::scalar(sql, params).toDouble()); }
+// The first value of a period's statement, or an invalid one without a row.
+// Read without keeping the statement prepared: the server plans each run for
+// its own period (a kept statement's generic plan, made after a few months'
+// reports, would read a year the way it reads a month).
+QVariant periodValue(const QString &sql, const QVariantList &params)
+{
+    QVariant value;
+    db::eachCell(sql, params, [&value](const db::Cells &row) {
+        value = row.value(0);
+        return false;
+    });
+    return value;
+}
+
+double sumOf(const QString &sql, const QVariantList &params) { return db::money(periodValue(sql, params).toDouble()); }
 
 double salesTotal(const ProfitPeriod &p, bool normal)
 {
@@ -116,33 +132,33 @@ report::Rows runLaporanInOut(const ProfitPeriod &p)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     auto box = [&](const char *account, const QString &group) {
         const QVariantList range{QLatin1String(account), db::date(p.period.from), db::date(p.period.to)};
-        if (!db::exists("select 1 from mutasiakun where codeacct = ? and dk = 'k' and transdate >= ? and "
-                        "transdate < ?",
-                        range)) {
+        if (!periodValue("select 1 from mutasiakun where codeacct = ? and dk = 'k' and transdate >= ? and "
+                         "transdate < ?",
+                         range)
+                 .isValid()) {
             db::execute(insert, {group, QStringLiteral("Pengeluaran ") + group, 0.0});
             return 0.0;
         }
+        // Read as the period's sums are (see periodValue), every row before
+        // the first is written: the server answers one statement at a time.
         double sum = 0;
-        QVariantList values;  // three per row, written a batch at a time
-        auto flush = [&] {
-            if (values.isEmpty()) return;
-            QString sql = QStringLiteral("insert into %1 (codeacct, docfrom, amount) values (?, ?, ?)").arg(table);
-            sql += QStringLiteral(", (?, ?, ?)").repeated(values.size() / 3 - 1);
-            db::execute(sql, values);
-            values.clear();
-        };
-        for (const QSqlRecord &r : db::rows(QStringLiteral("select transdate, keterangan, amount") +
-                                                QLatin1String(kSpentWhere) + QLatin1String(" order by transdate, id"),
-                                            range)) {
-            const double amount = r.value("amount").toDouble();
-            values << group
-                   << english.toString(db::toDate(r.value("transdate")), QStringLiteral("dd MMM yy")) +
-                          QLatin1String(" - ") + r.value("keterangan").toString()
-                   << amount;
-            sum += amount;
-            if (values.size() == 3 * 100) flush();
+        QVariantList values;  // three per row
+        db::eachCell(QStringLiteral("select transdate, keterangan, amount") + QLatin1String(kSpentWhere) +
+                         QLatin1String(" order by transdate, id"),
+                     range, [&](const db::Cells &r) {
+                         const double amount = r.value(2).toDouble();
+                         values << group
+                                << english.toString(db::toDate(r.value(0)), QStringLiteral("dd MMM yy")) +
+                                       QLatin1String(" - ") + r.value(1).toString()
+                                << amount;
+                         sum += amount;
+                         return true;
+                     });
+        // A hundred rows to an insert.
+        for (qsizetype at = 0; at < values.size(); at += 3 * 100) {
+            const QVariantList batch = values.mid(at, 3 * 100);
+            db::execute(insert + QStringLiteral(", (?, ?, ?)").repeated(batch.size() / 3 - 1), batch);
         }
-        flush();
         return db::money(sum);
     };
     const double kasBesar = box(kKasBesar, QStringLiteral("Kas Besar"));

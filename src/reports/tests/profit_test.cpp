@@ -219,6 +219,19 @@ TEST_F(ProfitTest, ExpenseLineReportListsEachPaymentAfterTheSalesRow)
         got << rows.value(r, "codeacct").toString() + "|" + rows.value(r, "docfrom").toString() + "|" +
                    QString::number(rows.value(r, "amount").toDouble()) + "|" + rows.value(r, "notespopay").toString();
     EXPECT_EQ(got, QStringList({"Transaksi|PENERIMAAN TRANSAKSI PENJUALAN|0|", "Kas Besar|Pengeluaran Kas Besar|0|"}));
+
+    // Many payments: every one listed in date order, and summed.
+    for (int i = 0; i < 250; ++i)
+        cashLine("100.001", QDate(2024, 6, 1 + i % 28), "k", i + 1, QStringLiteral("BIAYA %1").arg(i));
+    p.period = reports::monthRange(2024, 6);
+    rows = reports::runLaporanInOut(p);
+    QStringList kasBesar;
+    for (int r = 0; r < rows.count(); ++r)
+        if (rows.value(r, "codeacct").toString() == "Kas Besar") kasBesar << rows.value(r, "docfrom").toString();
+    ASSERT_EQ(kasBesar.size(), 250);
+    EXPECT_EQ(kasBesar.first(), "01 Jun 24 - BIAYA 0");
+    EXPECT_EQ(kasBesar.last(), "28 Jun 24 - BIAYA 223");  // the last of the last day
+    EXPECT_DOUBLE_EQ(rows.value(0, "sumamountkasbesar").toDouble(), 250 * 251 / 2);
 }
 
 TEST_F(ProfitTest, WindowRunsSetTheTextsAndAFailedRunKeepsThePreviousRows)
