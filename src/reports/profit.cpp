@@ -1,10 +1,9 @@
 #include "reports/profit.h"
 
-#include "platform/db/cellstore.h"
-
 #include "core/loginsequence.h"
 #include "core/moneytext.h"
 #include "core/session.h"
+#include "platform/db/cellstore.h"
 #include "platform/db/database.h"
 
 #include <QLocale>
