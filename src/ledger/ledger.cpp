@@ -123,6 +123,22 @@ struct ChartAccount {
     QString codeInternal;
     // Closing balance of the month's row when chart() is given a month; 0 without one.
     double monthBalance = 0;
+
+    // An account from the chart columns type, name, code, fixed, codeInternal
+    // read from `first` on; `asStored` tells whether its number needed no trimming.
+    static ChartAccount read(const QString &table, const std::function<QVariant(int)> &value, int first, bool *asStored)
+    {
+        ChartAccount a;
+        a.table = table;
+        const QVariant type = value(first);
+        a.number = type.toString().trimmed();
+        a.name = value(first + 1).toString();
+        a.code = value(first + 2).toInt();
+        a.fixed = db::isYes(value(first + 3));
+        a.codeInternal = value(first + 4).toString();
+        *asStored = !type.isNull() && a.number == type.toString();
+        return a;
+    }
 };
 
 // The chart of one table, with each account's month balance when a month is
@@ -142,16 +158,10 @@ QList<ChartAccount> chart(const QString &table, bool byNumber, const MonthRange 
     QList<ChartAccount> out;
     QList<qsizetype> retrimmed;
     db::eachRow(sql, params, [&](const std::function<QVariant(int)> &value) {
-        ChartAccount a;
-        a.table = table;
-        const QVariant type = value(0);
-        a.number = type.toString().trimmed();
-        a.name = value(1).toString();
-        a.code = value(2).toInt();
-        a.fixed = db::isYes(value(3));
-        a.codeInternal = value(4).toString();
+        bool asStored = true;
+        ChartAccount a = ChartAccount::read(table, value, 0, &asStored);
         if (month) a.monthBalance = value(5).toDouble();
-        if (type.isNull() || a.number != type.toString()) retrimmed.append(out.size());
+        if (!asStored) retrimmed.append(out.size());
         out.append(a);
         return true;
     });
@@ -180,16 +190,10 @@ QList<QList<ChartAccount>> chartsByNumber(const QStringList &tables, const Month
     db::eachRow(parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1, 2"), params,
                 [&](const std::function<QVariant(int)> &value) {
                     const int i = value(0).toInt();
-                    ChartAccount a;
-                    a.table = tables[i];
-                    const QVariant type = value(1);
-                    a.number = type.toString().trimmed();
-                    a.name = value(2).toString();
-                    a.code = value(3).toInt();
-                    a.fixed = db::isYes(value(4));
-                    a.codeInternal = value(5).toString();
+                    bool asStored = true;
+                    ChartAccount a = ChartAccount::read(tables[i], value, 1, &asStored);
                     a.monthBalance = value(6).toDouble();
-                    if (type.isNull() || a.number != type.toString()) retrimmed.append({i, out[i].size()});
+                    if (!asStored) retrimmed.append({i, out[i].size()});
                     out[i].append(a);
                     return true;
                 });
