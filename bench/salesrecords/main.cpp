@@ -1,10 +1,11 @@
-// Sales records on a year of a busy shop (300 invoices a day of 4 lines, 3
+// Sales records on a year of a busy shop (900 invoices a day of 4 lines, 3
 // outlets, 2,000 items) and on an empty one: the invoice list "1 Tahun" and
 // "Hari Ini" with their totals, an invoice-number search typed key by key,
 // the line list "1 Bulan" with totals and margin, and the deletion of
 // invoices with their reversal. Each figure stands beside the plain
-// statements it amounts to: the list and sum statements fetched whole, the
-// deletion's writes as plain statements in one transaction.
+// statements it amounts to: the window's own list statement for the page it
+// reads and its sum statements, the deletion's writes as plain statements in
+// one transaction.
 #include "../benchsupport.h"
 #include "core/session.h"
 #include "platform/ui/registry.h"
@@ -20,7 +21,7 @@ namespace {
 const QDate kDay = bench::kPostingDay;
 const int kItems = 2000, kOutlets = 3, kLines = 4;
 
-int invoicesPerDay() { return bench::envNumber("NORV_BENCH_PER_DAY", bench::sized(300, 4)); }
+int invoicesPerDay() { return bench::envNumber("NORV_BENCH_PER_DAY", bench::sized(900, 4)); }
 
 QString numberOf(int outlet, const QDate &d, int counter)
 {
@@ -120,30 +121,26 @@ void line(const char *what, double engine, double plain)
     std::printf("  %-44s %10.2f %10.2f %8.2f\n", what, engine, plain, engine / plain);
 }
 
-const char *const kMemoList =
-    "select salesinfo.id, salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, "
-    "customers.custname, customers.address, salesinfo.nama, salesinfo.subtotal, salesinfo.disc, salesinfo.discount, "
-    "salesinfo.shippingcost, salesinfo.totalsales, salesinfo.payment, salesinfo.kembali, salesinfo.total, "
-    "(salesinfo.totalsales - salesinfo.total) as sisa, salesinfo.statuspaid, salesinfo.employee, "
-    "masteroutlet.mastername, salesinfo.jenissales, customers.city, salesinfo.alamat, salesinfo.notelp, "
-    "salesinfo.customerid from salesinfo, customers, masteroutlet where salesinfo.customerid = customers.id and "
-    "salesinfo.outletid = masteroutlet.id and %1 order by salesinfo.transdate desc, masteroutlet.mastername, "
-    "salesinfo.ticketnumber desc";
+// The plain side runs the statements the windows run: their list statement
+// for the first page the grid reads (256 rows and one more telling whether
+// more follow), and the total's statement.
+const int kFirstPageRows = 257;
 const char *const kMemoSum =
-    "select sum(totalsales) from salesinfo, masteroutlet where salesinfo.outletid = masteroutlet.id and "
-    "salesinfo.transdate >= ?";
-const char *const kDetailList =
-    "select salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, salesinfo.nama, "
-    "salesinfo.jenissales, inventory.itemname, inventory.itemdesc, sales.qty, sales.unit, sales.itemprice, "
-    "(sales.qty * sales.itemprice) as totalharga, sales.itemcost, (sales.qty * sales.itemcost) as totalcost, "
-    "((sales.qty * sales.itemprice) - (sales.qty * sales.itemcost)) as totallaba, masteroutlet.mastername "
-    "from salesinfo, customers, masteroutlet, inventory, sales where salesinfo.customerid = customers.id and "
-    "salesinfo.nofaktur = sales.nofaktur and sales.itemid = inventory.id and salesinfo.outletid = masteroutlet.id "
-    "and salesinfo.transdate >= ? order by salesinfo.transdate desc, sales.id desc";
+    "select sum(salesinfo.totalsales) from salesinfo join masteroutlet on salesinfo.outletid = masteroutlet.id "
+    "where 1 = 1 and salesinfo.transdate >= ?";
 const char *const kDetailSums =
     "select sum(sales.qty * sales.itemprice), sum(sales.qty * sales.itemprice) - sum(sales.qty * sales.itemcost) "
-    "from salesinfo, masteroutlet, sales where salesinfo.nofaktur = sales.nofaktur and "
-    "salesinfo.outletid = masteroutlet.id and salesinfo.transdate >= ?";
+    "from salesinfo join sales on salesinfo.nofaktur = sales.nofaktur join masteroutlet on salesinfo.outletid = "
+    "masteroutlet.id where 1 = 1 and salesinfo.transdate >= ?";
+
+// A window's list statement with its parameters, as its first page.
+struct FirstPage {
+    QString sql;
+    QVariantList params;
+    FirstPage &operator<<(const QVariant &v) { params << v; return *this; }
+    QString paged() const { return sql + QStringLiteral(" limit ? offset ?"); }
+    QVariantList pageParams() const { return params + QVariantList{kFirstPageRows, 0}; }
+};
 
 // The deletion as plain statements: header, roles, two balance updates and
 // movement lines, the money received taken back (each receipt's ledger line
@@ -267,16 +264,18 @@ void measure(const bench::Place &place, bool busy, int deletions)
     memo *w = memo::openList(QStringLiteral("sales"), QStringLiteral("Option7"));
     w->ComboOutlet->setCurrentIndex(0);
     const int times = 5;
-    bench::Raw listFrom(QString::fromLatin1(kMemoList).arg("salesinfo.transdate >= ?"));
     bench::Raw sumFrom(QString::fromLatin1(kMemoSum));
     for (const auto &p : {qMakePair(QStringLiteral("Option6"), 360), qMakePair(QStringLiteral("Option7"), 0)}) {
         auto *option = w->findChild<QRadioButton *>(p.first);
         option->setChecked(true);
-        const QString from = bench::dateText(kDay.addDays(-p.second));
+        const QDate from = kDay.addDays(-p.second);
+        FirstPage page;
+        page.sql = salesrecords::memoListSql(w->filter(), from, QDate(), page.params);
+        bench::Raw list(page.paged());
         const double e = msOf([&] { w->periodClicked(); }, times);
         const double s = msOf([&] {
-            fetchAll(listFrom, {from});
-            sumFrom.scalar({from});
+            fetchAll(list, page.pageParams());
+            sumFrom.scalar({bench::dateText(from)});
         }, times);
         line(p.second ? "memo \"1 Tahun\", list and total" : "memo \"Hari Ini\", list and total", e, s);
     }
@@ -284,12 +283,14 @@ void measure(const bench::Place &place, bool busy, int deletions)
     {
         w->ComboOutlet->setCurrentIndex(1);
         w->findChild<QRadioButton *>(QStringLiteral("Option7"))->setChecked(true);
-        bench::Raw listOutlet(QString::fromLatin1(kMemoList).arg("salesinfo.transdate >= ? and salesinfo.outletid = ?"));
+        FirstPage page;
+        page.sql = salesrecords::memoListSql(w->filter(), kDay, QDate(), page.params);
+        bench::Raw list(page.paged());
         bench::Raw sumOutlet(QString::fromLatin1(kMemoSum) + " and salesinfo.outletid = ?");
         const QVariantList v{bench::dateText(kDay), w->ComboOutletID->itemText(1).toLongLong()};
         const double e = msOf([&] { w->periodClicked(); }, times);
         const double s = msOf([&] {
-            fetchAll(listOutlet, v);
+            fetchAll(list, page.pageParams());
             sumOutlet.scalar(v);
         }, times);
         line("memo \"Hari Ini\", one outlet, list and total", e, s);
@@ -297,29 +298,40 @@ void measure(const bench::Place &place, bool busy, int deletions)
     }
 
     // Eight keystrokes of an invoice number, each a new search of all dates.
-    bench::Raw search(QString::fromLatin1(kMemoList).arg("salesinfo.nofaktur like ?"));
     const QString typed = today.value(today.size() / 2).left(8);
+    QList<FirstPage> searches;
+    for (int k = 1; k <= 8; ++k) {
+        FirstPage page;
+        page.sql = salesrecords::memoSearchSql(w->filter(), salesrecords::memoSearchColumn(0, true), typed.left(k),
+                                               page.params);
+        searches << page;
+    }
+    bench::Raw search(searches.first().paged());
     const double es = msOf([&] {
         w->SearchText->clear();
         for (int k = 1; k <= 8; ++k) w->SearchText->setText(typed.left(k));
     }, 2) / 8;
     const double ps = msOf([&] {
-        for (int k = 1; k <= 8; ++k) fetchAll(search, {"%" + typed.left(k) + "%"});
+        for (const FirstPage &page : searches) fetchAll(search, page.pageParams());
     }, 2) / 8;
     line("memo search, per keystroke (8 typed)", es, ps);
 
     memoDetail *d = memoDetail::openToday();
     d->ComboOutlet->setCurrentIndex(0);
     d->Option3->setChecked(true);
-    bench::Raw detail(QString::fromLatin1(kDetailList));
+    const QDate month = kDay.addDays(-30);
+    FirstPage detailPage;
+    detailPage.sql = salesrecords::detailListSql(d->filter(), month, QDate(), detailPage.params);
+    bench::Raw detail(detailPage.paged());
     bench::Raw sums(QString::fromLatin1(kDetailSums));
-    const QString month = bench::dateText(kDay.addDays(-30));
     const double ed = msOf([&] { d->periodClicked(); }, times);
     const double pd = msOf([&] {
-        fetchAll(detail, {month});
-        fetchAll(sums, {month});
+        fetchAll(detail, detailPage.pageParams());
+        fetchAll(sums, {bench::dateText(month)});
     }, times);
     line("memoDetail \"1 Bulan\", list, totals, margin", ed, pd);
+    if (bench::envNumber("NORV_BENCH_PROFILE", 0) > 0)
+        bench::printProfile("memoDetail \"1 Bulan\", engine", 3, [](int) {}, [&] { d->periodClicked(); });
 
     // Deletions: the engine and the plain side take turns on today's invoices.
     int next = 0;

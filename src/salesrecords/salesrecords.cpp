@@ -51,6 +51,12 @@ QString dateSql(const QDate &from, const QDate &to, QVariantList &params)
 // A pattern of the typed text: "%" and "_" typed keep their meaning.
 QString contains(const QString &typed) { return QLatin1Char('%') + typed + QLatin1Char('%'); }
 
+// The invoice list starts at the invoices, whatever the planner's statistics
+// say of the small tables (a new shop's are taken while they are empty):
+// a period is read newest first along the date index, so its first page
+// comes from its last days, sorted a day at a time, and a search reads the
+// invoices once. SQLite keeps the left table of a cross join outside; the
+// server plans the conditions below as any join.
 QString memoSelect(bool normal)
 {
     return QStringLiteral(
@@ -59,8 +65,8 @@ QString memoSelect(bool normal)
                "salesinfo.shippingcost, %2, salesinfo.payment, salesinfo.kembali, salesinfo.total, %3, "
                "salesinfo.statuspaid, salesinfo.employee, masteroutlet.mastername, salesinfo.jenissales, "
                "customers.city, salesinfo.alamat, salesinfo.notelp, salesinfo.customerid "
-               "from salesinfo join customers on salesinfo.customerid = customers.id "
-               "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
+               "from salesinfo cross join customers cross join masteroutlet "
+               "where salesinfo.customerid = customers.id and salesinfo.outletid = masteroutlet.id")
         .arg(normal ? QStringLiteral("salesinfo.subtotal") : QStringLiteral("salesinfo.subtotalx as subtotal"),
              normal ? QStringLiteral("salesinfo.totalsales") : QStringLiteral("salesinfo.totalsalesx as totalsales"),
              normal ? QStringLiteral("(salesinfo.totalsales - salesinfo.total) as sisa")
@@ -71,20 +77,27 @@ QString memoSelect(bool normal)
 const char *const kMemoOrder =
     " order by salesinfo.transdate desc, masteroutlet.mastername, salesinfo.ticketnumber desc, salesinfo.id desc";
 
-QString detailSelect(bool normal)
+// A period's lines start at the invoices as the invoice list does; a search
+// starts wherever the planner finds best (for an item's name, the items).
+QString detailSelect(bool normal, bool byDate = false)
 {
     const QString price = normal ? QStringLiteral("itemprice") : QStringLiteral("itempricex");
     const QString cost = normal ? QStringLiteral("itemcost") : QStringLiteral("itemcostx");
+    const QString tables =
+        byDate ? QStringLiteral("salesinfo cross join customers cross join masteroutlet cross join sales "
+                                "cross join inventory where salesinfo.customerid = customers.id and "
+                                "salesinfo.outletid = masteroutlet.id and salesinfo.nofaktur = sales.nofaktur and "
+                                "sales.itemid = inventory.id")
+               : QStringLiteral("salesinfo join customers on salesinfo.customerid = customers.id "
+                                "join sales on salesinfo.nofaktur = sales.nofaktur join inventory on sales.itemid = "
+                                "inventory.id join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1");
     return QStringLiteral(
                "select salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, salesinfo.nama, "
                "salesinfo.jenissales, inventory.itemname, inventory.itemdesc, sales.qty, sales.unit, "
                "sales.%1 as itemprice, (sales.qty * sales.%1) as totalharga, sales.%2 as itemcost, "
                "(sales.qty * sales.%2) as totalcost, ((sales.qty * sales.%1) - (sales.qty * sales.%2)) as totallaba, "
-               "masteroutlet.mastername "
-               "from salesinfo join customers on salesinfo.customerid = customers.id "
-               "join sales on salesinfo.nofaktur = sales.nofaktur join inventory on sales.itemid = inventory.id "
-               "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
-        .arg(price, cost);
+               "masteroutlet.mastername from %3")
+        .arg(price, cost, tables);
 }
 
 const char *const kDetailPeriodOrder = " order by salesinfo.transdate desc, sales.id desc";
@@ -156,7 +169,7 @@ const char *const kDetailFields[16] = {"transdate", "nofaktur", "nonota",     "c
 
 QString detailListSql(const ListFilter &f, const QDate &from, const QDate &to, QVariantList &params)
 {
-    QString sql = detailSelect(f.normalAmounts) + dateSql(from, to, params);
+    QString sql = detailSelect(f.normalAmounts, true) + dateSql(from, to, params);
     return sql + filterSql(f, false, params) + QLatin1String(kDetailPeriodOrder);
 }
 
