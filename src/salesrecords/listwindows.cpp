@@ -11,6 +11,8 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -108,6 +110,10 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
 {
     QAbstractItemModel *m = grid->model();
     if (!m) return;
+    const QFontMetrics metrics = grid->fontMetrics();
+    // Texts repeat down a column (the day, the outlet, the customer, the
+    // state): each is measured once.
+    QHash<QString, int> measured;
     for (int c = 0; c < m->columnCount(); ++c) {
         const bool shown = c < columns.size() && !hidden.contains(c);
         grid->setColumnHidden(c, !shown);
@@ -117,19 +123,21 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
         if (columns[c].widthTwips <= 15) {
             grid->horizontalHeader()->setMinimumSectionSize(2);
             grid->setColumnWidth(c, 2);
-        } else {
-            ui::fitColumn(grid, c, columns[c].widthTwips);
-            // Widened to the first rows' cells as shown (money, dates, "Belum Lunas", names),
-            // up to a limit so one long name does not push the rest away.
-            auto *cells = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForColumn(c));
-            int widest = grid->columnWidth(c);
-            for (int r = 0; r < qMin(m->rowCount(), 60); ++r) {
-                const QVariant v = m->index(r, c).data();
-                const QString text = cells ? cells->displayText(v, grid->locale()) : v.toString();
-                widest = qMax(widest, qMin(grid->fontMetrics().horizontalAdvance(text) + 14, 260));
-            }
-            grid->setColumnWidth(c, widest);
+            continue;
         }
+        // The designed width, widened to the caption and to the first rows'
+        // cells as shown (money, dates, "Belum Lunas", names), up to a limit
+        // so one long name does not push the rest away.
+        auto *cells = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForColumn(c));
+        int widest = qMax(columns[c].widthTwips / 15, grid->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < qMin(m->rowCount(), 60); ++r) {
+            const QVariant v = m->index(r, c).data();
+            const QString text = cells ? cells->displayText(v, grid->locale()) : v.toString();
+            auto width = measured.constFind(text);
+            if (width == measured.cend()) width = measured.insert(text, metrics.horizontalAdvance(text));
+            widest = qMax(widest, qMin(*width + 14, 260));
+        }
+        grid->setColumnWidth(c, widest);
     }
 }
 
