@@ -208,6 +208,19 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
 
     Timer1 = ui::addTimer(this, "Timer1", 1000);
     connect(Timer1, &QTimer::timeout, this, [this] { ui::guard([this] { Timer1_Timer(); }); });
+    // The planner's statistics follow the rows the day adds, every hour.
+    m_statistics = new QTimer(this);
+    m_statistics->setInterval(60 * 60 * 1000);
+    connect(m_statistics, &QTimer::timeout, this, [] {
+        // Never inside a save that a message paused. A failure costs nothing
+        // but a plan: the next hour tries again.
+        if (db::Transaction::active()) return;
+        try {
+            db::refreshStatistics();
+        } catch (const db::Error &) {
+        }
+    });
+    m_statistics->start();
 
     ui::setMdiArea(mdiArea);
     connectEntries();
@@ -445,6 +458,7 @@ void MDIForm1::Timer1_Timer()
 void MDIForm1::Form_Unload()
 {
     Timer1->stop();
+    m_statistics->stop();
     // The windows open in the frame go with it, unsaved input and all.
     ui::unloadChildren();
     if (ui::mdiArea() == mdiArea) ui::setMdiArea(nullptr);

@@ -70,6 +70,7 @@ private:
     void showWallpaper();
     void showKeyStates();
     std::array<QLabel *, 6> m_panels{};
+    QTimer *m_statistics = nullptr;
     // Menus disabled at login; a hidden menu's own state can't be read back.
     QSet<QString> m_disabledMenus;
 };

@@ -103,6 +103,11 @@ QString workTable(const QString &base, const QString &slot, const QString &suffi
 // the schema steps the database has not run yet. Tests stop at an earlier
 // version to make a database as an earlier build left it (tables only).
 void bootstrapSchema(int upToVersion = INT_MAX);
+// Brings the planner's statistics up to the data: at every start, and from
+// time to time while the program runs (a new shop's tables are measured
+// nearly empty at its first start). Sampled, so a year's database takes
+// milliseconds. The server keeps its own (autovacuum): nothing there.
+void refreshStatistics();
 // Registers a step run after the row scripts at every start (rows whose
 // values are computed, such as today's date). Returns true for static use.
 bool addBootstrapStep(std::function<void()> step);

@@ -182,14 +182,15 @@ void bootstrapSchema(int upToVersion)
             if (highest >= next) scalar("select setval(?, ?)", {sequence, highest});
         }
     }
-    // The planner's statistics follow the data at every start. Sampled, so a
-    // year's database is measured in milliseconds. (A server's autovacuum
-    // keeps its own statistics; its indexes need none of their own.)
-    if (engine() == Engine::SQLite) {
-        execute("PRAGMA analysis_limit=400");
-        execute("ANALYZE");
-    }
+    refreshStatistics();
     tx.commit();
+}
+
+void refreshStatistics()
+{
+    if (engine() != Engine::SQLite) return;
+    execute("PRAGMA analysis_limit=400");
+    execute("ANALYZE");
 }
 
 }  // namespace db

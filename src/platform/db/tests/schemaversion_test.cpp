@@ -65,3 +65,19 @@ TEST_F(SchemaVersionTest, ADatabaseNewerThanTheProgramIsRefusedClearly)
 }
 
 }  // namespace
+
+// A new shop's statistics are taken at its first start, with its tables
+// nearly empty; the program brings them up to the rows added since.
+TEST_F(SchemaVersionTest, TheStatisticsFollowTheRowsAddedSinceTheStart)
+{
+    db::Transaction tx;
+    for (int c = 0; c < 300; ++c)
+        db::execute("insert into customers (custcode, custname) values (?, ?)",
+                    {QStringLiteral("S%1").arg(c, 4, 10, QChar('0')), QStringLiteral("Pelanggan %1").arg(c)});
+    tx.commit();
+    const qint64 rows = db::scalar("select count(*) from customers").toLongLong();
+    db::refreshStatistics();
+    if (db::engine() != db::Engine::SQLite) return;  // the server's autovacuum keeps its own
+    const QString stat = db::scalar("select stat from sqlite_stat1 where idx = 'customers_code'").toString();
+    EXPECT_EQ(stat.section(QLatin1Char(' '), 0, 0).toLongLong(), rows) << qPrintable(stat);
+}
