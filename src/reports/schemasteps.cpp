@@ -46,4 +46,16 @@ void addInvoiceIndexes()
 
 const bool invoiceStepRegistered = db::addSchemaStep(31, addInvoiceIndexes);
 
+// An invoice's lines with the amounts the line list totals, so a month's
+// totals read no line from the table; it serves the ranking by quantity as
+// the index it replaces did.
+void addInvoiceLineAmounts()
+{
+    db::execute("CREATE INDEX IF NOT EXISTS sales_nofaktur_cover ON sales(nofaktur, qty, itemprice, itemcost, "
+                "itempricex, itemcostx)");
+    db::execute("DROP INDEX IF EXISTS sales_nofaktur_qty");
+}
+
+const bool lineAmountStepRegistered = db::addSchemaStep(33, addInvoiceLineAmounts);
+
 }  // namespace

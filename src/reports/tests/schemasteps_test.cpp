@@ -7,11 +7,11 @@ class ReportIndexTest : public AppFixture {};
 
 // The indexes the lists, reports and deletions read by.
 const QStringList kReportIndexes{"inventory_itemdesc", "mutasiakun_date_side",       "sales_date_cover",
-                                 "sales_item_cover",   "sales_nofaktur_qty",         "salesinfo_customer_invoice",
+                                 "sales_item_cover",   "sales_nofaktur_cover",       "salesinfo_customer_invoice",
                                  "salesinfo_outlet_date"};
 // What earlier builds made and the report indexes replace.
-const QStringList kReplacedIndexes{"sales_date", "sales_item_date", "sales_nofaktur", "salesinfo_customer",
-                                   "salesinfo_customer_cover"};
+const QStringList kReplacedIndexes{"sales_date", "sales_item_date", "sales_nofaktur", "sales_nofaktur_qty",
+                                   "salesinfo_customer", "salesinfo_customer_cover"};
 
 QStringList indexesAmong(const QStringList &names)
 {
