@@ -137,7 +137,6 @@ const char *const kDetailSums =
 struct FirstPage {
     QString sql;
     QVariantList params;
-    FirstPage &operator<<(const QVariant &v) { params << v; return *this; }
     QString paged() const { return sql + QStringLiteral(" limit ? offset ?"); }
     QVariantList pageParams() const { return params + QVariantList{kFirstPageRows, 0}; }
 };
