@@ -176,9 +176,13 @@ void browser(bench::Figures &out, const QDate &month)
                       " (transdate, nomutasi, keterangan, dk, amount, saldo, dk2) values (?, ?, ?, ?, ?, ?, ?)"};
     const QVariantList yearRange{"100.001", bench::dateText(QDate(first.year(), 1, 1)),
                                  bench::dateText(QDate(first.year(), 12, 31))};
+    // Every value of every row read, as the window and the report read them.
     auto drain = [](bench::Raw &q) {
         int n = 0;
-        while (q.next()) ++n;
+        while (q.next()) {
+            q.readRow();
+            ++n;
+        }
         q.finish();
         return n;
     };
