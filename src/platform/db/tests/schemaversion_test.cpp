@@ -64,8 +64,6 @@ TEST_F(SchemaVersionTest, ADatabaseNewerThanTheProgramIsRefusedClearly)
     EXPECT_EQ(db::scalar("select max(version) from schemaversion").toInt(), db::programSchemaVersion() + 5);
 }
 
-}  // namespace
-
 // A new shop's statistics are taken at its first start, with its tables
 // nearly empty; the program brings them up to the rows added since.
 TEST_F(SchemaVersionTest, TheStatisticsFollowTheRowsAddedSinceTheStart)
@@ -81,3 +79,5 @@ TEST_F(SchemaVersionTest, TheStatisticsFollowTheRowsAddedSinceTheStart)
     const QString stat = db::scalar("select stat from sqlite_stat1 where idx = 'customers_code'").toString();
     EXPECT_EQ(stat.section(QLatin1Char(' '), 0, 0).toLongLong(), rows) << qPrintable(stat);
 }
+
+}  // namespace
