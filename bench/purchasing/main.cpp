@@ -2,9 +2,8 @@
 // (1 January up to and including the measured day, 31 December): purchases
 // saved through the purchase save, payments through the payable payment, and
 // the lists "1 Tahun" as their windows load them, each beside the same work
-// through SQLite's C API (the same rows, stock and ledger writes in one
-// transaction per document, as the saves commit, without the counters' and
-// accounts' lookups; the same selects fetched whole).
+// through SQLite's C API (the statements the saves run, in one transaction
+// per document as they commit; the same selects fetched whole).
 // NORV_BENCH_PURCHASES_PER_DAY (default 40) and NORV_BENCH_PAYMENTS (default
 // 5000) make a run smaller.
 #include "../benchsupport.h"
@@ -87,48 +86,172 @@ purchasing::Purchase purchaseNo(int n, const QDate &date)
     return p;
 }
 
-// What one purchase save writes, through SQLite's C API (no lookups beyond
-// the item's conversion list), in one transaction as the save commits.
-struct RawPurchase {
+// The statements of the purchase and payment saves, as the engine runs them
+// on a month whose stock and account rows are open, through SQLite's C API:
+// the right, every number drawn with its symbol, each line's item, month,
+// stock, group and search rows, the header, each ledger line with its role,
+// balance and number, the bank row and the payment.
+struct RawSaves {
     bench::RawTransaction tx;
-    bench::Raw lines{"select itemid, qty, cost, unit from " + purchasing::poLinesTable()};
+    bench::Raw ranges{"select qty, cost from " + purchasing::poLinesTable() + " order by id"};
+    bench::Raw right{"select 1 from employee where id = ? and managepembelian <> 0 and aktif <> 0"};
+    bench::Raw payRight{"select 1 from employee where id = ? and managehutang <> 0 and aktif <> 0"};
+    bench::Raw poCounter{"select max(ticketnumber) from po where tahun = ?"};
+    bench::Raw paymentCounter{"select max(ticketnumber) from payment where tahun = ?"};
+    bench::Raw transferCounter{"select max(ticketnumber) from transferout where tahun = ?"};
+    bench::Raw bookCounter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    bench::Raw symbol{"select symbol from tblsymbol where tableid = ? order by id"};
+    bench::Raw lines{"select itemid, itemname, qty, cost, unit from " + purchasing::poLinesTable() + " order by id"};
     bench::Raw conversion{"select unitconversion from inventory where id = ?"};
     bench::Raw poitem{"insert into poitems (transdate, ponumber, itemid, qty, received, unit, cost) values (?, ?, ?, ?, ?, ?, ?)"};
-    bench::Raw month{"update saldoitem set mutasidebit = mutasidebit + 2 where itemid = ? and transdate = ?"};
-    bench::Raw stock{"update inventory set qty = qty + 2 where id = ?"};
-    bench::Raw find{"update dummyfindform set qty = qty + 2 where itemid = ?"};
-    bench::Raw head{"insert into po (transdate, ponumber, vendorid, subtotalpurchase, totalpurchase, total, ticketnumber, "
-                    "tahun, outletid) values (?, ?, ?, 16000, 15950, 0, ?, ?, 1)"};
-    bench::Raw balance{"update kasakun set mutasicredit = mutasicredit + 1 where codeacct = '200.001'"};
-    bench::Raw line{"insert into mutasiakun (transdate, nomutasi, keterangan, codeacct, dk, amount, jenis, ticketnumber, "
-                    "tahun) values (?, ?, 'X', '200.001', 'k', 1, 'Akun', ?, ?)"};
+    bench::Raw month{"update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where itemid = ? "
+                     "and transdate >= ? and transdate < ? and exists (select 1 from inventory where inventory.id = "
+                     "saldoitem.itemid and inventory.category || '' = 'BARANG')"};
+    bench::Raw stock{"update inventory set qty = qty + ? where id = ?"};
+    bench::Raw group{"update inventoryGroupName set qty = qty + ? where id = (select inventorygroupnameid from "
+                     "inventoryGroupitem where itemid = ? order by id limit 1)"};
+    bench::Raw item{"select itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, "
+                    "unitconversion from inventory where id = ?"};
+    bench::Raw find{"update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? "
+                    "and unit = ?"};
+    bench::Raw head{"insert into po (transdate, ponumber, nomemo, transdatevendor, ponumbervendor, vendorid, "
+                    "subtotalpurchase, discount, shippingcost, totalpurchase, total, ticketnumber, tahun, notes, "
+                    "outletid, payment, Orderer, paymentstatus) values (?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?, ?, ?)"};
+    bench::Raw role{"select (select properties from ACcTproperties where field = ? order by id limit 1)"};
+    bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit "
+                       "+ ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and "
+                       "transdate <= ?"};
+    bench::Raw line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
+                    "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')"};
+    bench::Raw transferRow{"insert into transferout (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, "
+                           "transdate, tgltransfer, ticketnumber, tahun) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
+    bench::Raw payment{"insert into payment (transdate, nobukti, ponumber, total, paymentnotes, ticketnumber, tahun, "
+                       "cash, transfer, dp) values (?, ?, ?, ?, '', ?, ?, ?, ?, ?)"};
+    bench::Raw readPo{"select totalpurchase, total from po where ponumber = ?"};
+    bench::Raw paidPo{"update po set paymentstatus = case when round((total + ?) * 100) >= round(totalpurchase * 100) "
+                      "then -1 else paymentstatus end, total = round(total + ?, 2) where ponumber = ?"};
+    bench::Raw credit{"select vendorcredit from vendor where id = ?"};
+    bench::Raw useCredit{"update vendor set vendorcredit = round(vendorcredit - ?, 2) where id = ? and "
+                         "round(vendorcredit * 100) >= ?"};
+    int serial = 0;
 
-    void save(int n, const purchasing::Purchase &p)
+    // A number drawn: the counter, then its symbol (read twice, as the save
+    // reads it again to take the counter back from the number).
+    QString number(bench::Raw &counter, const char *kind, const QVariantList &values, bool again = true)
+    {
+        const int next = counter.scalar(values).toInt() + 1;
+        symbol.scalar({QLatin1String(kind)});
+        if (again) symbol.scalar({QLatin1String(kind)});
+        return QStringLiteral("%1%2").arg(QString::fromLatin1(kind).left(2).toUpper()).arg(next + 900000 + ++serial);
+    }
+    // One ledger line: its role when the account is one, the month balance,
+    // the book's counter and symbol, the line.
+    void post(const char *roleName, const QString &account, const char *side, double amount, const char *book,
+              const char *kind, const QDate &date)
+    {
+        if (roleName) role.scalar({QLatin1String(roleName)});
+        const bool debit = QLatin1String(side) == QLatin1String("d");
+        const QString from = bench::dateText(QDate(date.year(), date.month(), 1));
+        const QString to = bench::dateText(QDate(date.year(), date.month(), date.daysInMonth()));
+        balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, amount, account, from, to});
+        const int ticket = bookCounter.scalar({QLatin1String(book), date.year()}).toInt() + 1;
+        symbol.scalar({QLatin1String(kind)});
+        line.changed({ticket, bench::dateText(date), date.year(), QStringLiteral("X%1").arg(++serial), "PEMBELIAN",
+                      account, QLatin1String(side), amount, QLatin1String(book)});
+    }
+
+    void savePurchase(int n, const purchasing::Purchase &p)
     {
         const QDate date = p.date;
-        const QString number = QStringLiteral("PX%1").arg(n), day = bench::dateText(date);
-        const QString monthEnd = bench::dateText(QDate(date.year(), date.month(), 1).addMonths(1).addDays(-1));
+        const QString day = bench::dateText(date);
+        const QString monthFrom = bench::dateText(QDate(date.year(), date.month(), 1));
+        const QString nextMonth = bench::dateText(QDate(date.year(), date.month(), 1).addMonths(1));
+        ranges.run({});
+        while (ranges.next()) ranges.readRow();
+        ranges.finish();
         tx.begin.run();
+        right.scalar({1});
+        const QString po = number(poCounter, "po", {date.year()}) + QString::number(n);
         struct Line {
             qint64 item;
             QVariant qty, cost, unit;
         };
         QList<Line> read;
         lines.run({});
-        while (lines.next()) read.append({lines.integer(0), lines.value(1), lines.value(2), lines.value(3)});
+        while (lines.next()) read.append({lines.integer(0), lines.value(2), lines.value(3), lines.value(4)});
         lines.finish();
+        double subtotal = 0;
         for (const Line &l : read) {
             conversion.scalar({l.item});
-            poitem.changed({day, number, l.item, l.qty, l.qty, l.unit, l.cost});
-            month.changed({l.item, monthEnd});
-            stock.changed({l.item});
-            find.changed({l.item});
+            poitem.changed({day, po, l.item, l.qty, l.qty, l.unit, l.cost});
+            const double base = 2;
+            subtotal += l.qty.toDouble() * l.cost.toDouble();
+            month.changed({base, base, l.item, monthFrom, nextMonth});
+            stock.changed({base, l.item});
+            group.changed({base, l.item});
+            item.run({l.item});
+            item.next();
+            item.readRow();
+            item.finish();
+            for (const auto &[unit, factor] : {qMakePair("PCS", 1), qMakePair("PACK", 6), qMakePair("BOX", 24)})
+                find.changed({100.0 / factor, 1000.0 * factor, 1500.0 * factor, 0.0, 0.0, l.item, QLatin1String(unit)});
         }
-        head.changed({day, number, p.vendorId, 90000 + n, date.year()});
-        for (int k = 0; k < 3; ++k) {
-            balance.changed({});
-            line.changed({day, number, 900000 + n * 3 + k, date.year()});
+        const double grand = subtotal - 100 + 50;
+        const double cash = p.cash ? 5000.0 : 0.0, transfer = p.transfer ? 5000.0 : 0.0;
+        head.changed({day, po, "1900-01-01", QVariant(), p.vendorId, subtotal, 100.0, 50.0, grand, cash + transfer,
+                      90000 + n, date.year(), QVariant(), 1, cash + transfer, QVariant(), 0});
+        QString paid;
+        if (p.cash) post(nullptr, p.cashBox.account, "k", cash, "Kas Besar", "mutasibesar", date);
+        if (p.transfer) {
+            const QString bank = number(transferCounter, "transferout", {date.year()});
+            transferRow.changed({p.bank.account, p.vendorCode, bank, "BCA", "", "1", transfer, day, day, 1, date.year()});
+            bookCounter.scalar({"Bank", date.year()});
+            symbol.scalar({"mutasibank"});
+            paid = number(paymentCounter, "payment", {date.year()}, false);
+            balance.changed({0.0, transfer, -transfer, p.bank.account, monthFrom,
+                             bench::dateText(QDate(date.year(), date.month(), date.daysInMonth()))});
+            line.changed({1, day, date.year(), QStringLiteral("MB%1").arg(++serial), "PEMBAYARAN", p.bank.account,
+                          "k", transfer, "Bank"});
         }
+        post("Hutang Dagang", QStringLiteral("200.001"), "k", grand - cash - transfer, "Akun", "mutasiakun", date);
+        post("Persediaan Barang", QStringLiteral("103.001"), "d", grand, "Akun", "mutasiakun", date);
+        if (cash + transfer > 0) {
+            if (paid.isEmpty()) paid = number(paymentCounter, "payment", {date.year()});
+            else symbol.scalar({"payment"});
+            payment.changed({day, paid, po, cash + transfer, 1, date.year(), cash, transfer, 0.0});
+        }
+        tx.commit.run();
+    }
+
+    // A payment of `amount` on the purchase: cash, a transfer or the deposit in turn.
+    void savePayment(int n, const QString &po, qint64 vendor, double amount, const QDate &date)
+    {
+        const QString day = bench::dateText(date);
+        tx.begin.run();
+        payRight.scalar({1});
+        readPo.run({po});
+        while (readPo.next()) readPo.readRow();
+        readPo.finish();
+        if (n % 3 == 2) credit.scalar({vendor});
+        paidPo.changed({amount, amount, po});
+        const QString paid = number(paymentCounter, "payment", {date.year()});
+        role.scalar({"Hutang Dagang"});
+        switch (n % 3) {
+        case 0: post(nullptr, QStringLiteral("100.002"), "k", amount, "Kas Kecil", "mutasikecil", date); break;
+        case 1: {
+            const QString bank = number(transferCounter, "transferout", {date.year()});
+            transferRow.changed({"101.001", "S", bank, "BCA", "", "1", amount, day, day, 1, date.year()});
+            post(nullptr, QStringLiteral("101.001"), "k", amount, "Bank", "mutasibank", date);
+            break;
+        }
+        default:
+            useCredit.changed({amount, vendor, amount * 100});
+            post("Piutang Uang Muka", QStringLiteral("102.002"), "k", amount, "Akun", "mutasiakun", date);
+        }
+        post(nullptr, QStringLiteral("200.001"), "d", amount, "Akun", "mutasiakun", date);
+        payment.changed({day, paid, po, amount, 1, date.year(), n % 3 == 0 ? amount : 0.0, n % 3 == 1 ? amount : 0.0,
+                         n % 3 == 2 ? amount : 0.0});
         tx.commit.run();
     }
 };
@@ -138,16 +261,16 @@ bench::Pair purchases(int count, int offset, const QDate &date)
 {
     QElapsedTimer t;
     double engine = 0, plain = 0;
-    std::unique_ptr<RawPurchase> raw;  // prepared once the lines' work table exists
+    std::unique_ptr<RawSaves> raw;  // prepared once the lines' work table exists
     for (int i = 0; i < count; ++i) {
         const purchasing::Purchase p = purchaseNo(offset + i, date);
-        if (!raw) raw = std::make_unique<RawPurchase>();
+        if (!raw) raw = std::make_unique<RawSaves>();
         t.start();
         purchasing::savePurchase(p);
         engine += ms(t);
         const purchasing::Purchase q = purchaseNo(offset + count + i, date);
         t.start();
-        raw->save(offset + count + i, q);
+        raw->savePurchase(offset + count + i, q);
         plain += ms(t);
     }
     return {engine / count, plain / count};
@@ -177,29 +300,12 @@ bench::Pair payments(int count)
         purchasing::savePayablePayment(p);
     }
     const double engine = ms(t);
-    bench::RawTransaction tx;
-    bench::Raw read{"select totalpurchase, total from po where ponumber = ?"};
-    bench::Raw paid{"update po set total = total + 1 where ponumber = ?"};
-    bench::Raw balance{"update kasakun set mutasidebit = mutasidebit + 1 where codeacct = '200.001'"};
-    bench::Raw line{"insert into mutasiakun (transdate, nomutasi, keterangan, codeacct, dk, amount, jenis, ticketnumber, "
-                    "tahun) values (?, 'X', 'X', '200.001', 'd', 1, 'Akun', ?, 2025)"};
-    bench::Raw payment{"insert into payment (transdate, nobukti, ponumber, total, ticketnumber, tahun, cash, transfer, "
-                       "dp) values (?, 'X', ?, 1, ?, 2025, 1, 0, 0)"};
-    const QString day = bench::dateText(kYearEnd);
+    RawSaves raw;
     t.start();
     int k = 0;
-    for (const QSqlRecord &r : open) {
-        const QString po = r.value(0).toString();
-        tx.begin.run();
-        read.scalar({po});
-        paid.changed({po});
-        for (int j = 0; j < 2; ++j) {
-            balance.changed({});
-            line.changed({day, 2000000 + k * 2 + j});
-        }
-        payment.changed({day, po, 90000 + k++});
-        tx.commit.run();
-    }
+    for (const QSqlRecord &r : open)
+        raw.savePayment(k++, r.value(0).toString(), r.value(1).toLongLong(), std::min(1000.0, r.value(2).toDouble()),
+                        kYearEnd);
     return {engine / open.size(), ms(t) / open.size()};
 }
 
