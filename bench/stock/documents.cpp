@@ -1,8 +1,8 @@
 // 20,000 goods items with two conversion units each; 2,000 goods-in and 2,000
 // goods-out documents of 10 lines saved as the window saves them, against the
-// same rows and updates written through SQLite's C API, one transaction per
-// document; on an empty database and on a busy one (documents from 1 January
-// up to and including the measured day).
+// statements the save runs written through SQLite's C API, one transaction
+// per document; on an empty database and on a busy one (documents from
+// 1 January up to and including the measured day).
 #include "documents.h"
 
 #include "core/session.h"
@@ -39,59 +39,95 @@ void fillLines(int doc)
     }
 }
 
-// The same rows and updates, each statement prepared once, no lookups.
+// The statements the document save runs, each prepared once: the quantities
+// checked, the number drawn with its symbol, each line's item, row, month,
+// stock, group and search rows, the two ledger lines with their roles,
+// balances and numbers, and the log line.
 struct RawDocument {
     explicit RawDocument(bool in)
         : in(in), table(in ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout")),
           sign(in ? QStringLiteral("+") : QStringLiteral("-")),
-          ticket("select coalesce(max(ticketnumber), 0) + 1 from " + table + " where tahun = ?"),
+          lineTable(core::workTable(QStringLiteral("dummyinoutitem"))),
+          quantities("select qty from " + lineTable + " order by id"),
+          lines("select itemid, itemname, qty, unit from " + lineTable + " order by id"),
+          ticket("select max(ticketnumber) from " + table + " where tahun = ?"),
           line("insert into " + table + " (transdate, nobukti, itemid, qty, unit, " +
                (in ? "vendorid" : "customerid") + ", notes, empname, ticketnumber, tahun, " +
-               (in ? "vendornamez" : "custnamez") + ") values (?, ?, ?, ?, ?, ?, '', 'B', ?, ?, 'P')"),
-          month("update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir " + sign +
-                " ? where itemid = ? and transdate >= ? and transdate < ?"),
+               (in ? "vendornamez" : "custnamez") + ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          month(QStringLiteral("update saldoitem set %1 = %1 + ?, saldoakhir = saldoakhir %2 ? where itemid = ? and "
+                               "transdate >= ? and transdate < ? and exists (select 1 from inventory where "
+                               "inventory.id = saldoitem.itemid and inventory.category || '' = 'BARANG')")
+                    .arg(in ? QStringLiteral("mutasidebit") : QStringLiteral("mutasicredit"), sign)),
           stock("update inventory set qty = qty " + sign + " ? where id = ?"),
           group("update inventoryGroupName set qty = qty " + sign +
-                " ? where id = (select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)"),
-          find("update dummyfindform set qty = qty " + sign + " ? where itemid = ?")
+                " ? where id = (select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)")
     {
     }
     bool in;
-    QString table, sign;
+    QString table, sign, lineTable;
     bench::RawTransaction tx;
-    bench::Raw ticket, line, month, stock, group, find;
-    bench::Raw balance{"update kasakun set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? "
-                       "where codeacct = ? and transdate >= ? and transdate < ?"};
-    bench::Raw counter{"select coalesce(max(ticketnumber), 0) + 1 from mutasiakun where jenis = 'Akun'"};
-    bench::Raw ledgerLine{"insert into mutasiakun (ticketnumber, transdate, nomutasi, keterangan, codeacct, dk, amount, "
-                          "jenis) values (?, ?, ?, 'BENCH', ?, 'd', ?, 'Akun')"};
-    bench::Raw log{"insert into Log (empcode, transdate, timez, notes) values ('B', ?, '1:00:00 PM', ?)"};
+    bench::Raw quantities, lines, ticket, line, month, stock, group;
+    bench::Raw symbol{"select symbol from tblsymbol where tableid = ? order by id"};
+    bench::Raw item{"select cost, unitconversion from inventory where id = ?"};
+    bench::Raw itemRow{"select itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, "
+                       "unitconversion from inventory where id = ?"};
+    bench::Raw find{"update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? "
+                    "and unit = ?"};
+    bench::Raw role{"select (select properties from ACcTproperties where field = ? order by id limit 1)"};
+    bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit "
+                       "+ ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and "
+                       "transdate <= ?"};
+    bench::Raw counter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    bench::Raw ledgerLine{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
+                          "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', 'Akun', '')"};
+    bench::Raw log{"INSERT INTO Log (empcode, transdate, timez, notes) VALUES (coalesce((select empname from employee "
+                   "where empname = ? limit 1), ''), ?, ?, ?)"};
+
+    void read(bench::Raw &q, const QVariantList &values)
+    {
+        q.run(values);
+        while (q.next()) q.readRow();
+        q.finish();
+    }
 
     void save(int doc)
     {
         const QString day = bench::dateText(kDay), from = bench::dateText(kMonth),
-                      to = bench::dateText(kMonth.addMonths(1));
+                      to = bench::dateText(kMonth.addMonths(1)), last = bench::dateText(kMonth.addMonths(1).addDays(-1));
         tx.begin.run();
-        const int t = ticket.scalar({kDay.year()}).toInt();
+        read(quantities, {});
+        const int t = ticket.scalar({kDay.year()}).toInt() + 1;
+        symbol.scalar({table});
+        symbol.scalar({table});
         const QString number = QStringLiteral("PL%1").arg(t, 5, 10, QChar('0'));
+        read(lines, {});
         double amount = 0;
         for (int l = 0; l < kLines; ++l) {
-            const qint64 item = itemOf(doc, l);
+            const qint64 id = itemOf(doc, l);
             const double qty = 1 + l % 3, base = qty * (l % 3 == 0 ? 1 : l % 3 == 1 ? 6 : 12);
+            read(item, {id});
             amount += 1000 * base;
-            line.changed({day, number, item, qty, QString::fromLatin1(kUnits[l % 3]), in ? g_vendor : g_customer, t,
-                          kDay.year()});
-            month.changed({base, base, item, from, to});
-            stock.changed({base, item});
-            group.changed({base, item});
-            find.changed({base, item});
+            line.changed({day, number, id, qty, QString::fromLatin1(kUnits[l % 3]), in ? g_vendor : g_customer,
+                          QVariant(), "B", t, kDay.year(), "Partner"});
+            month.changed({base, base, id, from, to});
+            stock.changed({base, id});
+            group.changed({base, id});
+            read(itemRow, {id});
+            for (const auto &[unit, factor] : {qMakePair("PCS", 1), qMakePair("PACK", 6), qMakePair("BOX", 12)})
+                find.changed({1000.0 / factor, 1000.0 * factor, 1500.0 * factor, 0.0, 0.0, id, QLatin1String(unit)});
         }
-        for (const char *acct : {"400.001", "103.001"}) {
-            balance.changed({amount, amount, QString::fromLatin1(acct), from, to});
-            const int n = counter.scalar({}).toInt();
-            ledgerLine.changed({n, day, QString::number(n), QString::fromLatin1(acct), amount});
+        // Capital against stock: credit and debit for goods in, the other way out.
+        for (const auto &[name, acct] : {qMakePair("Modal", "400.001"), qMakePair("Persediaan Barang", "103.001")}) {
+            const bool debit = (QLatin1String(acct) == QLatin1String("103.001")) == in;
+            role.scalar({QLatin1String(name)});
+            balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, in ? amount : -amount,
+                             QLatin1String(acct), from, last});
+            const int n = counter.scalar({"Akun", kDay.year()}).toInt() + 1;
+            symbol.scalar({"mutasiakun"});
+            ledgerLine.changed({n, day, kDay.year(), QStringLiteral("MA%1").arg(n), "BENCH", QLatin1String(acct),
+                                debit ? "d" : "k", amount});
         }
-        log.changed({day, number});
+        log.changed({"B", day, "1:00:00 PM", number});
         tx.commit.run();
     }
 };
