@@ -33,18 +33,11 @@ QString salesFilter(const QString &table, const ProfitPeriod &p, QVariantList &p
     return sql;
 }
 
-// The first value of a period's statement, or an invalid one without a row.
-// Read without keeping the statement prepared: the server plans each run for
-// its own period (a kept statement's generic plan, made after a few months'
-// reports, would read a year the way it reads a month).
+// The first value of a period's statement, or an invalid one without a row,
+// planned for its own period (see db::firstRowPlanned).
 QVariant periodValue(const QString &sql, const QVariantList &params)
 {
-    QVariant value;
-    db::eachCell(sql, params, [&value](const db::Cells &row) {
-        value = row.value(0);
-        return false;
-    });
-    return value;
+    return db::firstRowPlanned(sql, params).value(0);
 }
 
 double sumOf(const QString &sql, const QVariantList &params) { return db::money(periodValue(sql, params).toDouble()); }

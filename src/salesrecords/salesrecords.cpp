@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
+#include "platform/db/cellstore.h"
 #include "platform/db/database.h"
 #include "pos/salestore.h"
 
@@ -159,7 +160,8 @@ double memoTotal(const ListFilter &f, const QDate &from, const QDate &to)
                       .arg(f.normalAmounts ? QStringLiteral("salesinfo.totalsales") : QStringLiteral("salesinfo.totalsalesx"));
     sql += dateSql(from, to, params);
     sql += filterSql(f, true, params);
-    const QVariant v = db::scalar(sql, params);
+    // Planned for the period shown (a day or a year), see db::firstRowPlanned.
+    const QVariant v = db::firstRowPlanned(sql, params).value(0);
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
@@ -201,11 +203,11 @@ DetailTotals detailTotals(const ListFilter &f, const QDate &from, const QDate &t
                       .arg(price, cost);
     sql += dateSql(from, to, params);
     sql += filterSql(f, false, params);
-    const auto r = db::rows(sql, params);
+    const QVariantList r = db::firstRowPlanned(sql, params);
     DetailTotals t;
     if (!r.isEmpty()) {
-        t.sales = r.first().value(0).isNull() ? 0.0 : r.first().value(0).toDouble();
-        t.profit = r.first().value(1).isNull() ? 0.0 : r.first().value(1).toDouble();
+        t.sales = r.value(0).isNull() ? 0.0 : r.value(0).toDouble();
+        t.profit = r.value(1).isNull() ? 0.0 : r.value(1).toDouble();
     }
     return t;
 }

@@ -48,6 +48,11 @@ private:
 // SQLite the values are read straight from its own interface, no copy between.
 QSqlRecord eachCell(const QString &sql, const QVariantList &params, const std::function<bool(const Cells &row)> &row,
                     const std::function<void(const QSqlRecord &names)> &columnsFirst = {});
+// The first row's values (none without a row), the statement planned for its
+// own values every time: on the server a statement kept prepared is planned
+// for any values after a few runs, and a total over a period the user picks
+// (a day or a year) wants its period's plan.
+QVariantList firstRowPlanned(const QString &sql, const QVariantList &params);
 
 class CellStore {
 public:

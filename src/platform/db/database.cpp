@@ -634,6 +634,21 @@ QSqlRecord eachCell(const QString &sql, const QVariantList &params, const std::f
     return fields;
 }
 
+QVariantList firstRowPlanned(const QString &sql, const QVariantList &params)
+{
+    // eachCell keeps no statement prepared on the server.
+    QVariantList out;
+    int columns = 0;
+    eachCell(
+        sql, params,
+        [&](const Cells &row) {
+            for (int c = 0; c < columns; ++c) out << row.value(c);
+            return false;
+        },
+        [&](const QSqlRecord &names) { columns = names.count(); });
+    return out;
+}
+
 // On the server each value is taken from Qt once per row.
 const QVariant &Cells::held(int column) const
 {
