@@ -401,6 +401,84 @@ inline QString dateText(const QDate &d)
     return QString::fromLatin1(text);
 }
 
+// The plain side of two procedures the saves share, statement for statement
+// as the engine runs them on a month whose rows are open.
+
+// An item's stock movement: its month row (goods only), its stock, its group,
+// then its row read back and its search rows written, one per unit.
+class RawItemMove {
+public:
+    explicit RawItemMove(bool in)
+        : m_month(QStringLiteral("update saldoitem set %1 = %1 + ?, saldoakhir = saldoakhir %2 ? where itemid = ? "
+                                 "and transdate >= ? and transdate < ? and exists (select 1 from inventory where "
+                                 "inventory.id = saldoitem.itemid and inventory.category || '' = 'BARANG')")
+                      .arg(in ? QStringLiteral("mutasidebit") : QStringLiteral("mutasicredit"),
+                           in ? QStringLiteral("+") : QStringLiteral("-"))),
+          m_stock(QStringLiteral("update inventory set qty = qty %1 ? where id = ?").arg(in ? '+' : '-')),
+          m_group(QStringLiteral("update inventoryGroupName set qty = qty %1 ? where id = (select "
+                                 "inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)")
+                      .arg(in ? '+' : '-'))
+    {
+    }
+    // `units`: each unit's name and its factor to the base unit.
+    void run(qint64 item, double base, const QDate &month, const QList<QPair<QString, int>> &units)
+    {
+        const QDate first(month.year(), month.month(), 1);
+        m_month.changed({base, base, item, dateText(first), dateText(first.addMonths(1))});
+        m_stock.changed({base, item});
+        m_group.changed({base, item});
+        m_row.run({item});
+        while (m_row.next()) m_row.readRow();
+        m_row.finish();
+        for (const auto &[unit, factor] : units)
+            m_find.changed({1000.0 / factor, 1000.0 * factor, 1500.0 * factor, 0.0, 0.0, item, unit});
+    }
+
+private:
+    Raw m_month, m_stock, m_group;
+    Raw m_row{"select itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, "
+              "unitconversion from inventory where id = ?"};
+    Raw m_find{"update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? "
+               "and unit = ?"};
+};
+
+// A ledger line: its role when its account is one, the month balance, the
+// book's counter and symbol, the line.
+class RawPosting {
+public:
+    void post(const char *role, const QString &account, bool debit, double amount, double change, const QString &book,
+              const QString &kind, const QDate &date)
+    {
+        if (role) roles.scalar({QLatin1String(role)});
+        balance(account, debit, amount, change, date);
+        const int ticket = counter.scalar({book, date.year()}).toInt() + 1;
+        symbol.scalar({kind});
+        line(ticket, account, debit, amount, book, date);
+    }
+    void balance(const QString &account, bool debit, double amount, double change, const QDate &date)
+    {
+        m_balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, change, account,
+                           dateText(QDate(date.year(), date.month(), 1)),
+                           dateText(QDate(date.year(), date.month(), date.daysInMonth()))});
+    }
+    void line(int ticket, const QString &account, bool debit, double amount, const QString &book, const QDate &date)
+    {
+        m_line.changed({ticket, dateText(date), date.year(), QStringLiteral("X%1").arg(++m_serial), "BENCH", account,
+                        debit ? "d" : "k", amount, book});
+    }
+    Raw roles{"select (select properties from ACcTproperties where field = ? order by id limit 1)"};
+    Raw counter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    Raw symbol{"select symbol from tblsymbol where tableid = ? order by id"};
+
+private:
+    Raw m_balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + "
+                  "?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and "
+                  "transdate <= ?"};
+    Raw m_line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, amount, "
+               "dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')"};
+    int m_serial = 0;
+};
+
 // The measured day lies inside the busy year, near its end: its counters,
 // month rows and year filters are full, and the day itself already holds a
 // busy day's rows.

@@ -99,31 +99,13 @@ struct RawSaves {
     bench::Raw poCounter{"select max(ticketnumber) from po where tahun = ?"};
     bench::Raw paymentCounter{"select max(ticketnumber) from payment where tahun = ?"};
     bench::Raw transferCounter{"select max(ticketnumber) from transferout where tahun = ?"};
-    bench::Raw bookCounter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
-    bench::Raw symbol{"select symbol from tblsymbol where tableid = ? order by id"};
     bench::Raw lines{"select itemid, itemname, qty, cost, unit from " + purchasing::poLinesTable() + " order by id"};
     bench::Raw conversion{"select unitconversion from inventory where id = ?"};
     bench::Raw poitem{"insert into poitems (transdate, ponumber, itemid, qty, received, unit, cost) values (?, ?, ?, ?, ?, ?, ?)"};
-    bench::Raw month{"update saldoitem set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where itemid = ? "
-                     "and transdate >= ? and transdate < ? and exists (select 1 from inventory where inventory.id = "
-                     "saldoitem.itemid and inventory.category || '' = 'BARANG')"};
-    bench::Raw stock{"update inventory set qty = qty + ? where id = ?"};
-    bench::Raw group{"update inventoryGroupName set qty = qty + ? where id = (select inventorygroupnameid from "
-                     "inventoryGroupitem where itemid = ? order by id limit 1)"};
-    bench::Raw item{"select itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, "
-                    "unitconversion from inventory where id = ?"};
-    bench::Raw find{"update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? "
-                    "and unit = ?"};
     bench::Raw head{"insert into po (transdate, ponumber, nomemo, transdatevendor, ponumbervendor, vendorid, "
                     "subtotalpurchase, discount, shippingcost, totalpurchase, total, ticketnumber, tahun, notes, "
                     "outletid, payment, Orderer, paymentstatus) values (?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?, ?)"};
-    bench::Raw role{"select (select properties from ACcTproperties where field = ? order by id limit 1)"};
-    bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit "
-                       "+ ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and "
-                       "transdate <= ?"};
-    bench::Raw line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
-                    "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')"};
     bench::Raw transferRow{"insert into transferout (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, "
                            "transdate, tgltransfer, ticketnumber, tahun) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
     bench::Raw payment{"insert into payment (transdate, nobukti, ponumber, total, paymentnotes, ticketnumber, tahun, "
@@ -134,6 +116,8 @@ struct RawSaves {
     bench::Raw credit{"select vendorcredit from vendor where id = ?"};
     bench::Raw useCredit{"update vendor set vendorcredit = round(vendorcredit - ?, 2) where id = ? and "
                          "round(vendorcredit * 100) >= ?"};
+    bench::RawItemMove goodsIn{true};
+    bench::RawPosting ledger;
     int serial = 0;
 
     // A number drawn: the counter, then its symbol (read twice, as the save
@@ -141,32 +125,15 @@ struct RawSaves {
     QString number(bench::Raw &counter, const char *kind, const QVariantList &values, bool again = true)
     {
         const int next = counter.scalar(values).toInt() + 1;
-        symbol.scalar({QLatin1String(kind)});
-        if (again) symbol.scalar({QLatin1String(kind)});
+        ledger.symbol.scalar({QLatin1String(kind)});
+        if (again) ledger.symbol.scalar({QLatin1String(kind)});
         return QStringLiteral("%1%2").arg(QString::fromLatin1(kind).left(2).toUpper()).arg(next + 900000 + ++serial);
-    }
-    // One ledger line: its role when the account is one, the month balance,
-    // the book's counter and symbol, the line.
-    void post(const char *roleName, const QString &account, const char *side, double amount, const char *book,
-              const char *kind, const QDate &date)
-    {
-        if (roleName) role.scalar({QLatin1String(roleName)});
-        const bool debit = QLatin1String(side) == QLatin1String("d");
-        const QString from = bench::dateText(QDate(date.year(), date.month(), 1));
-        const QString to = bench::dateText(QDate(date.year(), date.month(), date.daysInMonth()));
-        balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, amount, account, from, to});
-        const int ticket = bookCounter.scalar({QLatin1String(book), date.year()}).toInt() + 1;
-        symbol.scalar({QLatin1String(kind)});
-        line.changed({ticket, bench::dateText(date), date.year(), QStringLiteral("X%1").arg(++serial), "PEMBELIAN",
-                      account, QLatin1String(side), amount, QLatin1String(book)});
     }
 
     void savePurchase(int n, const purchasing::Purchase &p)
     {
         const QDate date = p.date;
         const QString day = bench::dateText(date);
-        const QString monthFrom = bench::dateText(QDate(date.year(), date.month(), 1));
-        const QString nextMonth = bench::dateText(QDate(date.year(), date.month(), 1).addMonths(1));
         ranges.run({});
         while (ranges.next()) ranges.readRow();
         ranges.finish();
@@ -185,40 +152,31 @@ struct RawSaves {
         for (const Line &l : read) {
             conversion.scalar({l.item});
             poitem.changed({day, po, l.item, l.qty, l.qty, l.unit, l.cost});
-            const double base = 2;
             subtotal += l.qty.toDouble() * l.cost.toDouble();
-            month.changed({base, base, l.item, monthFrom, nextMonth});
-            stock.changed({base, l.item});
-            group.changed({base, l.item});
-            item.run({l.item});
-            item.next();
-            item.readRow();
-            item.finish();
-            for (const auto &[unit, factor] : {qMakePair("PCS", 1), qMakePair("PACK", 6), qMakePair("BOX", 24)})
-                find.changed({100.0 / factor, 1000.0 * factor, 1500.0 * factor, 0.0, 0.0, l.item, QLatin1String(unit)});
+            goodsIn.run(l.item, 2, date, {{"PCS", 1}, {"PACK", 6}, {"BOX", 24}});
         }
         const double grand = subtotal - 100 + 50;
         const double cash = p.cash ? 5000.0 : 0.0, transfer = p.transfer ? 5000.0 : 0.0;
         head.changed({day, po, "1900-01-01", QVariant(), p.vendorId, subtotal, 100.0, 50.0, grand, cash + transfer,
                       90000 + n, date.year(), QVariant(), 1, cash + transfer, QVariant(), 0});
         QString paid;
-        if (p.cash) post(nullptr, p.cashBox.account, "k", cash, "Kas Besar", "mutasibesar", date);
+        if (p.cash) ledger.post(nullptr, p.cashBox.account, false, cash, -cash, "Kas Besar", "mutasibesar", date);
         if (p.transfer) {
             const QString bank = number(transferCounter, "transferout", {date.year()});
             transferRow.changed({p.bank.account, p.vendorCode, bank, "BCA", "", "1", transfer, day, day, 1, date.year()});
-            bookCounter.scalar({"Bank", date.year()});
-            symbol.scalar({"mutasibank"});
+            // The bank line's number is drawn before the payment's, its balance written after.
+            const int ticket = ledger.counter.scalar({"Bank", date.year()}).toInt() + 1;
+            ledger.symbol.scalar({"mutasibank"});
             paid = number(paymentCounter, "payment", {date.year()}, false);
-            balance.changed({0.0, transfer, -transfer, p.bank.account, monthFrom,
-                             bench::dateText(QDate(date.year(), date.month(), date.daysInMonth()))});
-            line.changed({1, day, date.year(), QStringLiteral("MB%1").arg(++serial), "PEMBAYARAN", p.bank.account,
-                          "k", transfer, "Bank"});
+            ledger.balance(p.bank.account, false, transfer, -transfer, date);
+            ledger.line(ticket, p.bank.account, false, transfer, "Bank", date);
         }
-        post("Hutang Dagang", QStringLiteral("200.001"), "k", grand - cash - transfer, "Akun", "mutasiakun", date);
-        post("Persediaan Barang", QStringLiteral("103.001"), "d", grand, "Akun", "mutasiakun", date);
+        const double owed = grand - cash - transfer;
+        ledger.post("Hutang Dagang", QStringLiteral("200.001"), false, owed, owed, "Akun", "mutasiakun", date);
+        ledger.post("Persediaan Barang", QStringLiteral("103.001"), true, grand, grand, "Akun", "mutasiakun", date);
         if (cash + transfer > 0) {
             if (paid.isEmpty()) paid = number(paymentCounter, "payment", {date.year()});
-            else symbol.scalar({"payment"});
+            else ledger.symbol.scalar({"payment"});
             payment.changed({day, paid, po, cash + transfer, 1, date.year(), cash, transfer, 0.0});
         }
         tx.commit.run();
@@ -236,20 +194,20 @@ struct RawSaves {
         if (n % 3 == 2) credit.scalar({vendor});
         paidPo.changed({amount, amount, po});
         const QString paid = number(paymentCounter, "payment", {date.year()});
-        role.scalar({"Hutang Dagang"});
+        ledger.roles.scalar({"Hutang Dagang"});
         switch (n % 3) {
-        case 0: post(nullptr, QStringLiteral("100.002"), "k", amount, "Kas Kecil", "mutasikecil", date); break;
+        case 0: ledger.post(nullptr, "100.002", false, amount, -amount, "Kas Kecil", "mutasikecil", date); break;
         case 1: {
             const QString bank = number(transferCounter, "transferout", {date.year()});
             transferRow.changed({"101.001", "S", bank, "BCA", "", "1", amount, day, day, 1, date.year()});
-            post(nullptr, QStringLiteral("101.001"), "k", amount, "Bank", "mutasibank", date);
+            ledger.post(nullptr, "101.001", false, amount, -amount, "Bank", "mutasibank", date);
             break;
         }
         default:
             useCredit.changed({amount, vendor, amount * 100});
-            post("Piutang Uang Muka", QStringLiteral("102.002"), "k", amount, "Akun", "mutasiakun", date);
+            ledger.post("Piutang Uang Muka", "102.002", false, amount, -amount, "Akun", "mutasiakun", date);
         }
-        post(nullptr, QStringLiteral("200.001"), "d", amount, "Akun", "mutasiakun", date);
+        ledger.post(nullptr, "200.001", true, amount, -amount, "Akun", "mutasiakun", date);
         payment.changed({day, paid, po, amount, 1, date.year(), n % 3 == 0 ? amount : 0.0, n % 3 == 1 ? amount : 0.0,
                          n % 3 == 2 ? amount : 0.0});
         tx.commit.run();

@@ -46,7 +46,6 @@ void fillLines(int doc)
 struct RawDocument {
     explicit RawDocument(bool in)
         : in(in), table(in ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout")),
-          sign(in ? QStringLiteral("+") : QStringLiteral("-")),
           lineTable(core::workTable(QStringLiteral("dummyinoutitem"))),
           quantities("select qty from " + lineTable + " order by id"),
           lines("select itemid, itemname, qty, unit from " + lineTable + " order by id"),
@@ -54,32 +53,16 @@ struct RawDocument {
           line("insert into " + table + " (transdate, nobukti, itemid, qty, unit, " +
                (in ? "vendorid" : "customerid") + ", notes, empname, ticketnumber, tahun, " +
                (in ? "vendornamez" : "custnamez") + ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-          month(QStringLiteral("update saldoitem set %1 = %1 + ?, saldoakhir = saldoakhir %2 ? where itemid = ? and "
-                               "transdate >= ? and transdate < ? and exists (select 1 from inventory where "
-                               "inventory.id = saldoitem.itemid and inventory.category || '' = 'BARANG')")
-                    .arg(in ? QStringLiteral("mutasidebit") : QStringLiteral("mutasicredit"), sign)),
-          stock("update inventory set qty = qty " + sign + " ? where id = ?"),
-          group("update inventoryGroupName set qty = qty " + sign +
-                " ? where id = (select inventorygroupnameid from inventoryGroupitem where itemid = ? order by id limit 1)")
+          move(in)
     {
     }
     bool in;
-    QString table, sign, lineTable;
+    QString table, lineTable;
     bench::RawTransaction tx;
-    bench::Raw quantities, lines, ticket, line, month, stock, group;
-    bench::Raw symbol{"select symbol from tblsymbol where tableid = ? order by id"};
+    bench::Raw quantities, lines, ticket, line;
+    bench::RawItemMove move;
+    bench::RawPosting ledger;
     bench::Raw item{"select cost, unitconversion from inventory where id = ?"};
-    bench::Raw itemRow{"select itemname, itemdesc, type, jenis, category, qty, unit, cost, retail, costx, retailx, "
-                       "unitconversion from inventory where id = ?"};
-    bench::Raw find{"update dummyfindform set qty = ?, cost = ?, retail = ?, costx = ?, retailx = ? where itemid = ? "
-                    "and unit = ?"};
-    bench::Raw role{"select (select properties from ACcTproperties where field = ? order by id limit 1)"};
-    bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit "
-                       "+ ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and "
-                       "transdate <= ?"};
-    bench::Raw counter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
-    bench::Raw ledgerLine{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
-                          "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', 'Akun', '')"};
     bench::Raw log{"INSERT INTO Log (empcode, transdate, timez, notes) VALUES (coalesce((select empname from employee "
                    "where empname = ? limit 1), ''), ?, ?, ?)"};
 
@@ -92,13 +75,12 @@ struct RawDocument {
 
     void save(int doc)
     {
-        const QString day = bench::dateText(kDay), from = bench::dateText(kMonth),
-                      to = bench::dateText(kMonth.addMonths(1)), last = bench::dateText(kMonth.addMonths(1).addDays(-1));
+        const QString day = bench::dateText(kDay);
         tx.begin.run();
         read(quantities, {});
         const int t = ticket.scalar({kDay.year()}).toInt() + 1;
-        symbol.scalar({table});
-        symbol.scalar({table});
+        ledger.symbol.scalar({table});
+        ledger.symbol.scalar({table});
         const QString number = QStringLiteral("PL%1").arg(t, 5, 10, QChar('0'));
         read(lines, {});
         double amount = 0;
@@ -109,24 +91,12 @@ struct RawDocument {
             amount += 1000 * base;
             line.changed({day, number, id, qty, QString::fromLatin1(kUnits[l % 3]), in ? g_vendor : g_customer,
                           QVariant(), "B", t, kDay.year(), "Partner"});
-            month.changed({base, base, id, from, to});
-            stock.changed({base, id});
-            group.changed({base, id});
-            read(itemRow, {id});
-            for (const auto &[unit, factor] : {qMakePair("PCS", 1), qMakePair("PACK", 6), qMakePair("BOX", 12)})
-                find.changed({1000.0 / factor, 1000.0 * factor, 1500.0 * factor, 0.0, 0.0, id, QLatin1String(unit)});
+            move.run(id, base, kDay, {{"PCS", 1}, {"PACK", 6}, {"BOX", 12}});
         }
         // Capital against stock: credit and debit for goods in, the other way out.
-        for (const auto &[name, acct] : {qMakePair("Modal", "400.001"), qMakePair("Persediaan Barang", "103.001")}) {
-            const bool debit = (QLatin1String(acct) == QLatin1String("103.001")) == in;
-            role.scalar({QLatin1String(name)});
-            balance.changed({debit ? amount : 0.0, debit ? 0.0 : amount, in ? amount : -amount,
-                             QLatin1String(acct), from, last});
-            const int n = counter.scalar({"Akun", kDay.year()}).toInt() + 1;
-            symbol.scalar({"mutasiakun"});
-            ledgerLine.changed({n, day, kDay.year(), QStringLiteral("MA%1").arg(n), "BENCH", QLatin1String(acct),
-                                debit ? "d" : "k", amount});
-        }
+        const double change = in ? amount : -amount;
+        ledger.post("Modal", "400.001", !in, amount, change, "Akun", "mutasiakun", kDay);
+        ledger.post("Persediaan Barang", "103.001", in, amount, change, "Akun", "mutasiakun", kDay);
         log.changed({"B", day, "1:00:00 PM", number});
         tx.commit.run();
     }
