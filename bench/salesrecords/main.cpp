@@ -135,6 +135,12 @@ const char *const kDetailSums =
 
 // A window's list statement with its parameters, as its first page.
 struct FirstPage {
+    // The first statement the grid runs: the rows with a date, newest first.
+    explicit FirstPage(const salesrecords::ListStatement &list)
+        : sql(list.select + " where (" + list.where + ") and salesinfo.transdate is not null" + list.order),
+          params(list.params)
+    {
+    }
     QString sql;
     QVariantList params;
     QString paged() const { return sql + QStringLiteral(" limit ? offset ?"); }
@@ -268,8 +274,7 @@ void measure(const bench::Place &place, bool busy, int deletions)
         auto *option = w->findChild<QRadioButton *>(p.first);
         option->setChecked(true);
         const QDate from = kDay.addDays(-p.second);
-        FirstPage page;
-        page.sql = salesrecords::memoListSql(w->filter(), from, QDate(), page.params);
+        const FirstPage page(salesrecords::memoList(w->filter(), from, QDate()));
         bench::Raw list(page.paged());
         const double e = msOf([&] { w->periodClicked(); }, times);
         const double s = msOf([&] {
@@ -282,8 +287,7 @@ void measure(const bench::Place &place, bool busy, int deletions)
     {
         w->ComboOutlet->setCurrentIndex(1);
         w->findChild<QRadioButton *>(QStringLiteral("Option7"))->setChecked(true);
-        FirstPage page;
-        page.sql = salesrecords::memoListSql(w->filter(), kDay, QDate(), page.params);
+        const FirstPage page(salesrecords::memoList(w->filter(), kDay, QDate()));
         bench::Raw list(page.paged());
         bench::Raw sumOutlet(QString::fromLatin1(kMemoSum) + " and salesinfo.outletid = ?");
         const QVariantList v{bench::dateText(kDay), w->ComboOutletID->itemText(1).toLongLong()};
@@ -296,14 +300,44 @@ void measure(const bench::Place &place, bool busy, int deletions)
         w->ComboOutlet->setCurrentIndex(0);
     }
 
+    // The year's invoices scrolled to the last row, beside every row of the
+    // window's statement read once.
+    {
+        w->findChild<QRadioButton *>(QStringLiteral("Option6"))->setChecked(true);
+        const salesrecords::ListStatement list = salesrecords::memoList(w->filter(), kDay.addDays(-360), QDate());
+        const QVariantList params = list.params;
+        bench::Raw all(list.sql());
+        QAbstractItemModel *m = w->DataGrid1->model();
+        double e = 0;
+        const int rounds = 2;
+        for (int r = 0; r < rounds; ++r) {
+            w->periodClicked();
+            e += msOf([&] {
+                while (m->canFetchMore({})) m->fetchMore({});
+            }, 1) / rounds;
+        }
+        int rows = 0;
+        const double s = msOf([&] {
+            rows = 0;
+            auto &q = all.run(params);
+            while (q.next()) {
+                q.readRow();
+                ++rows;
+            }
+            q.finish();
+        }, rounds);
+        if (m->rowCount() != rows) {
+            std::fprintf(stderr, "the scrolled list holds %d rows, not %d\n", m->rowCount(), rows);
+            std::exit(1);
+        }
+        line(qPrintable(QStringLiteral("memo \"1 Tahun\" scrolled to the end (%1)").arg(rows)), e, s);
+    }
+
     // Eight keystrokes of an invoice number, each a new search of all dates.
     const QString typed = today.value(today.size() / 2).left(8);
     QList<FirstPage> searches;
     for (int k = 1; k <= 8; ++k) {
-        FirstPage page;
-        page.sql = salesrecords::memoSearchSql(w->filter(), salesrecords::memoSearchColumn(0, true), typed.left(k),
-                                               page.params);
-        searches << page;
+        searches << FirstPage(salesrecords::memoSearch(w->filter(), salesrecords::memoSearchColumn(0, true), typed.left(k)));
     }
     bench::Raw search(searches.first().paged());
     const double es = msOf([&] {
@@ -319,14 +353,17 @@ void measure(const bench::Place &place, bool busy, int deletions)
     d->ComboOutlet->setCurrentIndex(0);
     d->Option3->setChecked(true);
     const QDate month = kDay.addDays(-30);
-    FirstPage detailPage;
-    detailPage.sql = salesrecords::detailListSql(d->filter(), month, QDate(), detailPage.params);
+    const FirstPage detailPage(salesrecords::detailList(d->filter(), month, QDate()));
     bench::Raw detail(detailPage.paged());
-    bench::Raw sums(QString::fromLatin1(kDetailSums));
+    // On the server the totals also name the lines' own date, as the window's do.
+    const bool server = db::engine() == db::Engine::PostgreSQL;
+    bench::Raw sums(QString::fromLatin1(kDetailSums) + (server ? " and sales.transdate >= ?" : ""));
+    const QVariantList sumParams = server ? QVariantList{bench::dateText(month), bench::dateText(month)}
+                                          : QVariantList{bench::dateText(month)};
     const double ed = msOf([&] { d->periodClicked(); }, times);
     const double pd = msOf([&] {
         fetchAll(detail, detailPage.pageParams());
-        fetchAll(sums, {bench::dateText(month)});
+        fetchAll(sums, sumParams);
     }, times);
     line("memoDetail \"1 Bulan\", list, totals, margin", ed, pd);
     if (bench::envNumber("NORV_BENCH_PROFILE", 0) > 0)

@@ -106,6 +106,12 @@ QString PaidCells::displayText(const QVariant &value, const QLocale &) const
     return db::isYes(value) ? QStringLiteral("Lunas") : QStringLiteral("Belum Lunas");
 }
 
+void bindList(QTableView *grid, const ListStatement &list)
+{
+    ui::bindKeysetGrid(grid, list.select, list.where, list.params,
+                       {QStringLiteral("salesinfo.transdate"), QString(), list.order});
+}
+
 void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<int> &hidden)
 {
     QAbstractItemModel *m = grid->model();

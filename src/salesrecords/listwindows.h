@@ -51,6 +51,10 @@ public:
     QString displayText(const QVariant &value, const QLocale &locale) const override;
 };
 
+// The list in the grid, read a page at a time along the invoice date: a page
+// far down a year's list passes over the rows of one day, not the days before.
+void bindList(QTableView *grid, const ListStatement &list);
+
 // Captions and widths (twips) of a grid's columns by position; columns past
 // the list are hidden. A width of 15 twips leaves a sliver.
 struct Column {

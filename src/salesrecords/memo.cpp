@@ -115,9 +115,9 @@ salesrecords::ListFilter memo::filter() const
                                   m_normal);
 }
 
-void memo::bind(const QString &sql, const QVariantList &params)
+void memo::bind(const salesrecords::ListStatement &list)
 {
-    ui::bindPagedGrid(DataGrid1, sql, params);
+    salesrecords::bindList(DataGrid1, list);
     QList<int> hidden = {0};
     if (!m_normal) hidden << 15 << 16;
     salesrecords::layoutColumns(DataGrid1, kMemoColumns, hidden);
@@ -125,9 +125,7 @@ void memo::bind(const QString &sql, const QVariantList &params)
 
 void memo::DisplayGridMemo(const QDate &start)
 {
-    QVariantList params;
-    const QString sql = salesrecords::memoListSql(filter(), start, QDate(), params);
-    bind(sql, params);
+    bind(salesrecords::memoList(filter(), start, QDate()));
 }
 
 void memo::DisplayTotalMemo(const QDate &start)
@@ -177,9 +175,7 @@ void memo::Filterbtn_Click()
         ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
         return;
     }
-    QVariantList params;
-    const QString sql = salesrecords::memoListSql(filter(), from, to, params);
-    bind(sql, params);
+    bind(salesrecords::memoList(filter(), from, to));
     DisplayTotalMemoRange(startdate->text(), enddate->text());
     totalhargaLabel->setVisible(true);
 }
@@ -197,9 +193,7 @@ void memo::SearchText_Change()
     // A text typed into the category box picks no entry.
     const int entry = Category->findText(Category->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     const QString column = salesrecords::memoSearchColumn(entry, ComboOutlet->currentIndex() <= 0);
-    QVariantList params;
-    const QString sql = salesrecords::memoSearchSql(filter(), column, SearchText->text(), params);
-    bind(sql, params);
+    bind(salesrecords::memoSearch(filter(), column, SearchText->text()));
     totalhargaLabel->setVisible(false);
 }
 

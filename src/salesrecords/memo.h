@@ -49,7 +49,7 @@ public:
     salesrecords::ListFilter filter() const;
 
 private:
-    void bind(const QString &sql, const QVariantList &params);
+    void bind(const salesrecords::ListStatement &list);
     void listFrom(const QDate &start);
 
     QList<salesrecords::Period> m_periods;

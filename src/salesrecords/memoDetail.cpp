@@ -72,9 +72,7 @@ memoDetail *memoDetail::openForInvoice(const QString &nofaktur)
 {
     auto *w = dynamic_cast<memoDetail *>(ui::openWindow(QStringLiteral("memoDetail")));
     if (!w) return nullptr;
-    QVariantList params;
-    const QString sql = salesrecords::invoiceLinesSql(nofaktur, params);
-    w->DisplayGridMemoDetail(sql, params);
+    w->DisplayGridMemoDetail(salesrecords::invoiceLines(nofaktur));
     w->showTotals(false);
     return w;
 }
@@ -96,9 +94,9 @@ salesrecords::ListFilter memoDetail::filter() const
     return salesrecords::filterOf(ComboOutlet, ComboOutletID, ComboKategori, true, m_normal);
 }
 
-void memoDetail::DisplayGridMemoDetail(const QString &sql, const QVariantList &params)
+void memoDetail::DisplayGridMemoDetail(const salesrecords::ListStatement &list)
 {
-    ui::bindPagedGrid(DataGrid1, sql, params);
+    salesrecords::bindList(DataGrid1, list);
     QList<int> hidden = {2};
     if (!Check2->isChecked()) hidden << 12 << 13 << 14;
     QList<salesrecords::Column> columns = kMemoDetailColumns;
@@ -111,9 +109,7 @@ void memoDetail::DisplayGridMemoDetail(const QString &sql, const QVariantList &p
 
 void memoDetail::DisplayGridTransaksiDetail(const QDate &start)
 {
-    QVariantList params;
-    const QString sql = salesrecords::detailListSql(filter(), start, QDate(), params);
-    DisplayGridMemoDetail(sql, params);
+    DisplayGridMemoDetail(salesrecords::detailList(filter(), start, QDate()));
 }
 
 namespace {
@@ -189,9 +185,7 @@ void memoDetail::Filterbtn_Click()
         ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
         return;
     }
-    QVariantList params;
-    const QString sql = salesrecords::detailListSql(filter(), from, to, params);
-    DisplayGridMemoDetail(sql, params);
+    DisplayGridMemoDetail(salesrecords::detailList(filter(), from, to));
     DisplayTotalTransaksiDetailRange(startdate->text(), enddate->text());
     showTotals(true);
     showProfit(Check2->isChecked());
@@ -206,9 +200,7 @@ void memoDetail::SearchText_Change()
 {
     if (m_loading) return;
     const int entry = Category->findText(Category->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    QVariantList params;
-    const QString sql = salesrecords::detailSearchSql(filter(), entry, SearchText->text(), params);
-    DisplayGridMemoDetail(sql, params);
+    DisplayGridMemoDetail(salesrecords::detailSearch(filter(), entry, SearchText->text()));
     showTotals(false);
     showProfit(false);
     clearbtn_Click();

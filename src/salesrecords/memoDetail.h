@@ -30,7 +30,7 @@ public:
     void recclosebtn_Click();
 
     // Binds a line statement delivering the sixteen columns to the grid.
-    void DisplayGridMemoDetail(const QString &sql, const QVariantList &params = {});
+    void DisplayGridMemoDetail(const salesrecords::ListStatement &list);
     void DisplayGridTransaksiDetail(const QDate &start);
     void DisplayTotalTransaksiDetail(const QDate &start);
     void DisplayTotalTransaksiDetailRange(const QString &start, const QString &end);

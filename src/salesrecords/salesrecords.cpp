@@ -35,15 +35,16 @@ QString filterSql(const ListFilter &f, bool invoiceList, QVariantList &params)
     return sql;
 }
 
-QString dateSql(const QDate &from, const QDate &to, QVariantList &params)
+QString dateSql(const QDate &from, const QDate &to, QVariantList &params,
+                const QString &table = QStringLiteral("salesinfo"))
 {
     QString sql;
     if (from.isValid()) {
-        sql += QStringLiteral(" and salesinfo.transdate >= ?");
+        sql += QStringLiteral(" and %1.transdate >= ?").arg(table);
         params << db::date(from);
     }
     if (to.isValid()) {
-        sql += QStringLiteral(" and salesinfo.transdate <= ?");
+        sql += QStringLiteral(" and %1.transdate <= ?").arg(table);
         params << db::date(to);
     }
     return sql;
@@ -66,13 +67,14 @@ QString memoSelect(bool normal)
                "salesinfo.shippingcost, %2, salesinfo.payment, salesinfo.kembali, salesinfo.total, %3, "
                "salesinfo.statuspaid, salesinfo.employee, masteroutlet.mastername, salesinfo.jenissales, "
                "customers.city, salesinfo.alamat, salesinfo.notelp, salesinfo.customerid "
-               "from salesinfo cross join customers cross join masteroutlet "
-               "where salesinfo.customerid = customers.id and salesinfo.outletid = masteroutlet.id")
+               "from salesinfo cross join customers cross join masteroutlet")
         .arg(normal ? QStringLiteral("salesinfo.subtotal") : QStringLiteral("salesinfo.subtotalx as subtotal"),
              normal ? QStringLiteral("salesinfo.totalsales") : QStringLiteral("salesinfo.totalsalesx as totalsales"),
              normal ? QStringLiteral("(salesinfo.totalsales - salesinfo.total) as sisa")
                     : QStringLiteral("(salesinfo.totalsalesx - salesinfo.total) as sisa"));
 }
+
+const char *const kMemoJoins = "salesinfo.customerid = customers.id and salesinfo.outletid = masteroutlet.id";
 
 // The invoice's id ends the order, so every page of the grid is exact.
 const char *const kMemoOrder =
@@ -80,25 +82,28 @@ const char *const kMemoOrder =
 
 // A period's lines start at the invoices as the invoice list does; a search
 // starts wherever the planner finds best (for an item's name, the items).
-QString detailSelect(bool normal, bool byDate = false)
+ListStatement detailSelect(bool normal, bool byDate = false)
 {
     const QString price = normal ? QStringLiteral("itemprice") : QStringLiteral("itempricex");
     const QString cost = normal ? QStringLiteral("itemcost") : QStringLiteral("itemcostx");
     const QString tables =
         byDate ? QStringLiteral("salesinfo cross join customers cross join masteroutlet cross join sales "
-                                "cross join inventory where salesinfo.customerid = customers.id and "
-                                "salesinfo.outletid = masteroutlet.id and salesinfo.nofaktur = sales.nofaktur and "
-                                "sales.itemid = inventory.id")
+                                "cross join inventory")
                : QStringLiteral("salesinfo join customers on salesinfo.customerid = customers.id "
                                 "join sales on salesinfo.nofaktur = sales.nofaktur join inventory on sales.itemid = "
-                                "inventory.id join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1");
-    return QStringLiteral(
+                                "inventory.id join masteroutlet on salesinfo.outletid = masteroutlet.id");
+    ListStatement st;
+    st.where = byDate ? QStringLiteral("salesinfo.customerid = customers.id and salesinfo.outletid = masteroutlet.id "
+                                       "and salesinfo.nofaktur = sales.nofaktur and sales.itemid = inventory.id")
+                      : QStringLiteral("1 = 1");
+    st.select = QStringLiteral(
                "select salesinfo.transdate, salesinfo.nofaktur, salesinfo.nonota, customers.custcode, salesinfo.nama, "
                "salesinfo.jenissales, inventory.itemname, inventory.itemdesc, sales.qty, sales.unit, "
                "sales.%1 as itemprice, (sales.qty * sales.%1) as totalharga, sales.%2 as itemcost, "
                "(sales.qty * sales.%2) as totalcost, ((sales.qty * sales.%1) - (sales.qty * sales.%2)) as totallaba, "
                "masteroutlet.mastername from %3")
-        .arg(price, cost, tables);
+                    .arg(price, cost, tables);
+    return st;
 }
 
 const char *const kDetailPeriodOrder = " order by salesinfo.transdate desc, sales.id desc";
@@ -126,10 +131,14 @@ const char *const kMemoFields[25] = {
     "kembali",  "total",      "sisa",     "statuspaid", "employee",   "mastername", "jenissales",
     "city",     "alamat",     "notelp",   "customerid"};
 
-QString memoListSql(const ListFilter &f, const QDate &from, const QDate &to, QVariantList &params)
+QString ListStatement::sql() const { return select + QStringLiteral(" where ") + where + order; }
+
+ListStatement memoList(const ListFilter &f, const QDate &from, const QDate &to)
 {
-    QString sql = memoSelect(f.normalAmounts) + dateSql(from, to, params);
-    return sql + filterSql(f, true, params) + QLatin1String(kMemoOrder);
+    ListStatement st{memoSelect(f.normalAmounts), QLatin1String(kMemoJoins), QLatin1String(kMemoOrder), {}};
+    st.where += dateSql(from, to, st.params);
+    st.where += filterSql(f, true, st.params);
+    return st;
 }
 
 QString memoSearchColumn(int entry, bool allOutlets)
@@ -144,12 +153,14 @@ QString memoSearchColumn(int entry, bool allOutlets)
     }
 }
 
-QString memoSearchSql(const ListFilter &f, const QString &column, const QString &typed, QVariantList &params)
+ListStatement memoSearch(const ListFilter &f, const QString &column, const QString &typed)
 {
     // The column comes from memoSearchColumn's fixed list, never from the user.
-    QString sql = memoSelect(f.normalAmounts) + QStringLiteral(" and ") + column + QStringLiteral(" like ?");
-    params << contains(typed);
-    return sql + filterSql(f, true, params) + QLatin1String(kMemoOrder);
+    ListStatement st{memoSelect(f.normalAmounts), QLatin1String(kMemoJoins), QLatin1String(kMemoOrder),
+                     {contains(typed)}};
+    st.where += QStringLiteral(" and ") + column + QStringLiteral(" like ?");
+    st.where += filterSql(f, true, st.params);
+    return st;
 }
 
 double memoTotal(const ListFilter &f, const QDate &from, const QDate &to)
@@ -169,27 +180,36 @@ const char *const kDetailFields[16] = {"transdate", "nofaktur", "nonota",     "c
                                        "itemname",  "itemdesc", "qty",        "unit",      "itemprice", "totalharga",
                                        "itemcost",  "totalcost", "totallaba", "mastername"};
 
-QString detailListSql(const ListFilter &f, const QDate &from, const QDate &to, QVariantList &params)
+ListStatement detailList(const ListFilter &f, const QDate &from, const QDate &to)
 {
-    QString sql = detailSelect(f.normalAmounts, true) + dateSql(from, to, params);
-    return sql + filterSql(f, false, params) + QLatin1String(kDetailPeriodOrder);
+    ListStatement st = detailSelect(f.normalAmounts, true);
+    st.where += dateSql(from, to, st.params);
+    st.where += filterSql(f, false, st.params);
+    st.order = QLatin1String(kDetailPeriodOrder);
+    return st;
 }
 
-QString detailSearchSql(const ListFilter &f, int entry, const QString &typed, QVariantList &params)
+ListStatement detailSearch(const ListFilter &f, int entry, const QString &typed)
 {
     static const char *const columns[] = {"salesinfo.nofaktur", "salesinfo.nonota",  "customers.custcode",
                                           "salesinfo.nama",     "salesinfo.jenissales", "inventory.itemname",
                                           "inventory.itemdesc"};
     const QString column = QLatin1String(entry >= 0 && entry < 7 ? columns[entry] : columns[0]);
-    QString sql = detailSelect(f.normalAmounts) + QStringLiteral(" and ") + column + QStringLiteral(" like ?");
-    params << contains(typed);
-    return sql + filterSql(f, false, params) + QLatin1String(kDetailSearchOrder);
+    ListStatement st = detailSelect(f.normalAmounts);
+    st.where += QStringLiteral(" and ") + column + QStringLiteral(" like ?");
+    st.params << contains(typed);
+    st.where += filterSql(f, false, st.params);
+    st.order = QLatin1String(kDetailSearchOrder);
+    return st;
 }
 
-QString invoiceLinesSql(const QString &nofaktur, QVariantList &params)
+ListStatement invoiceLines(const QString &nofaktur)
 {
-    params << nofaktur;
-    return detailSelect(true) + QStringLiteral(" and salesinfo.nofaktur = ?") + QLatin1String(kDetailSearchOrder);
+    ListStatement st = detailSelect(true);
+    st.where += QStringLiteral(" and salesinfo.nofaktur = ?");
+    st.params << nofaktur;
+    st.order = QLatin1String(kDetailSearchOrder);
+    return st;
 }
 
 DetailTotals detailTotals(const ListFilter &f, const QDate &from, const QDate &to)
@@ -202,6 +222,12 @@ DetailTotals detailTotals(const ListFilter &f, const QDate &from, const QDate &t
                                  "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
                       .arg(price, cost);
     sql += dateSql(from, to, params);
+    // A line is written with its invoice's date, so its own date restricts
+    // nothing; on the server it lets the period's lines come from their date
+    // index instead of matching every line of the table by invoice number
+    // (a hash of case-insensitive numbers). SQLite would have to read each
+    // line's row for it, where the invoice's lines now come from an index.
+    if (db::engine() == db::Engine::PostgreSQL) sql += dateSql(from, to, params, QStringLiteral("sales"));
     sql += filterSql(f, false, params);
     const QVariantList r = db::firstRowPlanned(sql, params);
     DetailTotals t;

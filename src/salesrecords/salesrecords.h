@@ -26,16 +26,26 @@ struct ListFilter {
 // Whether the setting "Setting" reads as the number 1.
 bool normalAmounts();
 
+// A list statement in the parts its grid reads it by, a page at a time along
+// the invoice date (see bindList): "select ... from ...", its condition and its
+// order, which starts with the invoice date, newest first, and ends with a
+// unique column.
+struct ListStatement {
+    QString select, where, order;
+    QVariantList params;
+    QString sql() const;  // the whole statement
+};
+
 // ---- invoice list ----
 
 // The columns of the invoice list, in grid order (the first 21 are shown).
 extern const char *const kMemoFields[25];
 // The list from `from` on (no bound when invalid), up to `to` when valid,
 // newest first.
-QString memoListSql(const ListFilter &f, const QDate &from, const QDate &to, QVariantList &params);
+ListStatement memoList(const ListFilter &f, const QDate &from, const QDate &to);
 // The list of every date whose `column` contains the typed text; column is
 // one of the search columns named by memoSearchColumn.
-QString memoSearchSql(const ListFilter &f, const QString &column, const QString &typed, QVariantList &params);
+ListStatement memoSearch(const ListFilter &f, const QString &column, const QString &typed);
 // The searched column: entry 0..4 of the category box, or -1 for a typed
 // category; allOutlets tells whether the outlet box is on its first entry.
 QString memoSearchColumn(int entry, bool allOutlets);
@@ -47,11 +57,11 @@ double memoTotal(const ListFilter &f, const QDate &from, const QDate &to);
 // The sixteen columns of the line list, in grid order.
 extern const char *const kDetailFields[16];
 // Period or range list of the lines, newest date then newest line first.
-QString detailListSql(const ListFilter &f, const QDate &from, const QDate &to, QVariantList &params);
+ListStatement detailList(const ListFilter &f, const QDate &from, const QDate &to);
 // Search over one of the seven columns (entry 0..6, -1 typed) of every date.
-QString detailSearchSql(const ListFilter &f, int entry, const QString &typed, QVariantList &params);
+ListStatement detailSearch(const ListFilter &f, int entry, const QString &typed);
 // The lines of one invoice, always in the normal prices.
-QString invoiceLinesSql(const QString &nofaktur, QVariantList &params);
+ListStatement invoiceLines(const QString &nofaktur);
 
 struct DetailTotals {
     double sales = 0;   // total sales

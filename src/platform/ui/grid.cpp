@@ -47,7 +47,10 @@ QString fieldCaption(const QString &field)
 
 const int kFirstPage = 256;
 // Later pages grow with the rows read so far, so scrolling to the end of a
-// long list runs a few statements, not one per screenful.
+// long list runs a few statements, not one per screenful. A keyset page costs
+// its own rows only and stops growing here; an offset page also passes over
+// every row before it, so it keeps doubling: scrolling to the end then passes
+// over each row about twice, instead of once per page.
 const int kLargestPage = 8192;
 
 void prepareGrid(QTableView *grid, bool newModel)
@@ -134,8 +137,10 @@ void PagedQueryModel::setKeysetQuery(const QString &select, const QString &where
     at.where = where;
     at.order = order;
     // Each part is read in the order the engine gives an "order by" of the
-    // column: SQLite puts rows without a value first, the server last.
-    at.nullsPart = db::engine() == db::Engine::SQLite ? QList<bool>{true, false} : QList<bool>{false, true};
+    // column: SQLite puts rows without a value first, the server last, and
+    // the other way round when descending.
+    const bool nullsFirst = (db::engine() == db::Engine::SQLite) == order.descendingOrder.isEmpty();
+    at.nullsPart = nullsFirst ? QList<bool>{true, false} : QList<bool>{false, true};
     QSqlRecord fields;
     Store store;
     const Page first = readKeysetPage(at, params, kFirstPage, store, &fields);
@@ -159,12 +164,23 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
 {
     const QString &key = at.order.column;
     const QString &id = at.order.idColumn;
+    const bool descending = !at.order.descendingOrder.isEmpty();
     Page page;
     while (at.part < at.nullsPart.size()) {
         QString after;
-        QString order = QStringLiteral(" order by ") + key + QStringLiteral(", ") + id;
+        QString order = descending ? at.order.descendingOrder : QStringLiteral(" order by ") + key + QStringLiteral(", ") + id;
         QVariantList bound = params;
-        if (at.nullsPart.at(at.part)) {
+        if (descending) {
+            // The rows of the last key read are passed over by their count.
+            if (at.nullsPart.at(at.part)) {
+                after = key + QStringLiteral(" is null");
+            } else if (!at.started) {
+                after = key + QStringLiteral(" is not null");
+            } else {
+                after = key + QStringLiteral(" <= ?");
+                bound << at.key;
+            }
+        } else if (at.nullsPart.at(at.part)) {
             after = key + QStringLiteral(" is null");
             if (at.started) {
                 after += QStringLiteral(" and ") + id + QStringLiteral(" > ?");
@@ -180,11 +196,12 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
         // One row more than wanted tells whether another page follows.
         const int wanted = count - page.rows + 1;
         bound << wanted;
+        if (descending) bound << (at.started ? at.sameKey : 0);
         int keyColumn = -1, idColumn = -1, columns = 0, got = 0;
         const int before = page.rows;
         const QSqlRecord rec = db::eachCell(
             at.select + QStringLiteral(" where (") + at.where + QStringLiteral(") and ") + after + order +
-                QStringLiteral(" limit ?"),
+                (descending ? QStringLiteral(" limit ? offset ?") : QStringLiteral(" limit ?")),
             bound,
             [&](const db::Cells &row) {
                 ++got;
@@ -192,7 +209,7 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
             },
             [&](const QSqlRecord &names) {
                 keyColumn = names.indexOf(key.section(QLatin1Char('.'), -1));
-                idColumn = names.indexOf(id.section(QLatin1Char('.'), -1));
+                idColumn = descending ? 0 : names.indexOf(id.section(QLatin1Char('.'), -1));
                 if (keyColumn < 0 || idColumn < 0) throw db::Error(QStringLiteral("The list does not select its order"));
                 columns = names.count();
             });
@@ -200,8 +217,16 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
         // The next page of this part continues after its last row read.
         if (page.rows > before) {
             const qsizetype last = into.size() - columns;
+            const QVariant lastKey = into.value(last + keyColumn);
+            if (descending) {
+                // The rows of one key lie together at the end of those read.
+                if (!at.started || lastKey != at.key) at.sameKey = 0;
+                qsizetype row = last;
+                for (int r = page.rows - before; r > 0 && into.value(row + keyColumn) == lastKey; --r, row -= columns)
+                    ++at.sameKey;
+            }
             at.started = true;
-            at.key = into.value(last + keyColumn);
+            at.key = lastKey;
             at.id = into.value(last + idColumn);
         }
         if (page.more) break;
@@ -210,6 +235,7 @@ PagedQueryModel::Page PagedQueryModel::readKeysetPage(Keyset &at, const QVariant
             ++at.part;
             at.started = false;
             at.key = at.id = QVariant();
+            at.sameKey = 0;
         }
     }
     return page;
@@ -221,7 +247,7 @@ void PagedQueryModel::fetchMore(const QModelIndex &parent)
 {
     if (parent.isValid() || !m_more) return;
     Page page;
-    const int count = std::clamp(m_rows, kFirstPage, kLargestPage);
+    const int count = m_keyset ? std::clamp(m_rows, kFirstPage, kLargestPage) : std::max(m_rows, kFirstPage);
     Keyset at = m_at;
     // The page is read onto the end of the rows, beyond the rows the view
     // knows; a failed read drops what it appended.

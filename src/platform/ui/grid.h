@@ -42,6 +42,12 @@ struct KeysetOrder {
     // ties. Both are also selected, under the name after any "table.".
     QString column;
     QString idColumn;
+    // Instead, for a list newest first: its whole order (" order by ..."),
+    // which starts with the column descending (nulls last on SQLite, first on
+    // the server) and ends with a unique column; no idColumn. A page then
+    // continues at the last row's value, passing over only the rows of that
+    // value already read (a day's invoices, not the year before them).
+    QString descendingOrder;
 };
 
 class PagedQueryModel : public QAbstractTableModel {
@@ -87,6 +93,7 @@ private:
         int part = 0;
         bool started = false;  // a row of this part has been read
         QVariant key, id;
+        int sameKey = 0;  // descending order: rows read with the last key
     };
     static Page readKeysetPage(Keyset &at, const QVariantList &params, int count, Store &into,
                                QSqlRecord *fields = nullptr);

@@ -92,6 +92,8 @@ TEST_F(MemoDetailTest, PeriodsFiltersTotalsAndCaptions)
     w->enddate->setText("1/31/2015");
     w->Filterbtn_Click();
     EXPECT_EQ(listed(w, "nofaktur"), QStringList({"J1", "T21", "OLD"}));
+    EXPECT_EQ(w->totalhargaLabel->text(), core::formatRupiah(11000.0));
+    EXPECT_EQ(w->totallabaLabel->text(), core::formatRupiah(8500.0));
     w->startdate->setText("2/1/2015");
     w->enddate->setText("1/1/2015");
     w->Filterbtn_Click();

@@ -69,9 +69,12 @@ protected:
     qint64 line(const QString &nofaktur, qint64 itemId, double qty, double price, double cost,
                 const QString &unit = "PCS", double pricex = 0, double costx = 0)
     {
+        // A line carries its invoice's date, as a sale writes it.
+        const QVariant date = db::scalar("select transdate from salesinfo where nofaktur = ?", {nofaktur});
         return db::insert("insert into sales (transdate, nofaktur, itemid, qty, unit, itemprice, itemcost, "
                           "itempricex, itemcostx) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                          {db::date(kToday), nofaktur, itemId, qty, unit, price, cost, pricex, costx});
+                          {date.isNull() ? db::date(kToday) : date, nofaktur, itemId, qty, unit, price, cost, pricex,
+                           costx});
     }
     // Makes every insert into the table fail with the message, on either engine.
     static void refuseInserts(const QString &table, const QString &message)

@@ -81,4 +81,36 @@ TEST_F(GridTest, PagesKeepEveryValueAsTheStatementGivesItAndAFailedPageLeavesThe
         for (int c = 0; c < 5; ++c) expectSame(model->data(model->index(r, c)), expected[r][c], QString::number(r));
 }
 
+// A list newest first, read by its first column: pages that end inside the
+// rows of one day, and days (and rows without a day) longer than a page,
+// still give every row once, in the statement's order, nulls where the
+// engine puts them.
+TEST_F(GridTest, NewestFirstPagesContinueInsideADay)
+{
+    db::execute("create table dayrows (id INTEGER PRIMARY KEY AUTOINCREMENT, day DATE, label TEXT)");
+    {
+        db::Transaction tx;
+        for (int i = 0; i < 1400; ++i) {
+            // 700 rows without a day, then days of 350, 250 and 100 rows.
+            const QVariant day = i % 2 == 0 ? QVariant() : QVariant(db::date(QDate(2024, 1, 1 + (i % 6 == 1 ? 0 : i % 10 == 3 ? 2 : 1))));
+            db::insert("insert into dayrows (day, label) values (?, ?)", {day, QStringLiteral("r%1").arg(i % 9)});
+        }
+        tx.commit();
+    }
+    const QString select = QStringLiteral("select dayrows.id, day, label from dayrows");
+    const QString order = QStringLiteral(" order by dayrows.day desc, label, dayrows.id desc");
+    const QList<QVariantList> expected = statementRows(select + QStringLiteral(" where id > 0") + order);
+    ASSERT_EQ(expected.size(), 1400);
+
+    QTableView grid;
+    ui::PagedQueryModel *model = ui::bindKeysetGrid(&grid, select, QStringLiteral("id > ?"), {0},
+                                                    {QStringLiteral("dayrows.day"), QString(), order});
+    EXPECT_EQ(model->rowCount(), 256);
+    while (model->canFetchMore()) model->fetchMore();
+    ASSERT_EQ(model->rowCount(), 1400);
+    for (int r = 0; r < 1400; ++r)
+        for (int c = 0; c < 3; ++c)
+            expectSame(model->data(model->index(r, c)), expected[r][c], QStringLiteral("row %1 column %2").arg(r).arg(c));
+}
+
 }  // namespace
