@@ -58,7 +58,7 @@ public:
     void setQuery(const QString &sql, const QVariantList &params);
     // The same by keyset: "select ... from ..." and its where condition (never
     // empty), with no order or limit; the rows come ordered by the column, then
-    // by the tie-breaker. Throws db::Error.
+    // by the tie-breaker, or by the order's descendingOrder. Throws db::Error.
     void setKeysetQuery(const QString &select, const QString &where, const QVariantList &params,
                         const KeysetOrder &order);
     // The row's fields by name (the field list alone for a row out of range).
