@@ -4,7 +4,10 @@
 #include "platform/ui/registry.h"
 #include "salesrecords/memo.h"
 
+#include <QMdiArea>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSqlRecord>
 
 using records::Invoice;
 
@@ -69,6 +72,36 @@ TEST_F(MemoTest, PresetsCountBackFromTodayWithNoUpperBound)
     w->Filterbtn_Click();
     EXPECT_EQ(messages->last(), "Tanggal awal dan akhir tidak boleh kosong");
     EXPECT_EQ(listed(w).size(), 2);
+}
+
+// Scrolled to its end by keys, a period's list holds every invoice once in
+// the statement's order: pages end inside a day, and one day is longer than
+// a page.
+TEST_F(MemoTest, ScrolledToTheEndTheListHoldsEveryInvoiceInOrder)
+{
+    {
+        db::Transaction t;
+        for (int i = 0; i < 700; ++i)
+            invoice({QStringLiteral("S%1").arg(i, 4, 10, QChar('0')), i < 400 ? 0 : i < 550 ? 1 : 5, 1000, 0,
+                     i % 3 == 0 ? outlet2 : 0});
+        t.commit();
+    }
+    QMdiArea *area = testsupport::openMdiFrame({1366, 768});
+    const auto closeFrame = qScopeGuard([area] { testsupport::closeMdiFrame(area); });
+    memo *w = open("sales", "Option1");
+    w->ComboOutlet->setCurrentIndex(0);
+    QAbstractItemModel *m = w->DataGrid1->model();
+    ASSERT_LT(m->rowCount(), 700);
+    for (int presses = 0; presses < 50 && m->canFetchMore({}); ++presses)
+        testsupport::pressKey(w->DataGrid1, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_FALSE(m->canFetchMore({}));
+    QStringList expected;
+    const salesrecords::ListStatement list = salesrecords::memoList(w->filter(), records::kToday.addDays(-7), QDate());
+    for (const QSqlRecord &r : db::rows(list.sql(), list.params)) expected << r.value("nofaktur").toString();
+    ASSERT_EQ(expected.size(), 700);
+    QStringList shown;
+    for (int r = 0; r < m->rowCount(); ++r) shown << ui::rowValue(w->DataGrid1, r, "nofaktur").toString();
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(MemoTest, ModesOutletsSalesTypesAndTheAlternativeAmounts)
