@@ -218,7 +218,7 @@ void inventory::DisplayGridInventory(const QString &select, const QString &where
 {
     // A long list is read a page at a time as the grid scrolls, each page
     // continuing after the last row read (the id settles ties).
-    ui::bindKeysetGrid(DataGrid1, select, where, params, {order, QStringLiteral("inventory.id")});
+    ui::bindKeysetGrid(DataGrid1, select, where, params, {order, QStringLiteral("inventory.id"), {}});
     applyColumns();
 }
 

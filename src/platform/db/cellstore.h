@@ -54,34 +54,33 @@ QSqlRecord eachCell(const QString &sql, const QVariantList &params, const std::f
 // (a day or a year) wants its period's plan.
 QVariantList firstRowPlanned(const QString &sql, const QVariantList &params);
 
+// Rows as they were read, each row one run of bytes: per value a tag with its
+// kind and size, then the value in as few bytes as it needs (a whole amount
+// in money columns takes two or three), so a list of a year's rows holds a
+// fraction of the memory one slot per value would, and fills it faster.
 class CellStore {
 public:
-    // Appends the first `columns` values of a row being read.
+    // Appends the first `columns` values of a row being read; every row of a
+    // store has the same number of values.
     void append(const Cells &row, int columns);
-    qsizetype size() const { return m_cells.size(); }
+    // Values stored, row after row.
+    qsizetype size() const { return m_rowAt.size() * m_columns; }
     QVariant value(qsizetype cell) const;
 
     // How much is stored, to drop what a failed read appended after it.
     struct Mark {
-        qsizetype cells = 0, texts = 0, others = 0;
+        qsizetype rows = 0, bytes = 0, others = 0;
     };
-    Mark mark() const { return {m_cells.size(), m_texts.size(), m_others.size()}; }
+    Mark mark() const { return {m_rowAt.size(), m_used, m_others.size()}; }
     void truncate(const Mark &m);
 
 private:
-    struct Cell {
-        union {
-            qint64 integer;
-            double real;
-            struct {
-                quint32 at, size;
-            } text;  // in m_texts
-            qsizetype other;  // in m_others
-        };
-        quint8 kind;  // Cells::Kind
-    };
-    QList<Cell> m_cells;
-    QByteArray m_texts;
+    char *room(qsizetype bytes);
+
+    int m_columns = 0;
+    QList<qsizetype> m_rowAt;  // where each row's bytes start
+    QByteArray m_bytes;        // its size is the room reserved; m_used of it is written
+    qsizetype m_used = 0;
     QList<QVariant> m_others;
 };
 

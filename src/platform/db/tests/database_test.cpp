@@ -1,6 +1,10 @@
 #include "core/startup.h"
 #include "fixture.h"
+#include "platform/db/cellstore.h"
 #include "platform/db/database.h"
+
+#include <cmath>
+#include <limits>
 
 #include <QFile>
 
@@ -153,6 +157,51 @@ TEST_F(DatabaseTest, ValuesComeBackAsTheyWereBound)
     EXPECT_EQ(db::scalar("select count(*) from typetest where t is null").toInt(), 1);
     EXPECT_FALSE(db::scalar("select t from typetest where id = 0").isValid());  // no row
     EXPECT_EQ(db::execute("update typetest set n = n + ? where t is not null", {1.0}), 3);
+}
+
+// A list keeps its rows packed; each value must come back as the engine gave
+// it: kind, sign, every digit and byte, whatever size it was packed to.
+TEST_F(DatabaseTest, ListRowsKeepEveryValueAsRead)
+{
+    db::execute("create table keptcells (id INTEGER PRIMARY KEY AUTOINCREMENT, t TEXT, n DOUBLE PRECISION, i BIGINT)");
+    const QList<qint64> wholes{0, 1, -1, 127, 128, -128, -129, 32767, -32768, 65536, 2147483648LL, -2147483649LL,
+                               9007199254740993LL, std::numeric_limits<qint64>::max(),
+                               std::numeric_limits<qint64>::min()};
+    const QList<double> reals{0.0, -0.0, 150000.0, -2500.0, 1234.56, 0.1, 1e300, -1e-300, 8.9e15, 9.1e15, -255.0};
+    const QList<QString> texts{QString(), QString(""), QStringLiteral("a"), QString(30, QChar('x')),
+                               QString(31, QChar('y')), QString(300, QChar(0x00e9)) + QStringLiteral(" Kué")};
+    const int rows = int(wholes.size());
+    for (int r = 0; r < rows; ++r)
+        db::execute("insert into keptcells (t, n, i) values (?, ?, ?)",
+                    {texts[r % texts.size()], reals[r % reals.size()], wholes[r]});
+
+    db::CellStore store;
+    QList<QVariant> read;
+    db::CellStore::Mark half;
+    db::eachCell("select t, n, i, null from keptcells order by id", {}, [&](const db::Cells &row) {
+        if (read.size() == 8) half = store.mark();
+        for (int c = 0; c < 4; ++c) read << row.value(c);
+        store.append(row, 4);
+        return true;
+    });
+    ASSERT_EQ(store.size(), rows * 4);
+    const auto same = [&](qsizetype cell) {
+        const QVariant kept = store.value(cell), was = read.at(cell);
+        EXPECT_EQ(kept.typeId(), was.typeId()) << cell;
+        EXPECT_EQ(kept.isNull(), was.isNull()) << cell;
+        EXPECT_EQ(kept, was) << cell << qPrintable(was.toString());
+        if (was.typeId() == QMetaType::Double) EXPECT_EQ(std::signbit(kept.toDouble()), std::signbit(was.toDouble())) << cell;
+    };
+    for (qsizetype cell = 0; cell < store.size(); ++cell) same(cell);
+    // A failed read drops what it appended; rows appended after it are whole.
+    store.truncate(half);
+    ASSERT_EQ(store.size(), 8);
+    db::eachCell("select t, n, i, null from keptcells order by id desc", {}, [&](const db::Cells &row) {
+        for (int c = 0; c < 4; ++c) read[store.size() + c] = row.value(c);
+        store.append(row, 4);
+        return store.size() < 16;
+    });
+    for (qsizetype cell = 0; cell < store.size(); ++cell) same(cell);
 }
 
 TEST_F(DatabaseTest, AWorkTableIsMadeAgainWhenItsCreationWasUndoneOrItWasDropped)
