@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QSqlRecord>
 #include <QTableView>
+#include <array>
 
 namespace salesrecords {
 
@@ -112,11 +113,38 @@ void bindList(QTableView *grid, const ListStatement &list)
                        {QStringLiteral("salesinfo.transdate"), QString(), list.order});
 }
 
+namespace {
+// A text's width as the sum of its characters' advances: shaping every cell
+// of the first rows as a whole text cost more than reading the rows. Latin
+// letters, digits and signs have no shaping that changes a line's width by
+// more than a pixel; any other text is measured whole.
+class CellWidths {
+public:
+    explicit CellWidths(const QFontMetrics &metrics) : m_metrics(metrics) { m_advance.fill(-1); }
+    int operator()(const QString &text)
+    {
+        int width = 0;
+        for (const QChar ch : text) {
+            if (ch.unicode() >= m_advance.size()) return m_metrics.horizontalAdvance(text);
+            int &advance = m_advance[ch.unicode()];
+            if (advance < 0) advance = m_metrics.horizontalAdvance(ch);
+            width += advance;
+        }
+        return width;
+    }
+
+private:
+    const QFontMetrics &m_metrics;
+    std::array<int, 0x250> m_advance;  // Basic Latin up to Latin Extended-B
+};
+}  // namespace
+
 void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<int> &hidden)
 {
     QAbstractItemModel *m = grid->model();
     if (!m) return;
     const QFontMetrics metrics = grid->fontMetrics();
+    CellWidths widthOf(metrics);
     // Texts repeat down a column (the day, the outlet, the customer, the
     // state): each is measured once.
     QHash<QString, int> measured;
@@ -136,11 +164,15 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
         // so one long name does not push the rest away.
         auto *cells = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForColumn(c));
         int widest = qMax(columns[c].widthTwips / 15, grid->horizontalHeader()->sectionSizeHint(c));
+        QVariant above;
         for (int r = 0; r < qMin(m->rowCount(), 60); ++r) {
             const QVariant v = m->index(r, c).data();
+            // The same value as the row above is shown the same.
+            if (r > 0 && v == above && v.typeId() == above.typeId()) continue;
+            above = v;
             const QString text = cells ? cells->displayText(v, grid->locale()) : v.toString();
             auto width = measured.constFind(text);
-            if (width == measured.cend()) width = measured.insert(text, metrics.horizontalAdvance(text));
+            if (width == measured.cend()) width = measured.insert(text, widthOf(text));
             widest = qMax(widest, qMin(*width + 14, 260));
         }
         grid->setColumnWidth(c, widest);

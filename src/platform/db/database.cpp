@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QTime>
+#include <algorithm>
 #include <sqlite3.h>
 #include <cmath>
 #include <cstdio>
@@ -806,6 +807,21 @@ QDate toDate(const QVariant &v)
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
     const QString s = v.toString().trimmed();
+    // The form the database writes, read without a format parser (a list
+    // shows a date in every row).
+    const auto digit = [&s](int at) {
+        const char16_t c = s.at(at).unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+        int number[8], n = 0;
+        for (int at : {0, 1, 2, 3, 5, 6, 8, 9}) number[n++] = digit(at);
+        if (std::all_of(number, number + 8, [](int x) { return x >= 0; })) {
+            const QDate quick(number[0] * 1000 + number[1] * 100 + number[2] * 10 + number[3], number[4] * 10 + number[5],
+                              number[6] * 10 + number[7]);
+            if (quick.isValid()) return quick;
+        }
+    }
     QDate d = QDate::fromString(s.left(10), "yyyy-MM-dd");
     if (!d.isValid()) d = QDate::fromString(s, "M/d/yyyy");
     return d;

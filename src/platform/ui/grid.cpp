@@ -459,7 +459,12 @@ QVariant rowValue(const QTableView *grid, int row, const QString &field)
 
 QString MoneyDelegate::displayText(const QVariant &value, const QLocale &) const
 {
-    if (!value.isValid() || value.isNull() || value.toString().isEmpty()) return QString();
+    if (!value.isValid() || value.isNull()) return QString();
+    // A number is never empty; only a text is asked (turning every amount
+    // into a text first cost as much as showing it).
+    const int type = value.typeId();
+    if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int && value.toString().isEmpty())
+        return QString();
     static const QLocale us(QLocale::English, QLocale::UnitedStates);
     return us.toString(value.toDouble(), 'f', 2);
 }

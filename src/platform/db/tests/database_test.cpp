@@ -204,6 +204,27 @@ TEST_F(DatabaseTest, ListRowsKeepEveryValueAsRead)
     for (qsizetype cell = 0; cell < store.size(); ++cell) same(cell);
 }
 
+TEST_F(DatabaseTest, AStoredDateReadsInEachFormItIsWrittenIn)
+{
+    const struct {
+        QVariant stored;
+        QDate date;
+    } cases[] = {
+        {QStringLiteral("2026-12-14"), QDate(2026, 12, 14)},
+        {QStringLiteral("2024-02-29 10:15:00"), QDate(2024, 2, 29)},
+        {QStringLiteral(" 2026-01-05T00:00:00 "), QDate(2026, 1, 5)},
+        {QStringLiteral("12/14/2026"), QDate(2026, 12, 14)},
+        {QStringLiteral("2023-02-29"), QDate()},  // no such day
+        {QStringLiteral("2026-13-01"), QDate()},
+        {QStringLiteral("2026-1x-01"), QDate()},
+        {QString::fromUtf8("\u0662\u0660\u0662\u0666-12-14"), QDate()},  // digits of another script
+        {QString(), QDate()},
+        {QDate(2025, 3, 1), QDate(2025, 3, 1)},
+        {QDateTime(QDate(2025, 3, 1), QTime(23, 59)), QDate(2025, 3, 1)},
+    };
+    for (const auto &c : cases) EXPECT_EQ(db::toDate(c.stored), c.date) << qPrintable(c.stored.toString());
+}
+
 TEST_F(DatabaseTest, AWorkTableIsMadeAgainWhenItsCreationWasUndoneOrItWasDropped)
 {
     db::execute("create table dummykept (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)");
