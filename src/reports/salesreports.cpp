@@ -401,10 +401,13 @@ report::Rows stockRecap(int year)
     }
     // The server compares case-insensitive names at a price: the items are
     // ranked by description once, and a year of rows is sorted by that rank
-    // (equal descriptions share it, so the order is the same).
+    // (equal descriptions share it, so the order is the same). The rank sorts
+    // the lowered text, which is how the server orders case-insensitive
+    // names, without lowering both names again at every comparison.
     return report::query(QStringLiteral("select i.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from (select "
                                         "inventory.id, inventory.itemdesc, dense_rank() over (order by "
-                                        "inventory.itemdesc) as place from inventory where inventory.category = ?) i "
+                                        "lower(inventory.itemdesc::text)) as place from inventory where "
+                                        "inventory.category = ?) i "
                                         "cross join saldoitem where i.id = saldoitem.itemid and saldoitem.transdate >= ? "
                                         "and saldoitem.transdate < ? order by i.place, saldoitem.transdate, i.id"),
                          params);
