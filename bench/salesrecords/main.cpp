@@ -132,6 +132,12 @@ const char *const kDetailSums =
     "select sum(sales.qty * sales.itemprice), sum(sales.qty * sales.itemprice) - sum(sales.qty * sales.itemcost) "
     "from salesinfo join sales on salesinfo.nofaktur = sales.nofaktur join masteroutlet on salesinfo.outletid = "
     "masteroutlet.id where 1 = 1 and salesinfo.transdate >= ?";
+// The server's: the period's lines summed per invoice number, then matched.
+const char *const kDetailSumsServer =
+    "select sum(l.p), sum(l.p) - sum(l.c) from salesinfo join (select sales.nofaktur::text as n, sum(sales.qty * "
+    "sales.itemprice) as p, sum(sales.qty * sales.itemcost) as c from sales where 1 = 1 and sales.transdate >= ? "
+    "group by sales.nofaktur::text) l on salesinfo.nofaktur = l.n::citext join masteroutlet on salesinfo.outletid = "
+    "masteroutlet.id where 1 = 1 and salesinfo.transdate >= ?";
 
 // A window's list statement with its parameters, as its first page.
 struct FirstPage {
@@ -355,9 +361,9 @@ void measure(const bench::Place &place, bool busy, int deletions)
     const QDate month = kDay.addDays(-30);
     const FirstPage detailPage(salesrecords::detailList(d->filter(), month, QDate()));
     bench::Raw detail(detailPage.paged());
-    // On the server the totals also name the lines' own date, as the window's do.
+    // On the server the totals read the lines by their own date, as the window's do.
     const bool server = db::engine() == db::Engine::PostgreSQL;
-    bench::Raw sums(QString::fromLatin1(kDetailSums) + (server ? " and sales.transdate >= ?" : ""));
+    bench::Raw sums(QString::fromLatin1(server ? kDetailSumsServer : kDetailSums));
     const QVariantList sumParams = server ? QVariantList{bench::dateText(month), bench::dateText(month)}
                                           : QVariantList{bench::dateText(month)};
     const double ed = msOf([&] { d->periodClicked(); }, times);

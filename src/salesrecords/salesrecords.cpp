@@ -217,17 +217,28 @@ DetailTotals detailTotals(const ListFilter &f, const QDate &from, const QDate &t
     QVariantList params;
     const QString price = f.normalAmounts ? QStringLiteral("itemprice") : QStringLiteral("itempricex");
     const QString cost = f.normalAmounts ? QStringLiteral("itemcost") : QStringLiteral("itemcostx");
-    QString sql = QStringLiteral("select sum(sales.qty * sales.%1), sum(sales.qty * sales.%1) - sum(sales.qty * sales.%2) "
-                                 "from salesinfo join sales on salesinfo.nofaktur = sales.nofaktur "
-                                 "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
-                      .arg(price, cost);
+    QString sql;
+    if (db::engine() == db::Engine::PostgreSQL) {
+        // A line is written with its invoice's date, so on the server the
+        // period's lines come from their date index, each invoice's lines
+        // summed by their number as written; only those sums are matched to
+        // the invoices by case-insensitive number (a hash that lowers every
+        // number it meets, a quarter as many as the lines). Every line still
+        // counts once, with the invoice its number names.
+        sql = QStringLiteral("select sum(l.p), sum(l.p) - sum(l.c) from salesinfo join (select sales.nofaktur::text "
+                             "as n, sum(sales.qty * sales.%1) as p, sum(sales.qty * sales.%2) as c from sales where "
+                             "1 = 1")
+                  .arg(price, cost);
+        sql += dateSql(from, to, params, QStringLiteral("sales"));
+        sql += QStringLiteral(" group by sales.nofaktur::text) l on salesinfo.nofaktur = l.n::citext join "
+                              "masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1");
+    } else {
+        sql = QStringLiteral("select sum(sales.qty * sales.%1), sum(sales.qty * sales.%1) - sum(sales.qty * sales.%2) "
+                             "from salesinfo join sales on salesinfo.nofaktur = sales.nofaktur "
+                             "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
+                  .arg(price, cost);
+    }
     sql += dateSql(from, to, params);
-    // A line is written with its invoice's date, so its own date restricts
-    // nothing; on the server it lets the period's lines come from their date
-    // index instead of matching every line of the table by invoice number
-    // (a hash of case-insensitive numbers). SQLite would have to read each
-    // line's row for it, where the invoice's lines now come from an index.
-    if (db::engine() == db::Engine::PostgreSQL) sql += dateSql(from, to, params, QStringLiteral("sales"));
     sql += filterSql(f, false, params);
     const QVariantList r = db::firstRowPlanned(sql, params);
     DetailTotals t;

@@ -54,6 +54,7 @@ TEST_F(MemoDetailTest, PeriodsFiltersTotalsAndCaptions)
     line("T21", a, 1, 7000, 1000);
     line("J1", b, 1, 3000, 1000);
     line("OLD", a, 1, 1000, 500);
+    line("old", b, 1, 500, 0);  // the number in other letters still names its invoice
     line("T0", gone, 1, 999, 0);
     db::execute("delete from inventory where id = ?", {gone});
 
@@ -91,9 +92,9 @@ TEST_F(MemoDetailTest, PeriodsFiltersTotalsAndCaptions)
     w->startdate->setText("12/1/2014");
     w->enddate->setText("1/31/2015");
     w->Filterbtn_Click();
-    EXPECT_EQ(listed(w, "nofaktur"), QStringList({"J1", "T21", "OLD"}));
-    EXPECT_EQ(w->totalhargaLabel->text(), core::formatRupiah(11000.0));
-    EXPECT_EQ(w->totallabaLabel->text(), core::formatRupiah(8500.0));
+    EXPECT_EQ(listed(w, "nofaktur"), QStringList({"J1", "T21", "OLD", "OLD"}));
+    EXPECT_EQ(w->totalhargaLabel->text(), core::formatRupiah(11500.0));
+    EXPECT_EQ(w->totallabaLabel->text(), core::formatRupiah(9000.0));
     w->startdate->setText("2/1/2015");
     w->enddate->setText("1/1/2015");
     w->Filterbtn_Click();
