@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <QSqlDriver>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -16,6 +17,21 @@ QString textOf(sqlite3_value *v)
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
     return bytes ? QString::fromUtf8(bytes, sqlite3_value_bytes(v)) : QString();
 }
+
+QByteArrayView bytesOf(sqlite3_value *v)
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return bytes ? QByteArrayView(bytes, sqlite3_value_bytes(v)) : QByteArrayView();
+}
+
+bool isAscii(QByteArrayView s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
 
 // ASCII runs compare byte by byte, folding A to Z, which is the order the
 // engine's own NOCASE gives; anything beyond ASCII compares folded as a whole.
@@ -52,6 +68,11 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             return;
         }
         escape = e.at(0);
+    }
+    const QByteArrayView pattern = bytesOf(argv[0]), text = bytesOf(argv[1]);
+    if (escape.unicode() < 0x80 && isAscii(pattern) && isAscii(text)) {
+        sqlite3_result_int(ctx, asciiLikeMatches(pattern, text, char(escape.unicode())) ? 1 : 0);
+        return;
     }
     sqlite3_result_int(ctx, likeMatches(textOf(argv[0]), textOf(argv[1]), escape) ? 1 : 0);
 }
@@ -102,6 +123,46 @@ int compareIgnoringCase(const QString &a, const QString &b)
 bool likeMatches(const QString &pattern, const QString &text, QChar escape)
 {
     return matchFrom(fold(pattern), 0, fold(text), 0, escape.isNull() ? escape : fold(QString(escape)).at(0));
+}
+
+bool asciiLikeMatches(QByteArrayView pattern, QByteArrayView text, char escape)
+{
+    // The pattern as its parts: a letter to match (folded), one of any, or
+    // any run; an escape before a last character is the character itself.
+    enum : short { One = -1, Run = -2 };
+    QVarLengthArray<short, 64> parts;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (escape && c == escape && i + 1 < pattern.size()) {
+            parts.append(short(static_cast<unsigned char>(foldAscii(pattern[++i]))));
+        } else if (c == '%') {
+            if (parts.isEmpty() || parts.last() != Run) parts.append(Run);
+        } else if (c == '_') {
+            parts.append(One);
+        } else {
+            parts.append(short(static_cast<unsigned char>(foldAscii(c))));
+        }
+    }
+    // Greedy, going back only to the last run seen: a run matched longer
+    // never stops a later part from matching what a shorter one would.
+    qsizetype p = 0, t = 0, runAt = -1, runText = 0;
+    while (t < text.size()) {
+        if (p < parts.size() && parts[p] != Run &&
+            (parts[p] == One || parts[p] == short(static_cast<unsigned char>(foldAscii(text[t]))))) {
+            ++p;
+            ++t;
+        } else if (p < parts.size() && parts[p] == Run) {
+            runAt = p++;
+            runText = t;
+        } else if (runAt >= 0) {
+            p = runAt + 1;
+            t = ++runText;
+        } else {
+            return false;
+        }
+    }
+    while (p < parts.size() && parts[p] == Run) ++p;
+    return p == parts.size();
 }
 
 void installCaseFolding(QSqlDatabase &connection)

@@ -55,4 +55,33 @@ TEST(CaseFoldRules, LikePatterns)
             << c.pattern.toStdString() << " ~ " << c.text.toStdString();
 }
 
+// Every pattern of up to four parts over letters of both cases, the two
+// wildcards and an escape, against every text of up to four letters: the
+// byte matcher gives what the general one gives.
+TEST(CaseFoldRules, AsciiLikeMatchesAsTheGeneralLike)
+{
+    const QByteArray patternChars = "aB%_!", textChars = "abA%";
+    const auto all = [](const QByteArray &chars, int longest) {
+        QList<QByteArray> out{QByteArray()};
+        for (qsizetype from = 0; from < out.size(); ++from)
+            if (out[from].size() < longest)
+                for (const char c : chars) out.append(out[from] + c);
+        return out;
+    };
+    const QList<QByteArray> patterns = all(patternChars, 4), texts = all(textChars, 4);
+    int checked = 0;
+    for (const QByteArray &p : patterns)
+        for (const QByteArray &t : texts)
+            for (const char escape : {'\0', '!'}) {
+                const bool general = db::likeMatches(QString::fromLatin1(p), QString::fromLatin1(t),
+                                                     escape ? QChar(escape) : QChar());
+                if (db::asciiLikeMatches(p, t, escape) != general) {
+                    ADD_FAILURE() << p.constData() << " ~ " << t.constData() << " escape " << int(escape);
+                    return;
+                }
+                ++checked;
+            }
+    EXPECT_GT(checked, 500000);
+}
+
 }  // namespace
