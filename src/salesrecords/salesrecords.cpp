@@ -233,6 +233,8 @@ DetailTotals detailTotals(const ListFilter &f, const QDate &from, const QDate &t
         sql += QStringLiteral(" group by sales.nofaktur::text) l on salesinfo.nofaktur = l.n::citext join "
                               "masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1");
     } else {
+        // SQLite reads each invoice's lines from their number's index; a
+        // condition on the line's own date would read every line's row.
         sql = QStringLiteral("select sum(sales.qty * sales.%1), sum(sales.qty * sales.%1) - sum(sales.qty * sales.%2) "
                              "from salesinfo join sales on salesinfo.nofaktur = sales.nofaktur "
                              "join masteroutlet on salesinfo.outletid = masteroutlet.id where 1 = 1")
