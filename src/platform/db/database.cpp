@@ -19,6 +19,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <QStringEncoder>
 #include <QTime>
 #include <algorithm>
 #include <sqlite3.h>
@@ -693,7 +694,15 @@ QByteArrayView Cells::text(int column) const
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
         return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
     }
-    m_utf8 = held(column).toString().toUtf8();
+    // Encoded into the bytes kept from the last text: a long list's texts
+    // make no new array each.
+    const QVariant &v = held(column);
+    const QString *text = v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+    const QString converted = text ? QString() : v.toString();
+    const QStringView in = text ? QStringView(*text) : QStringView(converted);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    m_utf8.resize(utf8.requiredSpace(in.size()));
+    m_utf8.truncate(utf8.appendToBuffer(m_utf8.data(), in) - m_utf8.constData());
     return m_utf8;
 }
 
