@@ -696,10 +696,7 @@ QByteArrayView Cells::text(int column) const
     }
     // Encoded into the bytes kept from the last text: a long list's texts
     // make no new array each.
-    const QVariant &v = held(column);
-    const QString *text = v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
-    const QString converted = text ? QString() : v.toString();
-    const QStringView in = text ? QStringView(*text) : QStringView(converted);
+    const QString in = held(column).toString();  // a text shares the held one's characters
     QStringEncoder utf8(QStringEncoder::Utf8);
     m_utf8.resize(utf8.requiredSpace(in.size()));
     m_utf8.truncate(utf8.appendToBuffer(m_utf8.data(), in) - m_utf8.constData());

@@ -5,6 +5,9 @@
 #include "salesrecords/memoDetail.h"
 #include "salesrecords/salesrecords.h"
 
+#include <QMdiArea>
+#include <QScopeGuard>
+
 using records::Invoice;
 
 namespace {
@@ -58,6 +61,8 @@ TEST_F(MemoDetailTest, PeriodsFiltersTotalsAndCaptions)
     line("T0", gone, 1, 999, 0);
     db::execute("delete from inventory where id = ?", {gone});
 
+    QMdiArea *area = testsupport::openMdiFrame({1366, 768});
+    const auto closeFrame = qScopeGuard([area] { testsupport::closeMdiFrame(area); });
     memoDetail *w = memoDetail::openToday();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->Option7->isChecked());
@@ -69,7 +74,7 @@ TEST_F(MemoDetailTest, PeriodsFiltersTotalsAndCaptions)
     EXPECT_TRUE(w->DataGrid1->isColumnHidden(12) && w->DataGrid1->isColumnHidden(14));
 
     w->ComboOutlet->setCurrentIndex(0);
-    w->Option8->setChecked(true);
+    testsupport::click(w->Option8);
     EXPECT_EQ(listed(w, "nofaktur"), QStringList({"T0", "T0", "J1", "T21"}));
     w->ComboOutlet->setCurrentIndex(2);
     EXPECT_EQ(listed(w, "nofaktur"), QStringList({"T21"}));
@@ -91,19 +96,19 @@ TEST_F(MemoDetailTest, PeriodsFiltersTotalsAndCaptions)
     w->ComboOutlet->setCurrentIndex(0);
     w->startdate->setText("12/1/2014");
     w->enddate->setText("1/31/2015");
-    w->Filterbtn_Click();
+    testsupport::click(w->Filterbtn);
     EXPECT_EQ(listed(w, "nofaktur"), QStringList({"J1", "T21", "OLD", "OLD"}));
     EXPECT_EQ(w->totalhargaLabel->text(), core::formatRupiah(11500.0));
     EXPECT_EQ(w->totallabaLabel->text(), core::formatRupiah(9000.0));
     w->startdate->setText("2/1/2015");
     w->enddate->setText("1/1/2015");
-    w->Filterbtn_Click();
+    testsupport::click(w->Filterbtn);
     EXPECT_TRUE(listed(w).isEmpty());
     EXPECT_EQ(w->totalhargaLabel->text(), "Rp.0,00");
     EXPECT_EQ(w->Labelprosen->text(), "0 %");
-    w->Option7->setChecked(true);
+    testsupport::click(w->Option7);
     EXPECT_TRUE(w->startdate->text().isEmpty());
-    w->Filterbtn_Click();
+    testsupport::click(w->Filterbtn);
     EXPECT_EQ(messages->last(), "Tanggal awal dan akhir tidak boleh kosong");
 
     // The alternative prices, and the default sales type at opening.
