@@ -15,13 +15,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVarLengthArray>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +76,9 @@ inline QList<Place> places()
     QList<Place> out{{QStringLiteral("SQLite, disk"), dir.isEmpty() ? QDir::tempPath() : dir},
                      {QStringLiteral("SQLite, memory"), QStringLiteral("/dev/shm")}};
     if (testsupport::onServer()) out.append({QStringLiteral("PostgreSQL"), QDir::tempPath(), true});
+    // NORV_BENCH_PLACE=text: only the places whose name holds it (e.g. "Postgre").
+    const QString only = qEnvironmentVariable("NORV_BENCH_PLACE");
+    if (!only.isEmpty()) out.removeIf([&](const Place &p) { return !p.label.contains(only, Qt::CaseInsensitive); });
     return out;
 }
 
@@ -168,28 +175,41 @@ inline sqlite3 *sqliteHandle()
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
+// The program's connection to the server's client library, or null on SQLite.
+inline PGconn *serverHandle()
+{
+    const QVariant handle = db::connection().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0) return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
 // What the plain side is: SQLite's own C API on the program's connection, or
-// (on a server engine, where no C API is linked) the Qt layer the program uses.
+// the server's client library (libpq) on the program's server connection.
 // Between programs (no program folder) it is the answer of the last program.
 inline const char *plainLabel()
 {
     static const char *last = "raw SQLite (C API)";
     if (!programOpen) return last;
-    return last = sqliteHandle() ? "raw SQLite (C API)" : "plain statements (Qt)";
+    return last = sqliteHandle() ? "raw SQLite (C API)" : "raw libpq (C API)";
 }
 
-// A statement prepared once through SQLite's C API on the program's own
-// connection (same file, same transaction, same page cache), so the plain side
-// pays nothing of the program's layers. On a server engine it runs through Qt.
-// Its reading side mirrors QSqlQuery: run(values), next(), value(i).
+// A statement prepared once through the engine's C API on the program's own
+// connection (SQLite: same file, same transaction, same page cache; the
+// server: the same session), so the plain side pays nothing of the program's
+// layers. Its reading side mirrors QSqlQuery: run(values), next(), value(i).
 class Raw {
 public:
     explicit Raw(const QString &sql) : m_sql(sql), m_db(sqliteHandle())
     {
         if (!m_db) {
-            m_qt = std::make_unique<QSqlQuery>(db::connection());
-            m_qt->setForwardOnly(true);
-            if (!m_qt->prepare(sql)) fail(m_qt->lastError().text());
+            m_pg = serverHandle();
+            static int made = 0;
+            m_name = "norvbench_" + QByteArray::number(++made);
+            PGresult *r = PQprepare(m_pg, m_name.constData(), numbered(sql).constData(), 0, nullptr);
+            const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+            const QString why = QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+            if (!ok) fail(why);
             return;
         }
         const QByteArray text = sql.toUtf8();
@@ -200,15 +220,34 @@ public:
     ~Raw()
     {
         if (m_stmt) sqlite3_finalize(m_stmt);
+        if (m_pg) {
+            if (m_result) PQclear(m_result);
+            PQclear(PQexec(m_pg, ("DEALLOCATE " + m_name).constData()));
+        }
     }
     Raw(const Raw &) = delete;
     Raw &operator=(const Raw &) = delete;
 
     Raw &run(const QVariantList &values)
     {
-        if (m_qt) {
-            for (int i = 0; i < values.size(); ++i) m_qt->bindValue(i, values.at(i));
-            if (!m_qt->exec()) fail(m_qt->lastError().text());
+        if (m_pg) {
+            QList<QByteArray> texts;
+            QVarLengthArray<const char *, 8> pointers;
+            for (const QVariant &v : values) {
+                texts << (v.typeId() == QMetaType::Bool ? QByteArray(v.toBool() ? "true" : "false")
+                          : v.typeId() == QMetaType::Double
+                              ? QByteArray::number(v.toDouble(), 'g', QLocale::FloatingPointShortest)
+                              : v.toString().toUtf8());
+                const bool null = v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull());
+                pointers << (null ? nullptr : texts.last().constData());
+            }
+            if (m_result) PQclear(m_result);
+            m_result = PQexecPrepared(m_pg, m_name.constData(), int(values.size()), pointers.constData(), nullptr,
+                                      nullptr, 0);
+            const ExecStatusType status = PQresultStatus(m_result);
+            if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+                fail(QString::fromUtf8(PQresultErrorMessage(m_result)));
+            m_row = -1;
             return *this;
         }
         sqlite3_reset(m_stmt);
@@ -223,7 +262,7 @@ public:
     }
     bool next()
     {
-        if (m_qt) return m_qt->next();
+        if (m_pg) return ++m_row < PQntuples(m_result);
         if (m_pending) {
             m_pending = false;
             return true;
@@ -235,7 +274,15 @@ public:
     }
     QVariant value(int column) const
     {
-        if (m_qt) return m_qt->value(column);
+        if (m_pg) {
+            if (PQgetisnull(m_result, m_row, column)) return QVariant();
+            const char *v = PQgetvalue(m_result, m_row, column);
+            switch (PQftype(m_result, column)) {
+            case 20: case 21: case 23: return QVariant(integer(column));  // int8, int2, int4
+            case 700: case 701: case 1700: return QVariant(number(column));  // float4, float8, numeric
+            default: return QString::fromUtf8(v, PQgetlength(m_result, m_row, column));
+            }
+        }
         switch (sqlite3_column_type(m_stmt, column)) {
         case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_stmt, column)));
         case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, column));
@@ -249,8 +296,14 @@ public:
     // bytes), as a program that shows the rows must at least do.
     void readRow()
     {
-        if (m_qt) {
-            for (int c = 0, n = m_qt->record().count(); c < n; ++c) m_sink += m_qt->value(c).isNull() ? 0 : 1;
+        if (m_pg) {
+            for (int c = 0, n = PQnfields(m_result); c < n; ++c) {
+                switch (PQftype(m_result, c)) {
+                case 20: case 21: case 23: m_sink += integer(c); break;
+                case 700: case 701: case 1700: m_sink += qint64(number(c)); break;
+                default: m_sink += PQgetlength(m_result, m_row, c) + (PQgetisnull(m_result, m_row, c) ? 0 : 1);
+                }
+            }
             return;
         }
         for (int c = 0, n = sqlite3_column_count(m_stmt); c < n; ++c) {
@@ -265,16 +318,27 @@ public:
     // Typed reads without a QVariant, for loops over many rows.
     double number(int column) const
     {
-        return m_qt ? m_qt->value(column).toDouble() : sqlite3_column_double(m_stmt, column);
+        if (!m_pg) return sqlite3_column_double(m_stmt, column);
+        double v = 0;
+        const char *text = PQgetvalue(m_result, m_row, column);
+        std::from_chars(text, text + PQgetlength(m_result, m_row, column), v);
+        return v;
     }
     qint64 integer(int column) const
     {
-        return m_qt ? m_qt->value(column).toLongLong() : sqlite3_column_int64(m_stmt, column);
+        if (!m_pg) return sqlite3_column_int64(m_stmt, column);
+        qint64 v = 0;
+        const char *text = PQgetvalue(m_result, m_row, column);
+        std::from_chars(text, text + PQgetlength(m_result, m_row, column), v);
+        return v;
     }
     void finish()
     {
-        if (m_qt) m_qt->finish();
-        else {
+        if (m_pg) {
+            if (m_result) PQclear(m_result);
+            m_result = nullptr;
+            m_row = -1;
+        } else {
             sqlite3_reset(m_stmt);
             m_state = SQLITE_DONE;
             m_pending = false;
@@ -290,17 +354,38 @@ public:
     int changed(const QVariantList &values)
     {
         run(values);
-        const int n = m_qt ? m_qt->numRowsAffected() : m_changed;
+        const int n = m_pg ? QByteArray(PQcmdTuples(m_result)).toInt() : m_changed;
         finish();
         return n;
     }
     qint64 lastInsertId() const
     {
-        return m_qt ? m_qt->lastInsertId().toLongLong() : sqlite3_last_insert_rowid(m_db);
+        if (!m_pg) return sqlite3_last_insert_rowid(m_db);
+        PGresult *r = PQexec(m_pg, "SELECT lastval()");
+        const qint64 id = PQntuples(r) == 1 ? QByteArray(PQgetvalue(r, 0, 0)).toLongLong() : 0;
+        PQclear(r);
+        return id;
     }
 
 private:
     [[noreturn]] void fail(const QString &why) const { Program::fail(why + "\n" + m_sql); }
+    // "?" marks outside quotes become the server's numbered ones.
+    static QByteArray numbered(const QString &sql)
+    {
+        QByteArray out;
+        char quote = 0;
+        int mark = 0;
+        for (const char c : sql.toUtf8()) {
+            if (quote && c == quote) quote = 0;
+            else if (!quote && (c == '\'' || c == '"')) quote = c;
+            else if (!quote && c == '?') {
+                out += "$" + QByteArray::number(++mark);
+                continue;
+            }
+            out += c;
+        }
+        return out;
+    }
     void bind(int index, const QVariant &v)
     {
         if (v.isNull()) {
@@ -325,7 +410,10 @@ private:
     QString m_sql;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
-    std::unique_ptr<QSqlQuery> m_qt;
+    PGconn *m_pg = nullptr;
+    QByteArray m_name;            // the statement's name on the server
+    PGresult *m_result = nullptr;  // the last run's rows, on the server
+    int m_row = -1;
     int m_state = SQLITE_DONE;
     bool m_pending = false;
     int m_changed = 0;

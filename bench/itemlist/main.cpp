@@ -36,7 +36,7 @@ void check(bool ok, const QString &what)
 }
 
 // The plain side of one list: its stock value and its rows, read through
-// SQLite's C API (on the server through Qt), each value of each row taken.
+// the engine's C API (SQLite's, or libpq on the server), each value of each row taken.
 struct PlainList {
     bench::Raw valueAll{QStringLiteral("select sum(qty * cost) as nilai from inventory where itemname is not null")};
     bench::Raw valueLike{QStringLiteral("select sum(qty * cost) as nilai from inventory where itemname like ?")};

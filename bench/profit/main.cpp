@@ -192,6 +192,6 @@ int main(int argc, char **argv)
         run(place, true);
     }
     std::printf("\ntarget: every year report under 1000 ms; engine / plain within 2 (plain: raw SQLite through "
-                "its C API; on the server, plain statements)\n");
+                "its C API; on the server, libpq)\n");
     return 0;
 }

@@ -304,7 +304,7 @@ void run(bool busy)
             {"BARANG"});
     ui::unloadAll();
 
-    std::printf("  plain side: %s\n", bench::sqliteHandle() ? "raw SQLite (C API)" : "plain statements (Qt)");
+    std::printf("  plain side: %s\n", bench::plainLabel());
     std::printf("  %-62s %10s %10s %8s %8s %8s\n", "report (ms)", "window", "plain", "ratio", "rows", "peak MB", "plain MB");
     for (const Figure &f : g_figures)
         std::printf("  %-62s %10.1f %10.1f %8.1f %8d %8.0f %8.0f\n", qPrintable(f.name), f.engine, f.plain,

@@ -12,6 +12,7 @@
 #include <functional>
 
 struct sqlite3_stmt;
+struct pg_result;
 
 namespace db {
 
@@ -29,19 +30,13 @@ public:
     double real(int column) const;
     QByteArrayView text(int column) const;
     QVariant value(int column) const;
-    // Whether text() gives the engine's own bytes, with no conversion between.
-    bool inPlace() const { return m_stmt != nullptr; }
 
 private:
     friend QSqlRecord eachCell(const QString &, const QVariantList &, const std::function<bool(const Cells &)> &,
                                const std::function<void(const QSqlRecord &)> &);
     Cells() = default;
-    const QVariant &held(int column) const;
-    sqlite3_stmt *m_stmt = nullptr;
-    QSqlQuery *m_query = nullptr;  // the server's rows, through Qt
-    mutable QList<QVariant> m_row;
-    mutable QList<bool> m_read;
-    mutable QByteArray m_utf8;
+    sqlite3_stmt *m_stmt = nullptr;   // a row on SQLite
+    const pg_result *m_pg = nullptr;  // else the server's row, through its client library
 };
 // Calls `row` for each row of a select until it returns false (`columnsFirst`
 // gets the columns' names before the first row); returns those names. On

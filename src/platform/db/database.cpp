@@ -4,6 +4,7 @@
 #include "platform/db/cellstore.h"
 #include "platform/db/datalink.h"
 #include "platform/db/dialect.h"
+#include "platform/db/serverread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,7 +20,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
-#include <QStringEncoder>
 #include <QTime>
 #include <algorithm>
 #include <sqlite3.h>
@@ -82,6 +82,9 @@ QHash<QString, CachedStatement> &statementCache()
 // are bound and read back as Qt's SQLite driver does, so callers see the same
 // types (a NULL is a null text, a whole number a 64-bit integer).
 sqlite3 *g_sqlite = nullptr;  // the open connection's handle on SQLite
+// On the server, its client library's connection: a select's rows are read
+// through it (eachCell), the rest goes through Qt's driver.
+PGconn *g_pg = nullptr;
 
 struct RawStatement {
     sqlite3_stmt *stmt = nullptr;
@@ -155,19 +158,6 @@ struct Finish {
                    message.isNull() ? QString::fromUtf8(sqlite3_errmsg(g_sqlite)) : message,
                    QSqlError::StatementError, QString::number(code)),
          sql);
-}
-
-bool isNullValue(const QVariant &v)
-{
-    if (v.isNull()) return true;
-    switch (v.typeId()) {
-    case QMetaType::QString: return static_cast<const QString *>(v.constData())->isNull();
-    case QMetaType::QByteArray: return static_cast<const QByteArray *>(v.constData())->isNull();
-    case QMetaType::QDate: return static_cast<const QDate *>(v.constData())->isNull();
-    case QMetaType::QTime: return static_cast<const QTime *>(v.constData())->isNull();
-    case QMetaType::QDateTime: return static_cast<const QDateTime *>(v.constData())->isNull();
-    default: return false;
-    }
 }
 
 int bindText(sqlite3_stmt *stmt, int index, const QString &text)
@@ -354,6 +344,7 @@ bool runControl(const QString &statement, QSqlError *error = nullptr)
 {
     QSqlDatabase conn = QSqlDatabase::database(kConnName, false);
     if (!conn.isOpen()) return false;
+    server::Run::settlePending();
     if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
         QSqlQuery q(conn);
         if (q.exec(statement)) return true;
@@ -412,8 +403,11 @@ QSqlDatabase open(const QString &conString)
         const QVariant handle = db.driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
             g_sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+        if (handle.isValid() && qstrcmp(handle.typeName(), "pg_conn*") == 0)
+            g_pg = *static_cast<PGconn *const *>(handle.constData());
     } catch (...) {
         g_sqlite = nullptr;
+        g_pg = nullptr;
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnName);
@@ -504,6 +498,9 @@ QString programPath(const QString &fileName)
 
 QSqlDatabase connection()
 {
+    // Every statement asks for the connection first: rows still coming for a
+    // select read through the client library are taken off it before.
+    server::Run::settlePending();
     // One transaction is one operation: its statements share the connection it began on.
     if (g_txDepth > 0 && QSqlDatabase::contains(kConnName)) return QSqlDatabase::database(kConnName, false);
     const QString conString = getConString();
@@ -529,7 +526,9 @@ void closeConnection()
 {
     statementCache().clear();
     dropRawStatements();
+    server::Run::settlePending();
     g_sqlite = nullptr;
+    g_pg = nullptr;
     g_knownTables.clear();
     g_openConString.clear();
     g_reconnect = false;
@@ -622,17 +621,17 @@ QSqlRecord eachCell(const QString &sql, const QVariantList &params, const std::f
             if (!row(cells)) break;
         return fields;
     }
-    QSqlQuery q = prepare(sql, params);
-    QSqlRecord fields = q.record();
-    for (int c = 0; c < fields.count(); ++c) fields.setValue(c, QVariant());
+    if (!g_pg) throw Error(QStringLiteral("Driver database tidak memberi koneksinya ke server."));
+    server::Run r(g_pg, forEngine(sql, g_info.engine), params);
+    if (r.error().isValid()) fail(r.error(), sql);
+    const QSqlRecord fields = r.columns();
     if (columnsFirst) columnsFirst(fields);
-    cells.m_query = &q;
-    cells.m_row.resize(fields.count());
-    while (q.next()) {
-        cells.m_read.fill(false, fields.count());
+    while (r.next()) {
+        cells.m_pg = r.row();
         if (!row(cells)) break;
     }
-    q.finish();
+    cells.m_pg = nullptr;
+    if (r.error().isValid()) fail(r.error(), sql);
     return fields;
 }
 
@@ -651,16 +650,6 @@ QVariantList firstRowPlanned(const QString &sql, const QVariantList &params)
     return out;
 }
 
-// On the server each value is taken from Qt once per row.
-const QVariant &Cells::held(int column) const
-{
-    if (!m_read[column]) {
-        m_row[column] = m_query->value(column);
-        m_read[column] = true;
-    }
-    return m_row[column];
-}
-
 Cells::Kind Cells::kind(int column) const
 {
     if (m_stmt) {
@@ -672,38 +661,30 @@ Cells::Kind Cells::kind(int column) const
         default: return Text;
         }
     }
-    const QVariant &v = held(column);
-    switch (v.typeId()) {
-    case QMetaType::LongLong: return v.isNull() ? Other : Integer;
-    case QMetaType::Double: return v.isNull() ? Other : Real;
-    case QMetaType::QString: return v.isNull() ? Null : Text;
-    default: return Other;
-    }
+    return server::kind(m_pg, column);
 }
 
 qint64 Cells::integer(int column) const
 {
-    return m_stmt ? sqlite3_column_int64(m_stmt, column) : held(column).toLongLong();
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : server::integer(m_pg, column);
 }
 
-double Cells::real(int column) const { return m_stmt ? sqlite3_column_double(m_stmt, column) : held(column).toDouble(); }
+double Cells::real(int column) const
+{
+    return m_stmt ? sqlite3_column_double(m_stmt, column) : server::real(m_pg, column);
+}
 
 QByteArrayView Cells::text(int column) const
 {
-    if (m_stmt) {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
-    }
-    // Encoded into the bytes kept from the last text: a long list's texts
-    // make no new array each.
-    const QString in = held(column).toString();  // a text shares the held one's characters
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    m_utf8.resize(utf8.requiredSpace(in.size()));
-    m_utf8.truncate(utf8.appendToBuffer(m_utf8.data(), in) - m_utf8.constData());
-    return m_utf8;
+    if (!m_stmt) return server::text(m_pg, column);
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
 }
 
-QVariant Cells::value(int column) const { return m_stmt ? columnValue(m_stmt, column) : held(column); }
+QVariant Cells::value(int column) const
+{
+    return m_stmt ? columnValue(m_stmt, column) : server::value(m_pg, column);
+}
 
 bool exists(const QString &sql, const QVariantList &params)
 {

@@ -49,15 +49,11 @@ public:
         addCells(size, [&](int c) { return pack(c, valueAt(c)); });
     }
 
-    // One row as the statement gives it. Where the engine hands out its own
-    // bytes, no value is made for a cell, and a text seen before makes no
-    // string; the cells are the ones its values would give.
+    // One row as the statement gives it, in the engine's own bytes: no value
+    // is made for a cell, and a text seen before makes no string; the cells
+    // are the ones its values would give.
     void addRow(const db::Cells &row, int size)
     {
-        if (!row.inPlace()) {
-            addRow(size, [&row](int c) { return row.value(c); });
-            return;
-        }
         addCells(size, [&](int c) {
             switch (row.kind(c)) {
             case db::Cells::Integer: return Cell{quint64(row.integer(c)), LongLong};

@@ -204,6 +204,47 @@ TEST_F(DatabaseTest, ListRowsKeepEveryValueAsRead)
     for (qsizetype cell = 0; cell < store.size(); ++cell) same(cell);
 }
 
+// A list's rows are read while its reader runs other statements (a look-up,
+// a write, another list): none of the rows is lost, on either engine, and a
+// reader that stops early leaves the connection ready for the next one.
+TEST_F(DatabaseTest, AListReadGoesOnWhileItsReaderRunsOtherStatements)
+{
+    db::execute("create table readrows (id INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER)");
+    db::execute("create table readnotes (id INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER)");
+    const int rows = 3000;
+    {
+        db::Transaction tx;
+        for (int i = 1; i <= rows; ++i) db::execute("insert into readrows (n) values (?)", {i});
+        tx.commit();
+    }
+    qint64 seen = 0, sum = 0, inner = 0;
+    db::eachCell("select n from readrows order by n", {}, [&](const db::Cells &row) {
+        ++seen;
+        sum += row.value(0).toLongLong();
+        if (seen == 2) {
+            EXPECT_EQ(db::scalar("select count(*) from readrows").toInt(), rows);
+            db::execute("insert into readnotes (n) values (?)", {row.value(0)});
+            db::eachCell("select n from readrows where n <= 5 order by n", {}, [&](const db::Cells &r) {
+                inner += r.value(0).toLongLong();
+                return true;
+            });
+        }
+        return true;
+    });
+    EXPECT_EQ(seen, rows);
+    EXPECT_EQ(sum, qint64(rows) * (rows + 1) / 2);
+    EXPECT_EQ(inner, 15);
+    EXPECT_EQ(db::scalar("select n from readnotes").toInt(), 2);
+
+    int first = 0;
+    db::eachCell("select n from readrows order by n", {}, [&](const db::Cells &row) {
+        first = row.value(0).toInt();
+        return false;
+    });
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(db::scalar("select max(n) from readrows").toInt(), rows);
+}
+
 TEST_F(DatabaseTest, AStoredDateReadsInEachFormItIsWrittenIn)
 {
     const struct {

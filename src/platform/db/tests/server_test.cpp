@@ -3,6 +3,7 @@
 #include "core/startup.h"
 #include "fixture.h"
 #include "items/itemstore.h"
+#include "platform/db/cellstore.h"
 #include "platform/db/database.h"
 #include "startsupport.h"
 
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <cmath>
 
 namespace {
 
@@ -177,6 +179,89 @@ TEST_F(ServerTest, AmountsKeepTheirCentsExactly)
         const qint64 id = db::insert("insert into kasakun (codeacct, saldoakhir) values ('X', ?)", {a});
         EXPECT_EQ(db::scalar("select saldoakhir from kasakun where id = ?", {id}).toDouble(), a);
     }
+}
+
+// A list reads the server's rows through its client library: each value
+// comes back as the statement helpers give it (a 64-bit whole number as a
+// signed one), and a failure in the middle of the rows is said and leaves
+// the connection ready.
+TEST_F(ServerTest, ListValuesComeBackAsTheStatementHelpersGiveThem)
+{
+    const QString sql = "select cast(7 as integer) as i4, cast(-3 as smallint) as i2, cast(5000000000 as bigint) as "
+                        "i8, cast(-9 as bigint) as neg, true as yes, false as no, cast(12.50 as numeric) as num, "
+                        "cast(0.1 as double precision) as dbl, cast('NaN' as double precision) as nan, "
+                        "cast('2026-01-31' as date) as day, cast('2026-01-31 10:11:12.345' as timestamp) as moment, "
+                        "cast('10:11:12' as time) as clock, cast('Kué ''x''?' as text) as txt, cast('' as text) as "
+                        "empty, cast('ab' as bytea) as bytes, cast(null as date) as noday, cast(null as integer) as "
+                        "noi4, cast(null as bigint) as noi8, cast(null as text) as notext, cast(? as text) as bound, "
+                        "cast(? as integer) + 1 as boundnumber, cast(? as date) as boundday";
+    const QVariantList params{QStringLiteral("a\\b 'c'"), 41, QDate(2026, 2, 28)};
+    const QSqlRecord expected = db::rows(sql, params).value(0);
+    ASSERT_EQ(expected.count(), 22);
+    QList<QVariant> listed;
+    db::CellStore store;
+    db::eachCell(sql, params, [&](const db::Cells &row) {
+        for (int c = 0; c < expected.count(); ++c) listed << row.value(c);
+        store.append(row, expected.count());
+        return true;
+    });
+    ASSERT_EQ(listed.size(), expected.count());
+    for (int c = 0; c < expected.count(); ++c) {
+        SCOPED_TRACE(expected.fieldName(c).toStdString());
+        const QVariant want = expected.value(c);
+        for (const QVariant &got : {listed.at(c), store.value(c)}) {
+            EXPECT_EQ(got.isNull(), want.isNull());
+            if (want.typeId() == QMetaType::ULongLong || want.typeId() == QMetaType::LongLong) {
+                EXPECT_EQ(got.typeId(), QMetaType::LongLong);
+                EXPECT_EQ(got.toLongLong(), want.toLongLong());
+            } else if (want.typeId() == QMetaType::Double && std::isnan(want.toDouble())) {
+                EXPECT_TRUE(std::isnan(got.toDouble()));
+            } else {
+                EXPECT_EQ(got.typeId(), want.typeId());
+                EXPECT_EQ(got, want) << qPrintable(want.toString());
+            }
+        }
+    }
+
+    int seen = 0;
+    QString error;
+    try {
+        db::eachCell("select 10 / (3 - g) from generate_series(1, 5) g", {}, [&](const db::Cells &) {
+            ++seen;
+            return true;
+        });
+    } catch (const db::Error &e) {
+        error = e.text();
+    }
+    EXPECT_EQ(seen, 2);
+    EXPECT_TRUE(error.contains("division by zero")) << error.toStdString();
+    EXPECT_EQ(db::scalar("select count(*) from generate_series(1, 4)").toInt(), 4);
+}
+
+// The server ends the connection while a long list's rows come in: the list
+// says the connection broke, and the next read connects afresh.
+TEST_F(ServerTest, AConnectionLostWhileAListReadsIsSaidAndTheNextReadReconnects)
+{
+    const qint64 backend = db::scalar("select pg_backend_pid()").toLongLong();
+    int seen = 0;
+    QString error;
+    try {
+        db::eachCell("select g, repeat('x', 200) from generate_series(1, 200000) g", {}, [&](const db::Cells &) {
+            if (++seen == 1) {
+                QSqlQuery kill(QSqlDatabase::database("norvtest-admin"));
+                kill.prepare("select pg_terminate_backend(?)");
+                kill.addBindValue(backend);
+                EXPECT_TRUE(kill.exec());
+            }
+            return true;
+        });
+    } catch (const db::Error &e) {
+        error = e.text();
+    }
+    EXPECT_LT(seen, 200000);
+    EXPECT_TRUE(error.contains("terputus")) << error.toStdString();
+    EXPECT_NE(db::scalar("select pg_backend_pid()").toLongLong(), backend);
+    EXPECT_EQ(db::scalar("select count(*) from generate_series(1, 3)").toInt(), 3);
 }
 
 }  // namespace

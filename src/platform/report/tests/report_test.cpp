@@ -108,7 +108,8 @@ TEST_F(ReportTest, RowsGiveBackEveryValueAsStored)
     EXPECT_EQ(r.value(12, "C"), QVariant(QStringLiteral("Kué")));
 
     // A statement's rows come as the engine's driver gives them (texts as
-    // they are read, repeated, empty, null or beyond ASCII).
+    // they are read, repeated, empty, null or beyond ASCII); a whole number
+    // as a signed one, which Qt's server driver gives unsigned when positive.
     db::execute("create table packed (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, amount REAL, day DATE)");
     for (int i = 0; i < 3000; ++i)
         db::insert("insert into packed (name, amount, day) values (?, ?, ?)",
@@ -126,7 +127,9 @@ TEST_F(ReportTest, RowsGiveBackEveryValueAsStored)
     for (int i = 0; i < plain.size(); ++i)
         for (int c = 0; c < 5; ++c) {
             const QVariant want = plain[i].value(c), got = packed.value(i, c);
-            ASSERT_EQ(got.metaType(), want.metaType()) << i << " " << c;
+            ASSERT_EQ(got.metaType(), want.typeId() == QMetaType::ULongLong ? QMetaType::fromType<qlonglong>()
+                                                                              : want.metaType())
+                << i << " " << c;
             ASSERT_EQ(got.isNull(), want.isNull()) << i << " " << c;
             ASSERT_EQ(got.toString(), want.toString()) << i << " " << c;
             ASSERT_EQ(got.toString().isNull(), want.toString().isNull()) << i << " " << c;

@@ -22,9 +22,12 @@ QList<QVariantList> statementRows(const QString &sql)
     return out;
 }
 
+// A whole number is shown signed, as on SQLite; Qt's server driver gives it
+// unsigned when positive.
 void expectSame(const QVariant &shown, const QVariant &read, const QString &where)
 {
-    EXPECT_EQ(shown.typeId(), read.typeId()) << qPrintable(where);
+    EXPECT_EQ(shown.typeId(), read.typeId() == QMetaType::ULongLong ? int(QMetaType::LongLong) : read.typeId())
+        << qPrintable(where);
     EXPECT_EQ(shown.isNull(), read.isNull()) << qPrintable(where);
     EXPECT_EQ(shown, read) << qPrintable(where);
 }

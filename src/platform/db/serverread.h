@@ -1,0 +1,65 @@
+#pragma once
+// A select's rows read from the server through its client library: one round
+// trip per statement (Qt's driver prepares, runs and drops a statement in
+// three), planned for its own values every time, and each value handed out
+// as the server's own bytes, so a long list makes no QVariant per value.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QVariant>
+#include <deque>
+#include <libpq-fe.h>
+
+#include "platform/db/cellstore.h"
+
+namespace db {
+// Whether a value is a null of any kind (a null text, date or bytes as well).
+bool isNullValue(const QVariant &v);
+}  // namespace db
+
+namespace db::server {
+
+class Run {
+public:
+    // Sends the statement and takes its first result. `sql` has "?" marks.
+    Run(PGconn *conn, const QString &sql, const QVariantList &params);
+    ~Run();
+    Run(const Run &) = delete;
+    Run &operator=(const Run &) = delete;
+
+    // The statement's failure, if it failed (after the constructor or next()).
+    const QSqlError &error() const { return m_error; }
+    // The columns' names and types, without values.
+    QSqlRecord columns() const;
+    // Moves to the next row; false at the end or on a failure.
+    bool next();
+    // The current row (a result of one row).
+    const PGresult *row() const { return m_current; }
+
+    // Another statement is about to run on the connection: the rows of the
+    // run still reading are taken off it first, to be read from memory.
+    static void settlePending();
+
+private:
+    PGresult *take();
+    void fail(PGresult *result);
+    void drain();
+
+    PGconn *m_conn = nullptr;
+    PGresult *m_current = nullptr;
+    PGresult *m_described = nullptr;  // the first result, for the columns
+    std::deque<PGresult *> m_queued;  // rows taken off the connection early
+    bool m_first = true, m_done = false;
+    QSqlError m_error;
+};
+
+// A value of the current row, as Qt's driver gives it (a whole number of 64
+// bits as a signed one, as on SQLite).
+Cells::Kind kind(const PGresult *row, int column);
+qint64 integer(const PGresult *row, int column);
+double real(const PGresult *row, int column);
+QByteArrayView text(const PGresult *row, int column);
+QVariant value(const PGresult *row, int column);
+
+}  // namespace db::server
