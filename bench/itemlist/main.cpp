@@ -14,6 +14,7 @@
 #include "platform/ui/registry.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QFile>
 #include <algorithm>
 #include <vector>
@@ -174,6 +175,8 @@ Figures measure(const bench::Place &place, bool busy)
         if (!qEnvironmentVariableIsEmpty("NORV_BENCH_PLANS")) printPlans();
     }
     if (!busy) std::printf("  plain side: %s\n", bench::plainLabel());
+    // The list opens inside the program's frame, at a workstation's screen size.
+    QMdiArea *area = testsupport::openMdiFrame({1366, 768});
     Figures f;
     const int rounds = busy ? 7 : 15;
     PlainList plain;
@@ -242,7 +245,7 @@ Figures measure(const bench::Place &place, bool busy)
     for (int r = 0; same && r < ids.size(); ++r) same = ui::rowValue(w->DataGrid1, r, "id").toLongLong() == ids[r];
     check(same, QStringLiteral("the scrolled list holds %1 rows, not the %2 in order").arg(m->rowCount()).arg(ids.size()));
     if (busy) std::printf("  scrolled to its end (%d rows): %s\n", m->rowCount(), qPrintable(residentSize()));
-    ui::unloadAll();
+    testsupport::closeMdiFrame(area);
     return f;
 }
 
