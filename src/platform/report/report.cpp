@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 namespace report {
 
@@ -94,9 +95,26 @@ private:
         ++m_rows.m_count;
     }
 
+    // Texts seen in a column, hashed by the standard library: Qt hashes a key
+    // shorter than 16 bytes on a path that costs a quarter of a microsecond on
+    // some processors, and a report looks up a text for nearly every cell.
+    template <class Text, class View>
+    struct SeenKey {
+        Text text;
+        friend bool operator==(const SeenKey &a, const SeenKey &b) { return a.text == b.text; }
+        friend size_t qHash(const SeenKey &k, size_t seed)
+        {
+            return std::hash<View>{}(View(reinterpret_cast<const typename View::value_type *>(k.text.constData()),
+                                          size_t(k.text.size()))) ^
+                   seed;
+        }
+    };
+    using SeenBytes = SeenKey<QByteArray, std::string_view>;
+    using SeenText = SeenKey<QString, std::u16string_view>;
+
     struct Texts {
-        QHash<QString, quint32> seen;
-        QHash<QByteArray, quint32> seenBytes;
+        QHash<SeenText, quint32> seen;
+        QHash<SeenBytes, quint32> seenBytes;
         bool lookUp = true;
         qint64 last = -1;
     };
@@ -139,7 +157,7 @@ private:
         Texts &t = m_texts[column];
         if (t.last >= 0 && m_rows.utf8Text(t.last) == bytes) return quint32(t.last);
         if (t.lookUp) {
-            const auto it = t.seenBytes.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+            const auto it = t.seenBytes.constFind({QByteArray::fromRawData(bytes.data(), bytes.size())});
             if (it != t.seenBytes.cend()) {
                 t.last = it.value();
                 return it.value();
@@ -150,7 +168,7 @@ private:
         m_rows.m_utf8.append(bytes);
         t.last = index;
         if (t.lookUp) {
-            t.seenBytes.insert(bytes.toByteArray(), index);
+            t.seenBytes.insert({bytes.toByteArray()}, index);
             stopLookingUpIfMostlyNew(t, t.seenBytes.size());
         }
         return index;
@@ -173,7 +191,7 @@ private:
         QList<QString> &texts = m_rows.m_texts;
         if (t.last >= 0 && texts[t.last] == s) return quint32(t.last);
         if (t.lookUp) {
-            const auto it = t.seen.constFind(s);
+            const auto it = t.seen.constFind({s});
             if (it != t.seen.cend()) {
                 t.last = it.value();
                 return it.value();
@@ -183,7 +201,7 @@ private:
         texts << s;
         t.last = index;
         if (t.lookUp) {
-            t.seen.insert(s, index);
+            t.seen.insert({s}, index);
             stopLookingUpIfMostlyNew(t, t.seen.size());
         }
         return index;
@@ -652,10 +670,11 @@ public:
     static constexpr int kEveryPage = -1, kNoPage = -2;
 
     Formatter(const Report &r, const QDate &printDate, int placePage = kEveryPage)
-        : m_r(r), m_rows(r.m_rows), m_objects(r.m_objects), m_sectionSuppressed(r.m_sectionSuppressed),
-          m_handler(handlers().value(r.m_name.toLower())), m_placePage(placePage), m_keys(r.ordering().keys),
-          m_order(r.ordering().order)
+        : m_r(r), m_rows(r.m_rows), m_objects(r.m_objects), m_handler(handlers().value(r.m_name.toLower())),
+          m_placePage(placePage), m_keys(r.ordering().keys), m_order(r.ordering().order)
     {
+        for (const Report::Section &s : r.m_design.sections) m_suppressed << r.m_sectionSuppressed.value(s.key);
+        sumFooters();
         m_doc.layout = r.m_name;
         m_doc.pageSize = r.m_design.page;
         m_roll = r.m_design.page.height() <= 0;
@@ -668,20 +687,27 @@ public:
     Document run(int pageCount = 0);
     ReportObject &object(const QString &name)
     {
-        // Handlers ask for the same few names on every row: each is lowered once a pass.
-        auto known = m_named.constFind(name);
-        if (known == m_named.cend()) {
-            auto it = m_r.m_objectIndex.find(name.toLower());
-            if (it == m_r.m_objectIndex.end())
-                throw Error(QStringLiteral("Layout %1 tidak punya objek %2").arg(m_r.m_name, name));
-            known = m_named.insert(name, it.value());
-        }
-        return m_objects[known.value()];
+        // Handlers ask for the same few names on every row: each is lowered
+        // and looked up once a pass, then found again by comparing the few
+        // names asked (hashing a short name costs more than that).
+        for (const auto &[known, index] : m_named)
+            if (known == name) return m_objects[index];
+        auto it = m_r.m_objectIndex.find(name.toLower());
+        if (it == m_r.m_objectIndex.end())
+            throw Error(QStringLiteral("Layout %1 tidak punya objek %2").arg(m_r.m_name, name));
+        m_named.append({name, it.value()});
+        return m_objects[it.value()];
     }
     void setSuppressed(const QString &name, bool s)
     {
         const QString key = name.toLower();
-        if (m_sectionSuppressed.contains(key)) m_sectionSuppressed[key] = s;
+        bool section = false;
+        for (int i = 0; i < m_r.m_design.sections.size(); ++i)
+            if (m_r.m_design.sections[i].key == key) {
+                m_suppressed[i] = s;
+                section = true;
+            }
+        if (section) sumFooters();
         else object(name).suppressed = s;
     }
 
@@ -689,6 +715,8 @@ private:
     using Key = GroupKey;
     static int compare(const Key &a, const Key &b);
     bool sameGroup(int level, int a, int b) const;  // level 1-based
+    bool suppressed(const Report::Section &s) const { return m_suppressed[&s - m_r.m_design.sections.constData()]; }
+    void sumFooters();
     bool placing() const { return m_placePage == kEveryPage || m_placePage == int(m_doc.pages.size()) - 1; }
     bool pastPlacedPage() const { return m_placePage >= 0 && int(m_doc.pages.size()) > m_placePage + 1; }
     void placeSection(const Report::Section &s);
@@ -707,7 +735,8 @@ private:
     const Report &m_r;
     const Rows &m_rows;
     QList<ReportObject> m_objects;
-    QHash<QString, bool> m_sectionSuppressed;
+    QList<bool> m_suppressed;  // per section of the design, as this pass has it
+    int m_footers = 0;         // height of the page footers shown
     FormatHandler m_handler;
     int m_placePage;
     Document m_doc;
@@ -722,7 +751,7 @@ private:
     bool m_breakPending = false;
     bool m_inPageBand = false;
     mutable QHash<QString, Formula> m_formulaCache;
-    QHash<QString, int> m_named;  // object names as handlers give them
+    QList<std::pair<QString, int>> m_named;  // object names as handlers give them
     friend class FormatEvent;
 };
 
@@ -733,6 +762,8 @@ void FormatEvent::setSuppressed(const QString &name, bool s) { m_formatter->setS
 int Formatter::compare(const Key &a, const Key &b)
 {
     if (a.isNumber && b.isNumber) return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    // Rows of one text share its folded key.
+    if (a.text.constData() == b.text.constData() && a.text.size() == b.text.size()) return 0;
     return QString::compare(a.text, b.text, Qt::CaseSensitive);
 }
 
@@ -865,13 +896,14 @@ QVariant Formatter::fieldValue(const ReportObject &o) const
     return rowValue(o, m_order[m_pos]);
 }
 
-int Formatter::bodyBottom() const
+void Formatter::sumFooters()
 {
-    int footer = 0;
+    m_footers = 0;
     for (const Report::Section &s : m_r.m_design.sections)
-        if (s.kind == Report::Section::PageFooter && !m_sectionSuppressed.value(s.key)) footer += s.height;
-    return m_doc.pageSize.height() - m_r.m_design.marginBottom - footer;
+        if (s.kind == Report::Section::PageFooter && !suppressed(s)) m_footers += s.height;
 }
+
+int Formatter::bodyBottom() const { return m_doc.pageSize.height() - m_r.m_design.marginBottom - m_footers; }
 
 void Formatter::breakIfNeeded(const Report::Section &s)
 {
@@ -887,7 +919,7 @@ void Formatter::placeSection(const Report::Section &s)
     const bool body = !m_inPageBand;
     // The section moves to its page before its Format event, so the handler
     // sees the page it prints on and the new page's header comes first.
-    if (body && !m_sectionSuppressed.value(s.key)) breakIfNeeded(s);
+    if (body && !suppressed(s)) breakIfNeeded(s);
     if (m_handler) {
         FormatEvent ev;
         ev.m_section = s.name;
@@ -897,7 +929,7 @@ void Formatter::placeSection(const Report::Section &s)
         ev.m_formatter = this;
         m_handler(ev);
     }
-    if (m_sectionSuppressed.value(s.key)) return;
+    if (suppressed(s)) return;
 
     if (body) {
         breakIfNeeded(s);  // a section its handler has just shown

@@ -223,6 +223,24 @@ TEST_F(ReportTest, PagesBreakWhenTheBodyIsFullAndARollGrowsWithItsContent)
     ASSERT_EQ(slip.pageCount(), 1);
     EXPECT_EQ(slip.pageSize, QSize(4252, 720 + 1000 + 500 + 3 * 1000 + 300 + 400 + 720));
     EXPECT_EQ(slip.texts(0).last(), "Halaman 1 dari 1");
+
+    // A page footer its handler hides gives its height to the body: rows of
+    // 900 from 2220 fill the first page to 6720 with it, to 7620 without.
+    const QByteArray shorter = QString::fromUtf8(design).arg("A4/4").replace(R"("height": 1000, "objects": [
+          {"name": "No")", R"("height": 900, "objects": [
+          {"name": "No")").toUtf8();
+    ASSERT_NE(shorter, QString::fromUtf8(design).arg("A4/4").toUtf8());
+    for (const bool footer : {true, false}) {
+        report::defineLayout("TestFooterless", shorter);
+        report::registerFormatHandler("TestFooterless", [footer](report::FormatEvent &e) {
+            if (e.section() == "ReportHeaderSection1") e.setSuppressed("PageFooterSection1", !footer);
+        });
+        report::Report &f = report::layout("TestFooterless");
+        f.setDataSource(Rows({"name"}, names));
+        const report::Document d = f.format();
+        EXPECT_EQ(d.pages[0].objects.count() - (footer ? 1 : 0), 2 + 2 * (footer ? 5 : 6)) << footer;
+        EXPECT_EQ(d.find("PageNo").isEmpty(), !footer);
+    }
 }
 
 TEST_F(ReportTest, TextsSurviveDiscardingTheDataAndRunsDoNotMix)
