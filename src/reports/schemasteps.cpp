@@ -58,4 +58,15 @@ void addInvoiceLineAmounts()
 
 const bool lineAmountStepRegistered = db::addSchemaStep(33, addInvoiceLineAmounts);
 
+// An item's monthly balances with the closing quantity, so a year's stock
+// recap reads no balance row from the table; the month-end closing finds a
+// month's row by it as by the index it replaces.
+void addBalanceQuantities()
+{
+    db::execute("CREATE INDEX IF NOT EXISTS saldoitem_item_balance ON saldoitem(itemid, transdate, saldoakhir)");
+    db::execute("DROP INDEX IF EXISTS saldoitem_item_date");
+}
+
+const bool balanceStepRegistered = db::addSchemaStep(34, addBalanceQuantities);
+
 }  // namespace

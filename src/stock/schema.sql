@@ -8,7 +8,6 @@ CREATE TABLE IF NOT EXISTS saldoitem (
   mutasicredit REAL DEFAULT 0,
   saldoakhir REAL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS saldoitem_item_date ON saldoitem(itemid, transdate);
 
 -- Quantity corrections, one row per save; qty is never negative, the
 -- direction is in koreksitype.

@@ -6,12 +6,13 @@ namespace {
 class ReportIndexTest : public AppFixture {};
 
 // The indexes the lists, reports and deletions read by.
-const QStringList kReportIndexes{"inventory_itemdesc", "mutasiakun_date_side",       "sales_date_cover",
-                                 "sales_item_cover",   "sales_nofaktur_cover",       "salesinfo_customer_invoice",
-                                 "salesinfo_outlet_date"};
+const QStringList kReportIndexes{"inventory_itemdesc",   "mutasiakun_date_side", "saldoitem_item_balance",
+                                 "sales_date_cover",     "sales_item_cover",     "sales_nofaktur_cover",
+                                 "salesinfo_customer_invoice", "salesinfo_outlet_date"};
 // What earlier builds made and the report indexes replace.
-const QStringList kReplacedIndexes{"sales_date", "sales_item_date", "sales_nofaktur", "sales_nofaktur_qty",
-                                   "salesinfo_customer", "salesinfo_customer_cover"};
+const QStringList kReplacedIndexes{"saldoitem_item_date", "sales_date",         "sales_item_date",
+                                   "sales_nofaktur",      "sales_nofaktur_qty", "salesinfo_customer",
+                                   "salesinfo_customer_cover"};
 
 QStringList indexesAmong(const QStringList &names)
 {
@@ -34,6 +35,7 @@ TEST_F(ReportIndexTest, AnOlderDatabaseGainsTheReportIndexes)
     EXPECT_EQ(indexesAmong(kReportIndexes), kReportIndexes);
     EXPECT_EQ(indexesAmong(kReplacedIndexes), QStringList());
     for (const QString &name : kReportIndexes) db::execute("drop index " + name);
+    db::execute("create index saldoitem_item_date on saldoitem(itemid, transdate)");
     db::execute("create index sales_date on sales(transdate)");
     db::execute("create index sales_item_date on sales(itemid, transdate)");
     db::execute("create index sales_nofaktur on sales(nofaktur)");
