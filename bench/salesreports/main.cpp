@@ -222,6 +222,11 @@ void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutl
 void run(bool busy)
 {
     testsupport::TempProgram program;
+    // The plain side's label asks the open program which engine it is on.
+    struct Open {
+        Open() { bench::programOpen = true; }
+        ~Open() { bench::programOpen = false; }
+    } open;
     testsupport::loginAs(1);
     ledger::setToday(QDate(bench::kYear, 12, 31));
     core::setDBProperty("DBStart", QStringLiteral("1/1/%1").arg(bench::kYear));

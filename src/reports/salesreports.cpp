@@ -64,6 +64,33 @@ report::Rows mergedLines(bool withKinds, const SalesFilter &f, const QString &or
     return report::query(sql, params);
 }
 
+// Stages each day's sums (a select of day, sales and total) in the work table.
+void stageDays(const QString &w, const QString &sums, const QVariantList &params)
+{
+    const QString into = QStringLiteral("insert into %1 (transdate, totalsales, total) ").arg(w);
+    if (db::engine() != db::Engine::PostgreSQL) {
+        db::execute(into + sums, params);
+        return;
+    }
+    // The server sums a period with its parallel workers only in a statement
+    // that writes nothing: the days are read first, then written at once.
+    QStringList days, sales, totals;
+    auto number = [](const QVariant &v) {
+        return v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', 17);
+    };
+    db::eachRow(sums, params, [&](const std::function<QVariant(int)> &value) {
+        days << value(0).toDate().toString(Qt::ISODate);
+        sales << number(value(1));
+        totals << number(value(2));
+        return true;
+    });
+    if (days.isEmpty()) return;
+    auto array = [](const QStringList &items) { return QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}'); };
+    db::execute(into + QStringLiteral("select * from unnest(cast(? as date[]), cast(? as double precision[]), "
+                                      "cast(? as double precision[]))"),
+                {array(days), array(sales), array(totals)});
+}
+
 // The accumulation days, staged in this workstation's table and read back by day.
 report::Rows accumulate(bool lines, const SalesFilter &f)
 {
@@ -72,19 +99,18 @@ report::Rows accumulate(bool lines, const SalesFilter &f)
     db::execute(QStringLiteral("delete from ") + w);
     QVariantList params;
     if (lines) {
-        db::execute(QStringLiteral("insert into %1 (transdate, totalsales, total) select sales.transdate, "
-                                   "round(sum(sales.qty * sales.itemprice), 2), 0 from sales where ")
-                            .arg(w) +
-                        filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by sales.transdate"),
-                    params);
+        stageDays(w,
+                  QStringLiteral("select sales.transdate, round(sum(sales.qty * sales.itemprice), 2), 0 from sales "
+                                 "where ") +
+                      filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by sales.transdate"),
+                  params);
     } else {
-        db::execute(QStringLiteral("insert into %1 (transdate, totalsales, total) select salesinfo.transdate, "
-                                   "round(sum(salesinfo.totalsales), 2), round(sum(salesinfo.total), 2) "
-                                   "from salesinfo where ")
-                            .arg(w) +
-                        filterSql(QStringLiteral("salesinfo"), f, params) +
-                        QStringLiteral(" group by salesinfo.transdate"),
-                    params);
+        stageDays(w,
+                  QStringLiteral("select salesinfo.transdate, round(sum(salesinfo.totalsales), 2), "
+                                 "round(sum(salesinfo.total), 2) from salesinfo where ") +
+                      filterSql(QStringLiteral("salesinfo"), f, params) +
+                      QStringLiteral(" group by salesinfo.transdate"),
+                  params);
         // The day's receipts whatever the sales type; for one outlet, those of its invoices.
         if (f.oneOutlet())
             db::execute(QStringLiteral("update %1 set totalreceivepayment = coalesce((select "
@@ -118,8 +144,10 @@ QString filterSql(const QString &table, const SalesFilter &f, QVariantList &para
     if (f.oneOutlet()) {
         // A line's outlet narrows its days, never replaces them: the lines of
         // one outlet are a third of all its years, the days' lines a few.
-        sql += table == QLatin1String("sales") ? QStringLiteral(" and +sales.outletid = ?")
-                                               : QStringLiteral(" and %1.outletid = ?").arg(table);
+        // SQLite is kept off the outlet's index by an expression; the server
+        // weighs the outlet by its statistics, which an expression would hide.
+        const bool hidden = table == QLatin1String("sales") && db::engine() == db::Engine::SQLite;
+        sql += QStringLiteral(" and %1%2.outletid = ?").arg(hidden ? QStringLiteral("+") : QString(), table);
         params << f.outletId;
     }
     if (withType && f.oneType()) {

@@ -128,8 +128,11 @@ void bootstrapSchema(int upToVersion)
     if (engine() == Engine::PostgreSQL) {
         execute("CREATE EXTENSION IF NOT EXISTS citext");
         // round(x, digits) on a double, as SQLite has it (half away from zero).
+        // Parallel safe: a statement calling a function not marked so is
+        // planned without the server's parallel workers (a year's sums take
+        // three times as long).
         execute("CREATE OR REPLACE FUNCTION round(double precision, integer) RETURNS double precision AS "
-                "'SELECT round($1::numeric, $2)::double precision' LANGUAGE sql IMMUTABLE");
+                "'SELECT round($1::numeric, $2)::double precision' LANGUAGE sql IMMUTABLE PARALLEL SAFE");
     }
     for (const char *sub : kSubsystems) {
         const QString schema = resourceText(QStringLiteral(":/sql/%1/schema.sql").arg(sub));

@@ -181,6 +181,16 @@ TEST_F(ServerTest, AmountsKeepTheirCentsExactly)
     }
 }
 
+// A statement that rounds its sums may still be planned with the server's
+// parallel workers: the rounding is marked safe for them.
+TEST_F(ServerTest, RoundingLeavesTheServersParallelPlansOpen)
+{
+    EXPECT_EQ(db::scalar("select proparallel from pg_proc where proname = 'round' and pronargs = 2 and "
+                         "prorettype = cast('float8' as regtype)")
+                  .toString(),
+              "s");
+}
+
 // A list reads the server's rows through its client library: each value
 // comes back as the statement helpers give it (a 64-bit whole number as a
 // signed one), and a failure in the middle of the rows is said and leaves
