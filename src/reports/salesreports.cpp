@@ -74,31 +74,34 @@ report::Rows mergedLines(bool withKinds, const SalesFilter &f)
                          params);
 }
 
-// Stages each day's sums (a select of day, sales and total) in the work table.
+// Stages each day's sums in the work table: a select of the day, its sales,
+// its total and its receipts.
 void stageDays(const QString &w, const QString &sums, const QVariantList &params)
 {
-    const QString into = QStringLiteral("insert into %1 (transdate, totalsales, total) ").arg(w);
+    const QString into =
+        QStringLiteral("insert into %1 (transdate, totalsales, total, totalreceivepayment) ").arg(w);
     if (db::engine() != db::Engine::PostgreSQL) {
         db::execute(into + sums, params);
         return;
     }
     // The server sums a period with its parallel workers only in a statement
     // that writes nothing: the days are read first, then written at once.
-    QStringList days, sales, totals;
+    QStringList columns[4];
     auto number = [](const QVariant &v) {
         return v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', 17);
     };
     db::eachRow(sums, params, [&](const std::function<QVariant(int)> &value) {
-        days << value(0).toDate().toString(Qt::ISODate);
-        sales << number(value(1));
-        totals << number(value(2));
+        columns[0] << value(0).toDate().toString(Qt::ISODate);
+        for (int c = 1; c < 4; ++c) columns[c] << number(value(c));
         return true;
     });
-    if (days.isEmpty()) return;
-    auto array = [](const QStringList &items) { return QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}'); };
+    if (columns[0].isEmpty()) return;
+    QVariantList arrays;
+    for (const QStringList &items : columns)
+        arrays << QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}');
     db::execute(into + QStringLiteral("select * from unnest(cast(? as date[]), cast(? as double precision[]), "
-                                      "cast(? as double precision[]))"),
-                {array(days), array(sales), array(totals)});
+                                      "cast(? as double precision[]), cast(? as double precision[]))"),
+                arrays);
 }
 
 // The accumulation days, staged in this workstation's table and read back by day.
@@ -110,30 +113,35 @@ report::Rows accumulate(bool lines, const SalesFilter &f)
     QVariantList params;
     if (lines) {
         stageDays(w,
-                  QStringLiteral("select sales.transdate, round(sum(sales.qty * sales.itemprice), 2), 0 from sales "
-                                 "where ") +
+                  QStringLiteral("select sales.transdate, round(sum(sales.qty * sales.itemprice), 2), 0, 0 from "
+                                 "sales where ") +
                       filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by sales.transdate"),
                   params);
     } else {
+        const QString days = QStringLiteral("select salesinfo.transdate, round(sum(salesinfo.totalsales), 2) as "
+                                            "totalsales, round(sum(salesinfo.total), 2) as total from salesinfo "
+                                            "where ") +
+                             filterSql(QStringLiteral("salesinfo"), f, params) +
+                             QStringLiteral(" group by salesinfo.transdate");
+        // The day's receipts whatever the sales type; for one outlet, those
+        // of its invoices. The period's receipts are summed by day at once,
+        // not looked up again for every day.
+        QString receipts = QStringLiteral("select receivepayment.transdate, round(sum(receivepayment.payment), 2) as "
+                                          "paid from receivepayment");
+        if (f.oneOutlet()) {
+            receipts += QStringLiteral(", salesinfo where salesinfo.nofaktur = receivepayment.nofaktur and "
+                                       "salesinfo.outletid = ? and ");
+            params << f.outletId;
+        } else {
+            receipts += QStringLiteral(" where ");
+        }
+        receipts += QStringLiteral("receivepayment.transdate >= ? and receivepayment.transdate < ? group by "
+                                   "receivepayment.transdate");
+        addRange(params, f.first, f.last);
         stageDays(w,
-                  QStringLiteral("select salesinfo.transdate, round(sum(salesinfo.totalsales), 2), "
-                                 "round(sum(salesinfo.total), 2) from salesinfo where ") +
-                      filterSql(QStringLiteral("salesinfo"), f, params) +
-                      QStringLiteral(" group by salesinfo.transdate"),
+                  QStringLiteral("select d.transdate, d.totalsales, d.total, coalesce(p.paid, 0) from (") + days +
+                      QStringLiteral(") d left join (") + receipts + QStringLiteral(") p on p.transdate = d.transdate"),
                   params);
-        // The day's receipts whatever the sales type; for one outlet, those of its invoices.
-        if (f.oneOutlet())
-            db::execute(QStringLiteral("update %1 set totalreceivepayment = coalesce((select "
-                                       "round(sum(receivepayment.payment), 2) from receivepayment, salesinfo where "
-                                       "salesinfo.nofaktur = receivepayment.nofaktur and receivepayment.transdate = "
-                                       "%1.transdate and salesinfo.outletid = ?), 0)")
-                            .arg(w),
-                        {f.outletId});
-        else
-            db::execute(QStringLiteral("update %1 set totalreceivepayment = coalesce((select "
-                                       "round(sum(receivepayment.payment), 2) from receivepayment where "
-                                       "receivepayment.transdate = %1.transdate), 0)")
-                            .arg(w));
     }
     report::Rows rows = report::query(
         QStringLiteral("select transdate, totalsales, total, totalreceivepayment from %1 order by transdate").arg(w));
