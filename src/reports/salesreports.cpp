@@ -48,30 +48,20 @@ QString headerSelect(bool withType)
                           "where salesinfo.customerid = customers.id and salesinfo.outletid = masteroutlet.id and ");
 }
 
-// Invoice lines merged per invoice, date, price, cost, item and unit, in the
-// order of day, invoice, item, unit, price and cost.
-report::Rows mergedLines(bool withKinds, const SalesFilter &f)
+// Invoice lines merged per invoice, date, price, cost, item and unit.
+report::Rows mergedLines(bool withKinds, const SalesFilter &f, const QString &order)
 {
     QVariantList params;
     const QString kinds = withKinds ? QStringLiteral("inventory.type, inventory.jenis, ") : QString();
-    const QString merged =
+    const QString sql =
         QStringLiteral("select sales.nofaktur, sales.transdate, inventory.itemname, inventory.itemdesc, ") + kinds +
         QStringLiteral("sales.unit, sum(sales.qty) as qty, sales.itemprice as itemprice, sales.itemcost as itemcost "
                        "from inventory, sales where sales.itemid = inventory.id and ") +
         filterSql(QStringLiteral("sales"), f, params) +
         QStringLiteral(" group by sales.nofaktur, sales.transdate, sales.itemprice, sales.itemcost, "
                        "inventory.itemname, inventory.itemdesc, ") +
-        kinds + QStringLiteral("sales.unit");
-    if (db::engine() == db::Engine::SQLite)
-        return report::query(merged + QStringLiteral(" order by sales.transdate, sales.nofaktur, inventory.itemname, "
-                                                     "sales.unit, sales.itemprice, sales.itemcost"),
-                             params);
-    // The server compares case-insensitive names by lowering both at every
-    // comparison: each name is lowered once, which is the same order.
-    return report::query(QStringLiteral("select * from (") + merged +
-                             QStringLiteral(") l order by l.transdate, lower(l.nofaktur::text), "
-                                            "lower(l.itemname::text), lower(l.unit::text), l.itemprice, l.itemcost"),
-                         params);
+        kinds + QStringLiteral("sales.unit order by ") + order;
+    return report::query(sql, params);
 }
 
 // Stages each day's sums in the work table: a select of the day, its sales,
@@ -238,7 +228,8 @@ TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
     case Variant::DetailBarang:
     case Variant::DetailKategori:
         // The layout groups the rows; the order inside a group is by invoice and item.
-        out.rows = mergedLines(true, f);
+        out.rows = mergedLines(true, f, QStringLiteral("sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, "
+                                                       "sales.itemprice, sales.itemcost"));
         break;
     case Variant::Akumulasi:
     case Variant::DetailAkumulasi:
@@ -247,7 +238,9 @@ TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
         break;
     case Variant::DetailItem:
     case Variant::DetailLabaRugi:
-        out.rows = mergedLines(v == Variant::DetailItem, f);
+        out.rows = mergedLines(v == Variant::DetailItem, f,
+                               QStringLiteral("sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, "
+                                              "sales.itemprice, sales.itemcost"));
         out.heading = core::getNamaUsaha();
         break;
     case Variant::Lunas:
