@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/dialect.h"
+#include "platform/db/serverread.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -205,7 +206,7 @@ public:
             m_pg = serverHandle();
             static int made = 0;
             m_name = "norvbench_" + QByteArray::number(++made);
-            PGresult *r = PQprepare(m_pg, m_name.constData(), numbered(sql).constData(), 0, nullptr);
+            PGresult *r = PQprepare(m_pg, m_name.constData(), db::server::numbered(sql).constData(), 0, nullptr);
             const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
             const QString why = QString::fromUtf8(PQresultErrorMessage(r));
             PQclear(r);
@@ -369,23 +370,6 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &why) const { Program::fail(why + "\n" + m_sql); }
-    // "?" marks outside quotes become the server's numbered ones.
-    static QByteArray numbered(const QString &sql)
-    {
-        QByteArray out;
-        char quote = 0;
-        int mark = 0;
-        for (const char c : sql.toUtf8()) {
-            if (quote && c == quote) quote = 0;
-            else if (!quote && (c == '\'' || c == '"')) quote = c;
-            else if (!quote && c == '?') {
-                out += "$" + QByteArray::number(++mark);
-                continue;
-            }
-            out += c;
-        }
-        return out;
-    }
     void bind(int index, const QVariant &v)
     {
         if (v.isNull()) {

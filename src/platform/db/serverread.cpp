@@ -56,29 +56,6 @@ qint64 toInteger(const char *text, int size)
     return v;
 }
 
-// "?" marks outside quotes become the server's numbered ones.
-QByteArray numbered(const QString &sql)
-{
-    QByteArray out;
-    out.reserve(sql.size() + 16);
-    const QByteArray utf8 = sql.toUtf8();
-    char quote = 0;
-    int mark = 0;
-    for (const char c : utf8) {
-        if (quote) {
-            if (c == quote) quote = 0;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == '?') {
-            out += '$';
-            out += QByteArray::number(++mark);
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
-
 // Values go as text the server reads in the type it infers for their mark,
 // as Qt's driver writes them into a statement; bytes go as they are.
 struct Values {
@@ -150,6 +127,28 @@ QSqlError makeError(PGconn *conn, const PGresult *result)
 Run *g_pending = nullptr;  // the run whose rows the server is still sending
 
 }  // namespace
+
+QByteArray numbered(const QString &sql)
+{
+    QByteArray out;
+    out.reserve(sql.size() + 16);
+    const QByteArray utf8 = sql.toUtf8();
+    char quote = 0;
+    int mark = 0;
+    for (const char c : utf8) {
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '?') {
+            out += '$';
+            out += QByteArray::number(++mark);
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
 
 Run::Run(PGconn *conn, const QString &sql, const QVariantList &params) : m_conn(conn)
 {

@@ -20,6 +20,9 @@ bool isNullValue(const QVariant &v);
 
 namespace db::server {
 
+// The statement with its "?" marks outside quotes made the server's numbered ones.
+QByteArray numbered(const QString &sql);
+
 class Run {
 public:
     // Sends the statement and takes its first result. `sql` has "?" marks.
