@@ -167,6 +167,9 @@ const QString kLinesMerged = QStringLiteral(
     "inventory.id and sales.transdate >= ? and sales.transdate < ?%1 group by sales.nofaktur, sales.transdate, "
     "sales.itemprice, sales.itemcost, inventory.itemname, inventory.itemdesc, inventory.type, inventory.jenis, "
     "sales.unit");
+// The order the merged lines are shown in: a group's rows by day, invoice and item.
+const QString kLinesOrder = QStringLiteral(
+    " order by sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, sales.itemprice, sales.itemcost");
 
 void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutlet, const QString &span)
 {
@@ -184,10 +187,10 @@ void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutl
         QString sql;
     } variants[] = {
         {w->OptTransaksi, "Rekap Transaksi", kHeads + o + " order by salesinfo.transdate, salesinfo.id"},
-        {w->Opttransaksidetail, "Detail Group No. Invoice", kLinesMerged.arg(lo)},
-        {w->Opttransaksidetailpertanggal, "Detail Group Tanggal", kLinesMerged.arg(lo)},
-        {w->Opttransaksidetailperbarang, "Detail Group Barang", kLinesMerged.arg(lo)},
-        {w->Opttransaksidetailperkategori, "Detail Group Kelompok", kLinesMerged.arg(lo)},
+        {w->Opttransaksidetail, "Detail Group No. Invoice", kLinesMerged.arg(lo) + kLinesOrder},
+        {w->Opttransaksidetailpertanggal, "Detail Group Tanggal", kLinesMerged.arg(lo) + kLinesOrder},
+        {w->Opttransaksidetailperbarang, "Detail Group Barang", kLinesMerged.arg(lo) + kLinesOrder},
+        {w->Opttransaksidetailperkategori, "Detail Group Kelompok", kLinesMerged.arg(lo) + kLinesOrder},
         // For one outlet, the day's receipts of that outlet's invoices.
         {w->Opttransaksiakumulasipertanggal, "Akumulasi per Tgl",
          "select s.transdate, sum(s.totalsales), sum(s.total), (select sum(r.payment) from receivepayment r" +
@@ -199,8 +202,8 @@ void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutl
         {w->Opttransaksidetailakumulasipertanggal, "Detail Akumulasi per Tgl",
          "select transdate, sum(qty * itemprice) from sales where transdate >= ? and transdate < ?" +
              QString(lo).replace("sales.", "") + " group by transdate order by transdate"},
-        {w->Opttransaksidetailitem, "Detail", kLinesMerged.arg(lo) + " order by sales.transdate"},
-        {w->Opttransaksidetaillabarugi, "Detail Laba Rugi", kLinesMerged.arg(lo) + " order by sales.transdate"},
+        {w->Opttransaksidetailitem, "Detail", kLinesMerged.arg(lo) + kLinesOrder},
+        {w->Opttransaksidetaillabarugi, "Detail Laba Rugi", kLinesMerged.arg(lo) + kLinesOrder},
         {w->Optrekaptransaksi, "Lunas", kHeads + o + " and salesinfo.statuspaid <> 0 order by salesinfo.transdate"},
         {w->Optpiutang, "Piutang", kHeads + o + " and salesinfo.statuspaid = 0 order by salesinfo.transdate"},
         {w->OptARpayment, "Pembayaran Piutang",
