@@ -12,13 +12,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSqlRecord>
 #include <QTableView>
 #include <array>
+#include <string>
+#include <unordered_map>
 
 namespace salesrecords {
 
@@ -137,6 +138,32 @@ private:
     const QFontMetrics &m_metrics;
     std::array<int, 0x250> m_advance;  // Basic Latin up to Latin Extended-B
 };
+
+// The header's width for a caption, asked of the style once per caption and
+// font: a list is laid out again at every reload with the same captions, and
+// the style shapes the caption's text each time it is asked.
+class CaptionWidths {
+public:
+    explicit CaptionWidths(QHeaderView *header)
+        : m_header(header), m_font(header->font().key() + (header->isSortIndicatorShown() ? u'^' : u'\n'))
+    {
+    }
+    int operator()(int section, const QString &caption)
+    {
+        static std::unordered_map<std::u16string, int> known;
+        const QString key = m_font + caption;
+        std::u16string k(reinterpret_cast<const char16_t *>(key.constData()), size_t(key.size()));
+        const auto at = known.find(k);
+        if (at != known.end()) return at->second;
+        const int width = m_header->sectionSizeHint(section);
+        known.emplace(std::move(k), width);
+        return width;
+    }
+
+private:
+    QHeaderView *m_header;
+    QString m_font;
+};
 }  // namespace
 
 void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<int> &hidden)
@@ -145,14 +172,13 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
     if (!m) return;
     const QFontMetrics metrics = grid->fontMetrics();
     CellWidths widthOf(metrics);
-    // Texts repeat down a column (the day, the outlet, the customer, the
-    // state): each is measured once.
-    QHash<QString, int> measured;
+    CaptionWidths captionWidth(grid->horizontalHeader());
     for (int c = 0; c < m->columnCount(); ++c) {
         const bool shown = c < columns.size() && !hidden.contains(c);
         grid->setColumnHidden(c, !shown);
         if (c >= columns.size()) continue;
-        m->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(columns[c].caption));
+        const QString caption = QString::fromUtf8(columns[c].caption);
+        m->setHeaderData(c, Qt::Horizontal, caption);
         if (!shown) continue;
         if (columns[c].widthTwips <= 15) {
             grid->horizontalHeader()->setMinimumSectionSize(2);
@@ -163,7 +189,7 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
         // cells as shown (money, dates, "Belum Lunas", names), up to a limit
         // so one long name does not push the rest away.
         auto *cells = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForColumn(c));
-        int widest = qMax(columns[c].widthTwips / 15, grid->horizontalHeader()->sectionSizeHint(c));
+        int widest = qMax(columns[c].widthTwips / 15, captionWidth(c, caption));
         QVariant above;
         for (int r = 0; r < qMin(m->rowCount(), 60); ++r) {
             const QVariant v = m->index(r, c).data();
@@ -171,9 +197,7 @@ void layoutColumns(QTableView *grid, const QList<Column> &columns, const QList<i
             if (r > 0 && v == above && v.typeId() == above.typeId()) continue;
             above = v;
             const QString text = cells ? cells->displayText(v, grid->locale()) : v.toString();
-            auto width = measured.constFind(text);
-            if (width == measured.cend()) width = measured.insert(text, widthOf(text));
-            widest = qMax(widest, qMin(*width + 14, 260));
+            widest = qMax(widest, qMin(widthOf(text) + 14, 260));
         }
         grid->setColumnWidth(c, widest);
     }

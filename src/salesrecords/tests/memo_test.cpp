@@ -209,4 +209,38 @@ TEST_F(MemoTest, SearchColumnsPatternsAndFilters)
     EXPECT_TRUE(w->totalhargaLabel->isVisibleTo(w));
 }
 
+// A shown column is as wide as its caption and as its widest value among the
+// first rows, whichever is wider; laid out again for a period whose values
+// are short, it goes back to its designed width.
+TEST_F(MemoTest, ColumnsFitTheirCaptionAndTheirFirstRows)
+{
+    invoice({"WIDE", 20, 123456789012.5, 0, 0, "UMUM", "Pembeli"});
+    invoice({"SHORT", 0, 1, 0, 0, "UMUM", "Pembeli"});
+    memo *w = open("sales", "Option3");
+    w->ComboOutlet->setCurrentIndex(0);
+    QTableView *grid = w->DataGrid1;
+    QAbstractItemModel *m = grid->model();
+    const auto columnOf = [m](const QString &caption) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == caption) return c;
+        return -1;
+    };
+    const int total = columnOf("Grand Total"), kind = columnOf("Jenis Penjualan");
+    ASSERT_GE(total, 0);
+    ASSERT_GE(kind, 0);
+    const int wideText = grid->fontMetrics().horizontalAdvance(QStringLiteral("123,456,789,012.50"));
+    for (int reload = 0; reload < 2; ++reload) {
+        SCOPED_TRACE(reload);
+        w->Option6->setChecked(reload == 1);
+        w->Option3->setChecked(reload == 0);
+        EXPECT_GE(grid->columnWidth(total), wideText);
+        EXPECT_LE(grid->columnWidth(total), wideText + 14 + 1);
+        EXPECT_GE(grid->columnWidth(kind), grid->horizontalHeader()->sectionSizeHint(kind));
+    }
+    w->Option7->setChecked(true);
+    ASSERT_EQ(listed(w), QStringList({"SHORT"}));
+    for (const auto &[column, designed] : {std::pair{total, 1035 / 15}, std::pair{kind, 915 / 15}})
+        EXPECT_EQ(grid->columnWidth(column), qMax(designed, grid->horizontalHeader()->sectionSizeHint(column)));
+}
+
 }  // namespace
