@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace salesrecords {
@@ -139,14 +141,19 @@ private:
     std::array<int, 0x250> m_advance;  // Basic Latin up to Latin Extended-B
 };
 
-// The header's width for a caption, asked of the style once per caption and
-// font: a list is laid out again at every reload with the same captions, and
-// the style shapes the caption's text each time it is asked.
+// The header's width for a caption, asked of the style once per caption,
+// font and look (the theme's style sheet): a list is laid out again at every
+// reload with the same captions, and the style shapes the caption's text each
+// time it is asked.
 class CaptionWidths {
 public:
-    explicit CaptionWidths(QHeaderView *header)
-        : m_header(header), m_font(header->font().key() + (header->isSortIndicatorShown() ? u'^' : u'\n'))
+    explicit CaptionWidths(QHeaderView *header) : m_header(header)
     {
+        const QString sheet = qApp->styleSheet();
+        const size_t look = std::hash<std::u16string_view>{}(
+            std::u16string_view(reinterpret_cast<const char16_t *>(sheet.constData()), size_t(sheet.size())));
+        m_font = QString::number(look, 16) + header->font().key() +
+                 (header->isSortIndicatorShown() ? u'^' : u'\n');
     }
     int operator()(int section, const QString &caption)
     {
