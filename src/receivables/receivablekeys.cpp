@@ -60,12 +60,15 @@ report::Report &receiptList(const char *layout, const char *title, bool grouped)
                                  "salesinfo.notelp, salesinfo.totalsales, receivepayment.total, receivepayment.employee2, ")
                 : QStringLiteral("customers.custcode, salesinfo.nama, salesinfo.alamat, salesinfo.notelp, "
                                  "salesinfo.totalsales, receivepayment.total, ");
+    // The period's receipts first, each with its invoice: never every
+    // invoice an outlet ever made.
     report::Report &r = printing::bindLayout(
         QLatin1String(layout),
         "select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, salesinfo.nonota, " +
             columns +
-            "masteroutlet.mastername, receivepayment.notespayment from receivepayment, salesinfo, customers, "
-            "masteroutlet where salesinfo.customerid = customers.id and salesinfo.nofaktur = receivepayment.nofaktur "
+            "masteroutlet.mastername, receivepayment.notespayment from receivepayment cross join salesinfo cross join "
+            "customers cross join masteroutlet where salesinfo.customerid = customers.id and "
+            "salesinfo.nofaktur = receivepayment.nofaktur "
             "and salesinfo.outletid = masteroutlet.id and receivepayment.transdate >= ? and receivepayment.transdate <= ? "
             "order by receivepayment.id",
         {db::date(from), db::date(to)});

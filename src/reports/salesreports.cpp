@@ -64,6 +64,14 @@ report::Rows mergedLines(bool withKinds, const SalesFilter &f, const QString &or
     return report::query(sql, params);
 }
 
+// A table's outlet as a condition that narrows rows read by their dates:
+// SQLite is kept off the outlet's index by an expression; the server weighs
+// the outlet by its statistics, which an expression would hide.
+QString narrowingOutlet(const QString &table)
+{
+    return (db::engine() == db::Engine::SQLite ? QStringLiteral("+") : QString()) + table + QStringLiteral(".outletid");
+}
+
 // Stages each day's sums in the work table: a select of the day, its sales,
 // its total and its receipts.
 void stageDays(const QString &w, const QString &sums, const QVariantList &params)
@@ -119,8 +127,10 @@ report::Rows accumulate(bool lines, const SalesFilter &f)
         QString receipts = QStringLiteral("select receivepayment.transdate, round(sum(receivepayment.payment), 2) as "
                                           "paid from receivepayment");
         if (f.oneOutlet()) {
-            receipts += QStringLiteral(", salesinfo where salesinfo.nofaktur = receivepayment.nofaktur and "
-                                       "salesinfo.outletid = ? and ");
+            // The period's receipts by day, each kept when its invoice is the
+            // outlet's: not every invoice the outlet ever made.
+            receipts += QStringLiteral(", salesinfo where salesinfo.nofaktur = receivepayment.nofaktur and ") +
+                        narrowingOutlet(QStringLiteral("salesinfo")) + QStringLiteral(" = ? and ");
             params << f.outletId;
         } else {
             receipts += QStringLiteral(" where ");
@@ -152,10 +162,8 @@ QString filterSql(const QString &table, const SalesFilter &f, QVariantList &para
     if (f.oneOutlet()) {
         // A line's outlet narrows its days, never replaces them: the lines of
         // one outlet are a third of all its years, the days' lines a few.
-        // SQLite is kept off the outlet's index by an expression; the server
-        // weighs the outlet by its statistics, which an expression would hide.
-        const bool hidden = table == QLatin1String("sales") && db::engine() == db::Engine::SQLite;
-        sql += QStringLiteral(" and %1%2.outletid = ?").arg(hidden ? QStringLiteral("+") : QString(), table);
+        sql += QStringLiteral(" and %1 = ?").arg(table == QLatin1String("sales") ? narrowingOutlet(table)
+                                                                                 : table + QStringLiteral(".outletid"));
         params << f.outletId;
     }
     if (withType && f.oneType()) {
@@ -254,6 +262,8 @@ TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
         break;
     }
     case Variant::ARPayment: {
+        // The period's receipts first, each with its invoice: SQLite would
+        // otherwise go through every invoice each outlet ever made.
         addRange(params, f.first, f.last);
         QString outlet;
         if (f.oneOutlet()) {
@@ -263,8 +273,9 @@ TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
         out.rows = report::query(
             QStringLiteral("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, "
                            "salesinfo.nonota, customers.custcode, salesinfo.nama, salesinfo.alamat, salesinfo.notelp, "
-                           "salesinfo.totalsales, receivepayment.total, masteroutlet.mastername from receivepayment, "
-                           "salesinfo, customers, masteroutlet where salesinfo.customerid = customers.id and "
+                           "salesinfo.totalsales, receivepayment.total, masteroutlet.mastername from receivepayment "
+                           "cross join salesinfo cross join customers cross join masteroutlet where "
+                           "salesinfo.customerid = customers.id and "
                            "salesinfo.nofaktur = receivepayment.nofaktur and salesinfo.outletid = masteroutlet.id and "
                            "receivepayment.transdate >= ? and receivepayment.transdate < ?") +
                 outlet + QStringLiteral(" order by receivepayment.id"),

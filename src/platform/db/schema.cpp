@@ -192,7 +192,12 @@ void bootstrapSchema(int upToVersion)
 void refreshStatistics()
 {
     if (engine() != Engine::SQLite) return;
-    execute("PRAGMA analysis_limit=400");
+    // Sampled, so a year's database is measured in a few milliseconds, but
+    // widely enough that a column with few values (the outlet) is seen to
+    // hold many rows for each: a sample smaller than one value's rows makes
+    // the outlet look as narrow as a day, and the planner then reads every
+    // invoice an outlet ever made to find a day's.
+    execute("PRAGMA analysis_limit=10000");
     execute("ANALYZE");
 }
 
