@@ -306,22 +306,20 @@ void measure(const bench::Place &place, bool busy, int deletions)
         w->ComboOutlet->setCurrentIndex(0);
     }
 
-    // The year's invoices scrolled to the last row, beside every row of the
-    // window's statement read once.
+    // The year's invoices opened with their total and scrolled to the last
+    // row, beside every row of the window's statement read once and the total.
     {
         w->findChild<QRadioButton *>(QStringLiteral("Option6"))->setChecked(true);
-        const salesrecords::ListStatement list = salesrecords::memoList(w->filter(), kDay.addDays(-360), QDate());
+        const QDate from = kDay.addDays(-360);
+        const salesrecords::ListStatement list = salesrecords::memoList(w->filter(), from, QDate());
         const QVariantList params = list.params;
         bench::Raw all(list.sql());
         QAbstractItemModel *m = w->DataGrid1->model();
-        double e = 0;
         const int rounds = 2;
-        for (int r = 0; r < rounds; ++r) {
+        const double e = msOf([&] {
             w->periodClicked();
-            e += msOf([&] {
-                while (m->canFetchMore({})) m->fetchMore({});
-            }, 1) / rounds;
-        }
+            while (m->canFetchMore({})) m->fetchMore({});
+        }, rounds);
         int rows = 0;
         const double s = msOf([&] {
             rows = 0;
@@ -331,12 +329,13 @@ void measure(const bench::Place &place, bool busy, int deletions)
                 ++rows;
             }
             q.finish();
+            sumFrom.scalar({bench::dateText(from)});
         }, rounds);
         if (m->rowCount() != rows) {
             std::fprintf(stderr, "the scrolled list holds %d rows, not %d\n", m->rowCount(), rows);
             std::exit(1);
         }
-        line(qPrintable(QStringLiteral("memo \"1 Tahun\" scrolled to the end (%1)").arg(rows)), e, s);
+        line(qPrintable(QStringLiteral("memo \"1 Tahun\" to its end, total (%1)").arg(rows)), e, s);
     }
 
     // Eight keystrokes of an invoice number, each a new search of all dates.
