@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "platform/db/cellstore.h"
 #include "platform/db/database.h"
+#include "reports/salesreports.h"
 
 #include <QLocale>
 
@@ -23,7 +24,8 @@ QString salesFilter(const QString &table, const ProfitPeriod &p, QVariantList &p
     QString sql = QStringLiteral(" and %1.transdate >= ? and %1.transdate < ?").arg(table);
     params << db::date(p.period.from) << db::date(p.period.to);
     if (p.outletId != 0) {
-        sql += QStringLiteral(" and %1.outletid = ?").arg(table);
+        sql += QStringLiteral(" and %1 = ?").arg(table == QLatin1String("sales") ? narrowingOutlet(table)
+                                                                                 : table + QStringLiteral(".outletid"));
         params << p.outletId;
     }
     if (!p.salesType.isEmpty()) {
@@ -55,10 +57,14 @@ double salesTotal(const ProfitPeriod &p, bool normal)
 double costOfGoods(const ProfitPeriod &p, bool normal)
 {
     QVariantList params;
-    // The items in turn, each with its lines of the period (see runProfitSummary).
-    const QString sql = QStringLiteral("select sum(sales.qty * sales.%1) from inventory cross join sales where "
-                                       "inventory.id = sales.itemid")
+    // A month's lines by their days, each looking up its item; over a year,
+    // the items in turn, each with its lines of the period (see
+    // runProfitSummary), which costs less than a look-up for every line.
+    const QString from = p.monthly ? QStringLiteral(" from sales cross join inventory")
+                                   : QStringLiteral(" from inventory cross join sales");
+    const QString sql = QStringLiteral("select sum(sales.qty * sales.%1)")
                             .arg(normal ? QLatin1String("itemcost") : QLatin1String("itemcostx")) +
+                        from + QStringLiteral(" where inventory.id = sales.itemid") +
                         salesFilter(QStringLiteral("sales"), p, params);
     return sumOf(sql, params);
 }

@@ -64,14 +64,6 @@ report::Rows mergedLines(bool withKinds, const SalesFilter &f, const QString &or
     return report::query(sql, params);
 }
 
-// A table's outlet as a condition that narrows rows read by their dates:
-// SQLite is kept off the outlet's index by an expression; the server weighs
-// the outlet by its statistics, which an expression would hide.
-QString narrowingOutlet(const QString &table)
-{
-    return (db::engine() == db::Engine::SQLite ? QStringLiteral("+") : QString()) + table + QStringLiteral(".outletid");
-}
-
 // Stages each day's sums in the work table: a select of the day, its sales,
 // its total and its receipts.
 void stageDays(const QString &w, const QString &sums, const QVariantList &params)
@@ -152,6 +144,13 @@ report::Rows accumulate(bool lines, const SalesFilter &f)
 QString amountColumn() { return mainPriceSet() ? QStringLiteral("totalsales") : QStringLiteral("totalsalesx"); }
 
 }  // namespace
+
+QString narrowingOutlet(const QString &table)
+{
+    // SQLite is kept off the outlet's index by an expression; the server
+    // weighs the outlet by its statistics, which an expression would hide.
+    return (db::engine() == db::Engine::SQLite ? QStringLiteral("+") : QString()) + table + QStringLiteral(".outletid");
+}
 
 QString filterSql(const QString &table, const SalesFilter &f, QVariantList &params, bool withType,
                   const QString &dateColumn)

@@ -25,6 +25,10 @@ struct SalesFilter {
     bool oneType() const { return !salesType.isEmpty(); }
 };
 
+// A table's outlet as a condition that narrows rows read by their dates,
+// never one that picks the rows: an outlet's rows are a share of every year.
+QString narrowingOutlet(const QString &table);
+
 // "<table>.transdate >= ? and <table>.transdate < ?", then the outlet and,
 // when withType, the sales-type condition, appending their values.
 QString filterSql(const QString &table, const SalesFilter &f, QVariantList &params, bool withType = true,
