@@ -55,21 +55,26 @@ void adminExec(const QString &sql)
 }
 }  // namespace
 
-void refuseUpdates(const QString &table, const QString &message)
+namespace {
+void refuse(const QString &table, const QString &message, const QString &event)
 {
-    // Table and message are the test's own words, never outside input.
+    // Table, message and event are the test's own words, never outside input.
+    const QString name = (event == QLatin1String("update") ? QStringLiteral("refuse_") : QStringLiteral("refuse_insert_")) + table;
     if (db::engine() == db::Engine::PostgreSQL) {
-        db::execute(QStringLiteral("create function refuse_%1() returns trigger as $$ begin raise exception '%2'; "
+        db::execute(QStringLiteral("create function %1() returns trigger as $$ begin raise exception '%2'; "
                                    "end $$ language plpgsql")
-                        .arg(table, message));
-        db::execute(QStringLiteral("create trigger refuse_%1 before update on %1 for each row execute function "
-                                   "refuse_%1()")
-                        .arg(table));
+                        .arg(name, message));
+        db::execute(QStringLiteral("create trigger %1 before %2 on %3 for each row execute function %1()")
+                        .arg(name, event, table));
         return;
     }
-    db::execute(QStringLiteral("create trigger refuse_%1 before update on %1 begin select raise(abort, '%2'); end")
-                    .arg(table, message));
+    db::execute(QStringLiteral("create trigger %1 before %2 on %3 begin select raise(abort, '%4'); end")
+                    .arg(name, event, table, message));
 }
+}  // namespace
+
+void refuseUpdates(const QString &table, const QString &message) { refuse(table, message, QStringLiteral("update")); }
+void refuseInserts(const QString &table, const QString &message) { refuse(table, message, QStringLiteral("insert")); }
 
 bool onServer() { return env("NORV_TEST_ENGINE", "sqlite").compare("postgresql", Qt::CaseInsensitive) == 0; }
 

@@ -43,9 +43,10 @@ private:
     QString m_serverDatabase;
 };
 
-// Makes every update of the table fail with the message, on either engine
-// (a save that meets a database error).
+// Makes every update (or insert) of the table fail with the message, on
+// either engine (a save that meets a database error).
 void refuseUpdates(const QString &table, const QString &message);
+void refuseInserts(const QString &table, const QString &message);
 // True when the tests run on the database server.
 bool onServer();
 // The data-link line of a new, empty database on the test server.

@@ -29,20 +29,6 @@ protected:
     {
         return dynamic_cast<T *>(ui::openWindow(QLatin1String(name)));
     }
-    // Every insert into the table fails, on either engine. The table name is
-    // the test's own.
-    void refuseInserts(const QString &table)
-    {
-        if (testsupport::onServer()) {
-            db::execute(QStringLiteral("create function refuse_ins_%1() returns trigger as $$ begin raise exception "
-                                       "'refused'; end $$ language plpgsql").arg(table));
-            db::execute(QStringLiteral("create trigger refuse_ins_%1 before insert on %1 for each row execute "
-                                       "function refuse_ins_%1()").arg(table));
-            return;
-        }
-        db::execute(QStringLiteral("create trigger refuse_ins_%1 before insert on %1 begin select raise(abort, "
-                                   "'refused'); end").arg(table));
-    }
     int count(const QString &table) { return db::scalar("select count(*) from " + table).toInt(); }
     const QDate today{2024, 6, 15};
     QMdiArea *area = nullptr;

@@ -94,7 +94,7 @@ TEST_F(SettingsEditorTest, UpdatePengaturanWritesThePanelAndItsLogLine)
     w->OptJasa->setChecked(true);
     w->Checkcetak->setChecked(false);
     // A failing log line takes the switches back with it.
-    refuseInserts("Log");
+    testsupport::refuseInserts("Log", "refused");
     messages->clear();
     w->updatebtn->click();
     EXPECT_EQ(messages->texts().size(), 1);

@@ -82,15 +82,7 @@ TEST_F(RebuildTest, FailedRebuildLeavesTheOldListWhole)
     EXPECT_TRUE(log().isEmpty());
     db::execute("update inventory set qty = 50");
     // The history row is the last write of the rebuild.
-    if (testsupport::onServer()) {
-        db::execute("create function refuse_h() returns trigger as $$ begin raise exception 'full'; end $$ "
-                    "language plpgsql");
-        db::execute("create trigger refuse_h before insert on historydatabasemaintenance for each row execute "
-                    "function refuse_h()");
-    } else {
-        db::execute("create trigger refuse_h before insert on historydatabasemaintenance begin "
-                    "select raise(abort, 'full'); end");
-    }
+    testsupport::refuseInserts("historydatabasemaintenance", "full");
     EXPECT_THROW(pickers::rebuildFindForm(pickers::Rebuild::Manual, "x"), db::Error);
     EXPECT_EQ(list(), full);
     EXPECT_TRUE(log().isEmpty());

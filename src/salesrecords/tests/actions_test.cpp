@@ -265,7 +265,7 @@ TEST_F(ActionsTest, AFailedHandOverLeavesTheCartEmptyAndThePointOfSaleHidden)
     invoice({"OPEN1", 0, 50000, 0});
     line("OPEN1", a, 1, 20000, 9000);
     line("OPEN1", a, 2, 15000, 9000);
-    refuseInserts(pos::cartTwinTable(), "disk full");
+    testsupport::refuseInserts(pos::cartTwinTable(), "disk full");
     memo *w = open();
     unlock(w->useredit, w->pass, w->Check2, "Boss", "Rahasia1");
     pick(w, "OPEN1");

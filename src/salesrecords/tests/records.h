@@ -76,22 +76,6 @@ protected:
                           {date.isNull() ? db::date(kToday) : date, nofaktur, itemId, qty, unit, price, cost, pricex,
                            costx});
     }
-    // Makes every insert into the table fail with the message, on either engine.
-    static void refuseInserts(const QString &table, const QString &message)
-    {
-        // Table and message are the test's own words.
-        if (db::engine() == db::Engine::PostgreSQL) {
-            db::execute(QStringLiteral("create function refuseins_%1() returns trigger as $$ begin raise exception "
-                                       "'%2'; end $$ language plpgsql")
-                            .arg(table, message));
-            db::execute(QStringLiteral("create trigger refuseins_%1 before insert on %1 for each row execute function "
-                                       "refuseins_%1()")
-                            .arg(table));
-            return;
-        }
-        db::execute(QStringLiteral("create trigger refuseins_%1 before insert on %1 begin select raise(abort, '%2'); end")
-                        .arg(table, message));
-    }
     static double num(const QString &sql, const QVariantList &p = {})
     {
         const QVariant v = db::scalar(sql, p);
