@@ -124,9 +124,10 @@ report::Rows runLaporanInOut(const ProfitPeriod &p)
     const double sales = salesTotal(p, true);
     const double cost = costOfGoods(p, true);
     db::execute(QStringLiteral("delete from %1").arg(table));
-    const QString insert = QStringLiteral("insert into %1 (codeacct, docfrom, amount) values (?, ?, ?)").arg(table);
-    db::execute(insert, {QStringLiteral("Transaksi"), QStringLiteral("PENERIMAAN TRANSAKSI PENJUALAN"), sales});
-
+    // Every row is read before the first is written (the server answers one
+    // statement at a time), and each is written once with the summary
+    // figures, which are known when both boxes are read.
+    QList<QVariantList> rows{{QStringLiteral("Transaksi"), QStringLiteral("PENERIMAAN TRANSAKSI PENJUALAN"), sales}};
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     auto box = [&](const char *account, const QString &group) {
         const QVariantList range{QLatin1String(account), db::date(p.period.from), db::date(p.period.to)};
@@ -134,41 +135,41 @@ report::Rows runLaporanInOut(const ProfitPeriod &p)
                          "transdate < ?",
                          range)
                  .isValid()) {
-            db::execute(insert, {group, QStringLiteral("Pengeluaran ") + group, 0.0});
+            rows.append({group, QStringLiteral("Pengeluaran ") + group, 0.0});
             return 0.0;
         }
-        // Read as the period's sums are (see periodValue), every row before
-        // the first is written: the server answers one statement at a time.
         double sum = 0;
-        QVariantList values;  // three per row
         db::eachCell(QStringLiteral("select transdate, keterangan, amount") + QLatin1String(kSpentWhere) +
                          QLatin1String(" order by transdate, id"),
                      range, [&](const db::Cells &r) {
                          const double amount = r.value(2).toDouble();
-                         values << group
-                                << english.toString(db::toDate(r.value(0)), QStringLiteral("dd MMM yy")) +
-                                       QLatin1String(" - ") + r.value(1).toString()
-                                << amount;
+                         rows.append({group,
+                                      english.toString(db::toDate(r.value(0)), QStringLiteral("dd MMM yy")) +
+                                          QLatin1String(" - ") + r.value(1).toString(),
+                                      amount});
                          sum += amount;
                          return true;
                      });
-        // A hundred rows to an insert.
-        for (qsizetype at = 0; at < values.size(); at += 3 * 100) {
-            const QVariantList batch = values.mid(at, 3 * 100);
-            db::execute(insert + QStringLiteral(", (?, ?, ?)").repeated(batch.size() / 3 - 1), batch);
-        }
         return db::money(sum);
     };
     const double kasBesar = box(kKasBesar, QStringLiteral("Kas Besar"));
     const double kasKecil = box(kKasKecil, QStringLiteral("Kas Kecil"));
-    db::execute(QStringLiteral("update %1 set sumcogs = ?, sumbrutosales = ?, prosentase = ?, sumamountkasbesar = ?, "
-                               "sumamountkaskecil = ?, sumamountkassementara = 0, sumamount = ?, notespopay = ?")
-                    .arg(table),
-                {cost, db::money(sales - cost), profitPercentage(sales, cost), kasBesar, kasKecil, sales,
-                 p.monthly ? purchaseNote(p.period) : QString()});
-    report::Rows rows = report::query(QStringLiteral("select * from %1 order by id").arg(table));
+    const QVariantList summary{cost,     db::money(sales - cost), profitPercentage(sales, cost),
+                               kasBesar, kasKecil,                0.0,
+                               sales,    p.monthly ? purchaseNote(p.period) : QString()};
+    for (QVariantList &row : rows) row += summary;
+    const QString number = QStringLiteral("double precision");
+    db::insertRows(table,
+                   {QStringLiteral("codeacct"), QStringLiteral("docfrom"), QStringLiteral("amount"),
+                    QStringLiteral("sumcogs"), QStringLiteral("sumbrutosales"), QStringLiteral("prosentase"),
+                    QStringLiteral("sumamountkasbesar"), QStringLiteral("sumamountkaskecil"),
+                    QStringLiteral("sumamountkassementara"), QStringLiteral("sumamount"), QStringLiteral("notespopay")},
+                   {QStringLiteral("text"), QStringLiteral("text"), number, number, number, number, number, number,
+                    number, number, QStringLiteral("text")},
+                   rows);
+    report::Rows out = report::query(QStringLiteral("select * from %1 order by id").arg(table));
     tx.commit();
-    return rows;
+    return out;
 }
 
 report::Rows runProfitSummary(const SummaryChoice &c)

@@ -76,22 +76,16 @@ void stageDays(const QString &w, const QString &sums, const QVariantList &params
     }
     // The server sums a period with its parallel workers only in a statement
     // that writes nothing: the days are read first, then written at once.
-    QStringList columns[4];
-    auto number = [](const QVariant &v) {
-        return v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', 17);
-    };
+    QList<QVariantList> days;
     db::eachRow(sums, params, [&](const std::function<QVariant(int)> &value) {
-        columns[0] << value(0).toDate().toString(Qt::ISODate);
-        for (int c = 1; c < 4; ++c) columns[c] << number(value(c));
+        days.append({value(0).toDate(), value(1), value(2), value(3)});
         return true;
     });
-    if (columns[0].isEmpty()) return;
-    QVariantList arrays;
-    for (const QStringList &items : columns)
-        arrays << QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}');
-    db::execute(into + QStringLiteral("select * from unnest(cast(? as date[]), cast(? as double precision[]), "
-                                      "cast(? as double precision[]), cast(? as double precision[]))"),
-                arrays);
+    db::insertRows(w, {QStringLiteral("transdate"), QStringLiteral("totalsales"), QStringLiteral("total"),
+                       QStringLiteral("totalreceivepayment")},
+                   {QStringLiteral("date"), QStringLiteral("double precision"), QStringLiteral("double precision"),
+                    QStringLiteral("double precision")},
+                   days);
 }
 
 // The accumulation days, staged in this workstation's table and read back by day.

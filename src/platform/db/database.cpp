@@ -856,6 +856,56 @@ QString text(const QVariant &value) { return value.isNull() ? QString() : value.
 
 QString text(const QSqlRecord &row, const char *column) { return text(row.value(column)); }
 
+namespace {
+// One element of a server array's text form: quoted unless null (a null
+// text is null, as the driver binds it).
+QString arrayElement(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
+        return QStringLiteral("NULL");
+    QString text;
+    switch (v.typeId()) {
+    case QMetaType::Double: text = QString::number(v.toDouble(), 'g', 17); break;
+    case QMetaType::QDate: text = v.toDate().toString(Qt::ISODate); break;
+    default: text = v.toString();
+    }
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+}  // namespace
+
+void insertRows(const QString &table, const QStringList &columns, const QStringList &types,
+                const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty()) return;
+    const QString into = QStringLiteral("insert into %1 (%2) ").arg(table, columns.join(QStringLiteral(", ")));
+    if (engine() == Engine::PostgreSQL) {
+        QVariantList arrays;
+        QStringList unnest;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            QStringList items;
+            items.reserve(rows.size());
+            for (const QVariantList &row : rows) items << arrayElement(row.value(c));
+            arrays << QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}');
+            unnest << QStringLiteral("cast(? as %1[])").arg(types.value(c));
+        }
+        // In the arrays' order, so the rows take their ids in the order given.
+        const QString names = columns.join(QStringLiteral(", "));
+        execute(into + QStringLiteral("select %1 from unnest(%2) with ordinality as given(%1, place) order by place")
+                           .arg(names, unnest.join(QStringLiteral(", "))),
+                arrays);
+        return;
+    }
+    const QString one = QLatin1Char('(') + QStringLiteral("?, ").repeated(columns.size() - 1) + QStringLiteral("?)");
+    for (qsizetype at = 0; at < rows.size(); at += 100) {
+        const qsizetype count = std::min<qsizetype>(100, rows.size() - at);
+        QVariantList values;
+        values.reserve(count * columns.size());
+        for (qsizetype r = at; r < at + count; ++r) values += rows.at(r);
+        execute(into + QStringLiteral("values ") + one + (QStringLiteral(", ") + one).repeated(count - 1), values);
+    }
+}
+
 QString likeLiteral(const QString &text)
 {
     QString t = text;

@@ -58,6 +58,13 @@ QSqlRecord eachRow(const QString &sql, const QVariantList &params, const RowVisi
                    const std::function<void(const QSqlRecord &names)> &columnsFirst = {});
 bool exists(const QString &sql, const QVariantList &params = {});
 bool tableExists(const QString &table);
+// Writes rows (one value per column each) in a few statements: a hundred rows
+// to an insert on SQLite, and on the server one insert reading each column
+// from an array, as the server's driver binds every value of a statement on
+// its own. `types` names each column's type on the server ("text", "date",
+// "double precision", "bigint").
+void insertRows(const QString &table, const QStringList &columns, const QStringList &types,
+                const QList<QVariantList> &rows);
 
 // All-or-nothing unit of work. The outermost guard begins (BEGIN IMMEDIATE)
 // and commits; inner guards join it. A guard destroyed without commit() rolls

@@ -260,7 +260,7 @@ TEST_F(ProfitTest, WindowRunsSetTheTextsAndAFailedRunKeepsThePreviousRows)
     EXPECT_EQ(w->CRViewer91->document().texts(), report::layout("CRLaporanInOutReport").format().texts());
 
     const int before = db::scalar("select count(*) from dummylaporaninout2").toInt();
-    testsupport::refuseUpdates("dummylaporaninout2", "disk penuh");
+    testsupport::refuseInserts("dummylaporaninout2", "disk penuh");
     w->OptMonth->setChecked(true);
     w->print2btn->click();
     ASSERT_EQ(messages->texts().size(), 1);

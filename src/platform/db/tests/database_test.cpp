@@ -7,6 +7,7 @@
 #include <limits>
 
 #include <QFile>
+#include <QSqlRecord>
 
 namespace {
 
@@ -61,6 +62,37 @@ TEST_F(DatabaseTest, WorkTablesComeFromTheirTemplatePerSlot)
     EXPECT_TRUE(db::exists("select 1 from dummytest3 where name = 'ABC'"));
     EXPECT_EQ(db::scalar("select count(*) from dummytest").toInt(), 0);
     EXPECT_THROW(db::workTable("dummytest", "3; drop table Log"), db::Error);
+}
+
+// Rows written in bulk come back as given, in the order given, past the
+// size of one insert, with texts the server's array form has to quote.
+TEST_F(DatabaseTest, RowsWrittenInBulkKeepTheirValuesAndOrder)
+{
+    db::execute("create table bulktest (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT COLLATE NOCASE, amount REAL, "
+                "day DATE)");
+    const QStringList texts{"a \"quoted\", {braced}", "back\\slash\\", "NULL", "", QString(), "\u00dcn\u00efc\u00f6d\u00e9 \u2013 ok",
+                            "'single'", "  spaced  "};
+    const QVariantList amounts{0.1, -1234567.89, 1e15 + 0.5, QVariant(), 2.0 / 3.0};
+    QList<QVariantList> rows;
+    for (int i = 0; i < 250; ++i)
+        rows.append({texts.at(i % texts.size()), amounts.at(i % amounts.size()),
+                     i % 7 == 3 ? QVariant() : QVariant(QDate(2024, 2, 29).addDays(i))});
+    db::Transaction tx;
+    db::insertRows("bulktest", {"name", "amount", "day"}, {"text", "double precision", "date"}, rows);
+    tx.commit();
+    const QList<QSqlRecord> back = db::rows("select name, amount, day from bulktest order by id");
+    ASSERT_EQ(back.size(), rows.size());
+    for (int i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QString name = texts.at(i % texts.size());
+        EXPECT_EQ(back[i].value(0).isNull(), name.isNull());
+        EXPECT_EQ(back[i].value(0).toString(), name);
+        const QVariant amount = amounts.at(i % amounts.size());
+        EXPECT_EQ(back[i].value(1).isNull(), amount.isNull());
+        EXPECT_EQ(back[i].value(1).toDouble(), amount.toDouble());
+        EXPECT_EQ(back[i].value(2).isNull(), i % 7 == 3);
+        if (i % 7 != 3) EXPECT_EQ(db::toDate(back[i].value(2)), QDate(2024, 2, 29).addDays(i));
+    }
 }
 
 TEST_F(DatabaseTest, StartingAgainAddsNothingTwice)
