@@ -21,6 +21,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QTime>
+#include <charconv>
 #include <algorithm>
 #include <sqlite3.h>
 #include <cmath>
@@ -857,20 +858,34 @@ QString text(const QVariant &value) { return value.isNull() ? QString() : value.
 QString text(const QSqlRecord &row, const char *column) { return text(row.value(column)); }
 
 namespace {
-// One element of a server array's text form: quoted unless null (a null
-// text is null, as the driver binds it).
-QString arrayElement(const QVariant &v)
+// Appends one element of a server array's text form: a number as it is, any
+// other value quoted, a null as NULL (a null text too, as the driver binds it).
+void appendArrayElement(QString &out, const QVariant &v)
 {
-    if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
-        return QStringLiteral("NULL");
-    QString text;
-    switch (v.typeId()) {
-    case QMetaType::Double: text = QString::number(v.toDouble(), 'g', 17); break;
-    case QMetaType::QDate: text = v.toDate().toString(Qt::ISODate); break;
-    default: text = v.toString();
+    if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())) {
+        out += QLatin1String("NULL");
+        return;
     }
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    switch (v.typeId()) {
+    case QMetaType::Double: {
+        // The shortest digits that read back as the same double.
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v.toDouble()).ptr;
+        out += QLatin1String(digits, end - digits);
+        return;
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong: out += QString::number(v.toLongLong()); return;
+    case QMetaType::QDate: out += v.toDate().toString(Qt::ISODate); return;
+    default: break;
+    }
+    const QString text = v.toString();
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) out += QLatin1Char('\\');
+        out += c;
+    }
+    out += QLatin1Char('"');
 }
 }  // namespace
 
@@ -883,17 +898,24 @@ void insertRows(const QString &table, const QStringList &columns, const QStringL
         QVariantList arrays;
         QStringList unnest;
         for (qsizetype c = 0; c < columns.size(); ++c) {
-            QStringList items;
-            items.reserve(rows.size());
-            for (const QVariantList &row : rows) items << arrayElement(row.value(c));
-            arrays << QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}');
+            QString array;
+            array.reserve(rows.size() * 16);
+            array += QLatin1Char('{');
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                if (r > 0) array += QLatin1Char(',');
+                appendArrayElement(array, rows.at(r).value(c));
+            }
+            array += QLatin1Char('}');
+            arrays << array;
             unnest << QStringLiteral("cast(? as %1[])").arg(types.value(c));
         }
         // In the arrays' order, so the rows take their ids in the order given.
+        // Sent as a list's read is, in one round trip (Qt's driver prepares,
+        // runs and drops a statement in three).
         const QString names = columns.join(QStringLiteral(", "));
-        execute(into + QStringLiteral("select %1 from unnest(%2) with ordinality as given(%1, place) order by place")
-                           .arg(names, unnest.join(QStringLiteral(", "))),
-                arrays);
+        eachCell(into + QStringLiteral("select %1 from unnest(%2) with ordinality as given(%1, place) order by place")
+                            .arg(names, unnest.join(QStringLiteral(", "))),
+                 arrays, [](const Cells &) { return false; });
         return;
     }
     const QString one = QLatin1Char('(') + QStringLiteral("?, ").repeated(columns.size() - 1) + QStringLiteral("?)");
