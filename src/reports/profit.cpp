@@ -24,8 +24,7 @@ QString salesFilter(const QString &table, const ProfitPeriod &p, QVariantList &p
     QString sql = QStringLiteral(" and %1.transdate >= ? and %1.transdate < ?").arg(table);
     params << db::date(p.period.from) << db::date(p.period.to);
     if (p.outletId != 0) {
-        sql += QStringLiteral(" and %1 = ?").arg(table == QLatin1String("sales") ? narrowingOutlet(table)
-                                                                                 : table + QStringLiteral(".outletid"));
+        sql += QStringLiteral(" and %1 = ?").arg(periodOutlet(table));
         params << p.outletId;
     }
     if (!p.salesType.isEmpty()) {

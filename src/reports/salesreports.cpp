@@ -146,6 +146,11 @@ QString narrowingOutlet(const QString &table)
     return (db::engine() == db::Engine::SQLite ? QStringLiteral("+") : QString()) + table + QStringLiteral(".outletid");
 }
 
+QString periodOutlet(const QString &table)
+{
+    return table == QLatin1String("sales") ? narrowingOutlet(table) : table + QStringLiteral(".outletid");
+}
+
 QString filterSql(const QString &table, const SalesFilter &f, QVariantList &params, bool withType,
                   const QString &dateColumn)
 {
@@ -155,8 +160,7 @@ QString filterSql(const QString &table, const SalesFilter &f, QVariantList &para
     if (f.oneOutlet()) {
         // A line's outlet narrows its days, never replaces them: the lines of
         // one outlet are a third of all its years, the days' lines a few.
-        sql += QStringLiteral(" and %1 = ?").arg(table == QLatin1String("sales") ? narrowingOutlet(table)
-                                                                                 : table + QStringLiteral(".outletid"));
+        sql += QStringLiteral(" and %1 = ?").arg(periodOutlet(table));
         params << f.outletId;
     }
     if (withType && f.oneType()) {

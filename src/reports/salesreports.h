@@ -28,6 +28,9 @@ struct SalesFilter {
 // A table's outlet as a condition that narrows rows read by their dates,
 // never one that picks the rows: an outlet's rows are a share of every year.
 QString narrowingOutlet(const QString &table);
+// The outlet condition of a table's rows of a period: a line's outlet narrows
+// its days; an invoice's is read with its days through their index.
+QString periodOutlet(const QString &table);
 
 // "<table>.transdate >= ? and <table>.transdate < ?", then the outlet and,
 // when withType, the sales-type condition, appending their values.

@@ -53,13 +53,12 @@ void adminExec(const QString &sql)
     QSqlQuery q(serverAdmin());
     if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
 }
-}  // namespace
 
-namespace {
 void refuse(const QString &table, const QString &message, const QString &event)
 {
     // Table, message and event are the test's own words, never outside input.
-    const QString name = (event == QLatin1String("update") ? QStringLiteral("refuse_") : QStringLiteral("refuse_insert_")) + table;
+    const QString name =
+        (event == QLatin1String("update") ? QStringLiteral("refuse_") : QStringLiteral("refuse_insert_")) + table;
     if (db::engine() == db::Engine::PostgreSQL) {
         db::execute(QStringLiteral("create function %1() returns trigger as $$ begin raise exception '%2'; "
                                    "end $$ language plpgsql")

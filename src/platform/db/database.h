@@ -60,9 +60,8 @@ bool exists(const QString &sql, const QVariantList &params = {});
 bool tableExists(const QString &table);
 // Writes rows (one value per column each) in a few statements: a hundred rows
 // to an insert on SQLite, and on the server one insert reading each column
-// from an array, as the server's driver binds every value of a statement on
-// its own. `types` names each column's type on the server ("text", "date",
-// "double precision", "bigint").
+// from an array, in one round trip. `types` names each column's type on the
+// server ("text", "date", "double precision", "bigint").
 void insertRows(const QString &table, const QStringList &columns, const QStringList &types,
                 const QList<QVariantList> &rows);
 
