@@ -229,15 +229,14 @@ TEST_F(MemoTest, ColumnsFitTheirCaptionAndTheirFirstRows)
     ASSERT_GE(total, 0);
     ASSERT_GE(kind, 0);
     const int wideText = grid->fontMetrics().horizontalAdvance(QStringLiteral("123,456,789,012.50"));
-    for (int reload = 0; reload < 2; ++reload) {
-        SCOPED_TRACE(reload);
-        w->Option6->setChecked(reload == 1);
-        w->Option3->setChecked(reload == 0);
+    for (QRadioButton *period : {w->Option6, w->Option3}) {
+        SCOPED_TRACE(period->objectName().toStdString());
+        testsupport::click(period);
         EXPECT_GE(grid->columnWidth(total), wideText);
         EXPECT_LE(grid->columnWidth(total), wideText + 14 + 1);
         EXPECT_GE(grid->columnWidth(kind), grid->horizontalHeader()->sectionSizeHint(kind));
     }
-    w->Option7->setChecked(true);
+    testsupport::click(w->Option7);
     ASSERT_EQ(listed(w), QStringList({"SHORT"}));
     for (const auto &[column, designed] : {std::pair{total, 1035 / 15}, std::pair{kind, 915 / 15}})
         EXPECT_EQ(grid->columnWidth(column), qMax(designed, grid->horizontalHeader()->sectionSizeHint(column)));
