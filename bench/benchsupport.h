@@ -127,10 +127,11 @@ private:
 // before (Raw, Plain) must not outlive it.
 inline void reopen()
 {
-    // A server's autovacuum would have analysed a year written day by day;
-    // a year written in one go gets the same statistics at once.
+    // A server's autovacuum would have vacuumed and analysed a year written
+    // day by day; a year written in one go gets the same state at once (its
+    // statistics, and pages marked all-visible for index-only reads).
     if (db::connection().driverName() != QLatin1String("QSQLITE"))
-        QSqlQuery(db::connection()).exec(QStringLiteral("ANALYZE"));
+        QSqlQuery(db::connection()).exec(QStringLiteral("VACUUM ANALYZE"));
     db::closeConnection();
     core::startDatabase();
 }

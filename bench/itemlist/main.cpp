@@ -40,9 +40,12 @@ void check(bool ok, const QString &what)
 // the engine's C API (SQLite's, or libpq on the server), each value of each row taken.
 struct PlainList {
     bench::Raw valueAll{QStringLiteral("select sum(qty * cost) as nilai from inventory where itemname is not null")};
-    bench::Raw valueLike{QStringLiteral("select sum(qty * cost) as nilai from inventory where itemname like ?")};
+    // The search's match as the program writes it for the engine.
+    bench::Raw valueLike{QStringLiteral("select sum(qty * cost) as nilai from inventory where ") +
+                         db::caselessLike(QStringLiteral("itemname"))};
     bench::Raw pageAll{kSelect + QStringLiteral("itemname is not null order by itemname, inventory.id limit ?")};
-    bench::Raw pageLike{kSelect + QStringLiteral("itemname like ? order by itemname, inventory.id limit ?")};
+    bench::Raw pageLike{kSelect + db::caselessLike(QStringLiteral("itemname")) +
+                        QStringLiteral(" order by itemname, inventory.id limit ?")};
     bench::Raw rowsAll{kSelect + QStringLiteral("itemname is not null order by itemname, inventory.id")};
 
     double value(const QString &typed)

@@ -191,8 +191,8 @@ void inventory::reloadList()
     // An empty search matches every item with the field filled in: said so,
     // the engine skips matching a pattern against every row.
     const QString typed = SearchText->text();
-    const QString where = QLatin1String(fields[field]) + (typed.isEmpty() ? QStringLiteral(" is not null")
-                                                                           : QStringLiteral(" like ?"));
+    const QString column = QLatin1String(fields[field]);
+    const QString where = typed.isEmpty() ? column + QStringLiteral(" is not null") : db::caselessLike(column);
     const QVariantList pattern = typed.isEmpty() ? QVariantList{} : QVariantList{'%' + typed + '%'};
     if (field < 2) {
         DisplayNilaiInventory("from inventory where " + where, pattern);

@@ -1,4 +1,4 @@
-// Changes to the item tables already landed, in order (numbers 20 to 29).
+// Changes to the item tables already landed, in order (numbers 20 to 29, then 35).
 #include "platform/db/database.h"
 
 namespace {
@@ -14,5 +14,23 @@ void addItemListOrders()
 }
 
 const bool itemStepRegistered = db::addSchemaStep(20, addItemListOrders);
+
+// A search for a code or a name matches anywhere in it, so no ordered index
+// helps: every item's text is lowered and matched. On the server an index of
+// the lowered texts' three-letter pieces finds the few items that can match.
+// A server without the extension that makes it keeps searching every item.
+void addItemSearchIndexes()
+{
+    if (db::engine() != db::Engine::PostgreSQL ||
+        !db::exists("select 1 from pg_available_extensions where name = 'pg_trgm'"))
+        return;
+    db::execute("CREATE EXTENSION IF NOT EXISTS pg_trgm");
+    for (const char *column : {"itemname", "itemdesc"})
+        db::execute(QStringLiteral("CREATE INDEX IF NOT EXISTS inventory_%1_pieces ON inventory USING gin "
+                                   "(lower(%1::text) gin_trgm_ops)")
+                        .arg(QLatin1String(column)));
+}
+
+const bool itemSearchStepRegistered = db::addSchemaStep(35, addItemSearchIndexes);
 
 }  // namespace

@@ -444,16 +444,18 @@ report::Rows stockRecap(int year)
                              params);
     }
     // The server compares case-insensitive names at a price: the items are
-    // ranked by description once, and a year of rows is sorted by that rank
-    // (equal descriptions share it, so the order is the same). The rank sorts
-    // the lowered text, which is how the server orders case-insensitive
-    // names, without lowering both names again at every comparison.
-    return report::query(QStringLiteral("select i.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from (select "
-                                        "inventory.id, inventory.itemdesc, dense_rank() over (order by "
-                                        "lower(inventory.itemdesc::text)) as place from inventory where "
-                                        "inventory.category = ?) i "
-                                        "cross join saldoitem where i.id = saldoitem.itemid and saldoitem.transdate >= ? "
-                                        "and saldoitem.transdate < ? order by i.place, saldoitem.transdate, i.id"),
+    // ranked by description once (the rank sorts the lowered text, which is
+    // how the server orders case-insensitive names). Read item by item in
+    // that order, each item's months come from its balance index already in
+    // order, and only the months of items sharing a description are sorted
+    // again, not a year of rows.
+    return report::query(QStringLiteral("select i.itemdesc, s.transdate, s.saldoakhir from (select inventory.id, "
+                                        "inventory.itemdesc, dense_rank() over (order by lower(inventory.itemdesc::"
+                                        "text)) as place from inventory where inventory.category = ? order by place) "
+                                        "i cross join lateral (select saldoitem.transdate, saldoitem.saldoakhir from "
+                                        "saldoitem where saldoitem.itemid = i.id and saldoitem.transdate >= ? and "
+                                        "saldoitem.transdate < ? order by saldoitem.transdate) s order by i.place, "
+                                        "s.transdate, i.id"),
                          params);
 }
 

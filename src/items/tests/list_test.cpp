@@ -63,6 +63,9 @@ TEST_F(ListTest, ListsOneKindSearchedSortedAndValued)
     search(w, "B0_");  // pattern characters act as wildcards
     EXPECT_EQ(codes(w), (QStringList{"B01", "B02"}));
     EXPECT_EQ(w->nilaipersediaan->text(), "Rp.30.000,00");
+    search(w, "b0");  // letter case aside
+    EXPECT_EQ(codes(w), (QStringList{"B01", "B02"}));
+    EXPECT_EQ(w->nilaipersediaan->text(), "Rp.30.000,00");
 
     w->SearchText->clear();
     w->ComboUrut->setCurrentIndex(2);

@@ -936,4 +936,10 @@ QString likeLiteral(const QString &text)
         .replace(QLatin1Char('_'), QLatin1String("!_"));
 }
 
+QString caselessLike(const QString &column)
+{
+    return engine() == Engine::PostgreSQL ? QStringLiteral("lower(%1::text) like lower(?)").arg(column)
+                                          : column + QStringLiteral(" like ?");
+}
+
 }  // namespace db

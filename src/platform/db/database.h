@@ -99,6 +99,11 @@ QString text(const QVariant &value);
 QString text(const QSqlRecord &row, const char *column);
 // A text matched literally inside a LIKE pattern written with "escape '!'".
 QString likeLiteral(const QString &text);
+// "column like ?" for a case-insensitive text column. The server's own
+// case-insensitive match lowers the pattern again at every row; the column's
+// lowered text against the lowered pattern is the same match, faster, and
+// can be looked up in an index of lowered texts.
+QString caselessLike(const QString &column);
 
 // Work tables: base name + login slot (+ suffix), created from the template
 // table base + suffix ("dummysalesinv", "2", "x" is dummysalesinv2x, made
