@@ -18,11 +18,13 @@ const bool itemStepRegistered = db::addSchemaStep(20, addItemListOrders);
 // A search for a code or a name matches anywhere in it, so no ordered index
 // helps: every item's text is lowered and matched. On the server an index of
 // the lowered texts' three-letter pieces finds the few items that can match.
-// A server without the extension that makes it keeps searching every item.
+// A server without the extension that makes it, or where this login may not
+// add it, keeps searching every item.
 void addItemSearchIndexes()
 {
     if (db::engine() != db::Engine::PostgreSQL ||
-        !db::exists("select 1 from pg_available_extensions where name = 'pg_trgm'"))
+        !db::exists("select 1 from pg_available_extensions where name = 'pg_trgm' and (installed_version is not "
+                    "null or has_database_privilege(current_database(), 'CREATE'))"))
         return;
     db::execute("CREATE EXTENSION IF NOT EXISTS pg_trgm");
     for (const char *column : {"itemname", "itemdesc"})

@@ -89,6 +89,15 @@ TEST_F(ListTest, ListsOneKindSearchedSortedAndValued)
     EXPECT_EQ(w->DataGrid1->model()->headerData(1, Qt::Horizontal).toString(), "Kode Jasa");
 }
 
+// A code or name typed anywhere in it is found on the server without reading
+// every item: the pieces of the lowered codes and names are indexed.
+TEST_F(ListTest, TheServerIndexesCodesAndNamesForSearches)
+{
+    if (db::engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "the server's index";
+    for (const char *index : {"inventory_itemname_pieces", "inventory_itemdesc_pieces"})
+        EXPECT_TRUE(db::exists("select 1 from pg_indexes where indexname = ?", {QString::fromLatin1(index)})) << index;
+}
+
 TEST_F(ListTest, AlternativePricesAndServicesOnly)
 {
     core::setDBProperty("Setting", "2");
