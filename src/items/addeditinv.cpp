@@ -426,8 +426,8 @@ void addeditinv::DisplayGridExistingItemCode()
     if (!code.isEmpty()) {
         DataGrid2Caption->setText("Tampil 20 Huruf Depan Kode Barang Yang Sudah Ada : " + code);
         m = ui::bindGrid(DataGrid2,
-                            "select itemname, itemdesc, type, category from inventory where itemname like ? "
-                            "order by itemname limit 20",
+                            "select itemname, itemdesc, type, category from inventory where " +
+                                db::caselessLike("itemname") + " order by itemname limit 20",
                             {code + "%"});
     } else {
         DataGrid2Caption->clear();

@@ -15,11 +15,11 @@ void addItemListOrders()
 
 const bool itemStepRegistered = db::addSchemaStep(20, addItemListOrders);
 
-// A search for a code or a name matches anywhere in it, so no ordered index
-// helps: every item's text is lowered and matched. On the server an index of
-// the lowered texts' three-letter pieces finds the few items that can match.
-// A server without the extension that makes it, or where this login may not
-// add it, keeps searching every item.
+// A search for a code or a name matches the typed text anywhere in it, or at
+// its start; on the server no ordered index serves either, so every row's
+// text is lowered and matched. An index of the lowered texts' three-letter
+// pieces finds the few rows that can match. A server without the extension
+// that makes it, or where this login may not add it, keeps reading every row.
 void addItemSearchIndexes()
 {
     if (db::engine() != db::Engine::PostgreSQL ||
@@ -27,10 +27,13 @@ void addItemSearchIndexes()
                     "null or has_database_privilege(current_database(), 'CREATE'))"))
         return;
     db::execute("CREATE EXTENSION IF NOT EXISTS pg_trgm");
-    for (const char *column : {"itemname", "itemdesc"})
-        db::execute(QStringLiteral("CREATE INDEX IF NOT EXISTS inventory_%1_pieces ON inventory USING gin "
-                                   "(lower(%1::text) gin_trgm_ops)")
-                        .arg(QLatin1String(column)));
+    // The items, and the search rows of their units that the pickers and the
+    // counter's code field read.
+    for (const char *table : {"inventory", "dummyfindform"})
+        for (const char *column : {"itemname", "itemdesc"})
+            db::execute(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_pieces ON %1 USING gin "
+                                       "(lower(%2::text) gin_trgm_ops)")
+                            .arg(QLatin1String(table), QLatin1String(column)));
 }
 
 const bool itemSearchStepRegistered = db::addSchemaStep(35, addItemSearchIndexes);

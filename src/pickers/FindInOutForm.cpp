@@ -64,9 +64,9 @@ void FindInOutForm::searchNasabah()
     // complete order.
     ui::bindPagedGrid(DataGrid1,
                       QStringLiteral("select itemid, itemname, itemdesc, type, jenis, qty, unit, cost, retail, comment "
-                                     "from dummyfindform where category = ? and %1 like ? "
+                                     "from dummyfindform where category = ? and %1 "
                                      "order by %2, itemid, nomor, unit")
-                          .arg(column, QLatin1String(kSortColumns[sort < 0 ? 0 : sort])),
+                          .arg(db::caselessLike(column), QLatin1String(kSortColumns[sort < 0 ? 0 : sort])),
                       {QStringLiteral("BARANG"), pickers::containsPattern(SearchText->text())});
     auto *model = DataGrid1->model();
     for (int c = 0; c < 10 && c < model->columnCount(); ++c) {

@@ -149,10 +149,10 @@ void findForm::searchNasabah()
     const bool alternative = numberOf(core::getDBProperty(QStringLiteral("Setting"))) != 1;
     ui::bindPagedGrid(DataGrid1,
                       QStringLiteral("select itemid, itemname, itemdesc, type, jenis, qty, unit, cost, %1 as retail, "
-                                     "comment from dummyfindform where category = ? and %2 like ? "
+                                     "comment from dummyfindform where category = ? and %2 "
                                      "order by %3, itemid, nomor, unit")
                           .arg(alternative ? QStringLiteral("retailx") : QStringLiteral("retail"),
-                               QLatin1String(kColumnsByPosition[field < 0 ? 0 : field]),
+                               db::caselessLike(QLatin1String(kColumnsByPosition[field < 0 ? 0 : field])),
                                QLatin1String(kColumnsByPosition[sort < 0 ? 0 : sort])),
                       {kelompok->currentText(), pickers::containsPattern(SearchText->text())});
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,

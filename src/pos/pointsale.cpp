@@ -395,8 +395,8 @@ void pointsale::itemname_Change()
     const auto found = db::rows("select * from dummyfindform where itemname = ? order by nomor", {code});
     if (found.isEmpty()) return;
     // A longer code that begins with this one may still be typing: wait for Enter.
-    for (const QSqlRecord &r : db::rows("select itemname from dummyfindform where itemname like ? escape '!' and "
-                                        "itemname <> ? limit 50",
+    for (const QSqlRecord &r : db::rows("select itemname from dummyfindform where " + db::caselessLike("itemname") +
+                                            " escape '!' and itemname <> ? limit 50",
                                         {db::likeLiteral(code) + '%', code}))
         if (r.value(0).toString().size() > code.size()) return;
     addLine(found.first());

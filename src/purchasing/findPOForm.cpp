@@ -55,9 +55,9 @@ void findPOForm::searchNasabah()
     // Read a page at a time: every page needs a complete order.
     ui::bindPagedGrid(DataGrid1,
                       QStringLiteral("select itemid, itemname, itemdesc, type, jenis, qty, unit, cost, retail, comment "
-                                     "from dummyfindform where category = ? and %1 like ? "
-                                     "order by %1, itemid, nomor, unit")
-                          .arg(column),
+                                     "from dummyfindform where category = ? and %1 "
+                                     "order by %2, itemid, nomor, unit")
+                          .arg(db::caselessLike(column), column),
                       {QStringLiteral("barang"), pickers::containsPattern(SearchText->text())});
     auto *model = DataGrid1->model();
     for (int c = 0; c < 10 && c < model->columnCount(); ++c) {

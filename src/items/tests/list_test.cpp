@@ -94,7 +94,8 @@ TEST_F(ListTest, ListsOneKindSearchedSortedAndValued)
 TEST_F(ListTest, TheServerIndexesCodesAndNamesForSearches)
 {
     if (db::engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "the server's index";
-    for (const char *index : {"inventory_itemname_pieces", "inventory_itemdesc_pieces"})
+    for (const char *index : {"inventory_itemname_pieces", "inventory_itemdesc_pieces", "dummyfindform_itemname_pieces",
+                              "dummyfindform_itemdesc_pieces"})
         EXPECT_TRUE(db::exists("select 1 from pg_indexes where indexname = ?", {QString::fromLatin1(index)})) << index;
 }
 
