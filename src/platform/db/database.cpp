@@ -311,6 +311,59 @@ bool raw()
     return g_sqlite != nullptr;
 }
 
+// On the server the helpers' statements go through its client library too,
+// each prepared once per connection under a name: Qt's driver writes every
+// value into the text of an EXECUTE and matches every placeholder's name,
+// which cost a sale's save of 70 short statements twice as long as its
+// statements.
+QHash<QString, QByteArray> &serverStatements()
+{
+    static QHash<QString, QByteArray> names;
+    return names;
+}
+
+// Runs a helper's statement on the server; a failure is thrown.
+class ServerRun : public server::Run {
+public:
+    ServerRun(const QString &sql, const QVariantList &params)
+        : server::Run(connectionHandle(), QString(), params, preparedName(sql))
+    {
+        if (error().isValid()) db::fail(error(), sql);
+    }
+    bool next(const QString &sql)
+    {
+        const bool row = server::Run::next();
+        if (error().isValid()) db::fail(error(), sql);
+        return row;
+    }
+    QVariant value(int column) const { return server::value(row(), column); }
+    QSqlRecord record() const
+    {
+        QSqlRecord r = columns();
+        for (int c = 0; c < r.count(); ++c) r.setValue(c, value(c));
+        return r;
+    }
+
+private:
+    static PGconn *connectionHandle()
+    {
+        connection();
+        if (!g_pg) throw Error(QStringLiteral("Driver database tidak memberi koneksinya ke server."));
+        return g_pg;
+    }
+    static QByteArray preparedName(const QString &sql)
+    {
+        PGconn *conn = connectionHandle();
+        auto it = serverStatements().constFind(sql);
+        if (it != serverStatements().constEnd()) return *it;
+        const QByteArray name = "norv_" + QByteArray::number(serverStatements().size() + 1);
+        const QSqlError error = server::prepare(conn, name, forEngine(sql, g_info.engine));
+        if (error.isValid()) db::fail(error, sql);
+        serverStatements().insert(sql, name);
+        return name;
+    }
+};
+
 QSqlQuery prepare(const QString &sql, const QVariantList &params, bool forwardOnly = true)
 {
     QSqlQuery q(connection());
@@ -526,6 +579,7 @@ Engine engine()
 void closeConnection()
 {
     statementCache().clear();
+    serverStatements().clear();
     dropRawStatements();
     server::Run::settlePending();
     g_sqlite = nullptr;
@@ -555,9 +609,8 @@ QVariant scalar(const QString &sql, const QVariantList &params)
         RawRun r(sql, params);
         return r.next() ? r.value(0) : QVariant();
     }
-    QSqlQuery &q = runCached(sql, params);
-    Finish done{q};
-    return q.next() ? q.value(0) : QVariant();
+    ServerRun r(sql, params);
+    return r.next(sql) ? r.value(0) : QVariant();
 }
 
 int execute(const QString &sql, const QVariantList &params)
@@ -570,9 +623,7 @@ int execute(const QString &sql, const QVariantList &params)
         RawRun r(sql, params);
         return r.changes();
     }
-    QSqlQuery &q = runCached(sql, params);
-    Finish done{q};
-    return q.numRowsAffected();
+    return ServerRun(sql, params).changed();
 }
 
 qint64 insert(const QString &sql, const QVariantList &params)
@@ -581,9 +632,11 @@ qint64 insert(const QString &sql, const QVariantList &params)
         RawRun r(sql, params);
         return r.lastInsertId();
     }
-    QSqlQuery &q = runCached(sql, params);
-    Finish done{q};
-    return q.lastInsertId().toLongLong();
+    ServerRun(sql, params);
+    // The newest value a sequence gave on this connection, as Qt's driver
+    // reads it; none when the insert took no number from a sequence.
+    server::Run last(g_pg, QStringLiteral("SELECT lastval()"), {});
+    return !last.error().isValid() && last.next() ? server::integer(last.row(), 0) : 0;
 }
 
 QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
@@ -594,10 +647,9 @@ QList<QSqlRecord> rows(const QString &sql, const QVariantList &params)
         while (r.next()) out.append(r.record());
         return out;
     }
-    QSqlQuery &q = runCached(sql, params);
-    Finish done{q};
+    ServerRun r(sql, params);
     QList<QSqlRecord> out;
-    while (q.next()) out.append(q.record());
+    while (r.next(sql)) out.append(r.record());
     return out;
 }
 
@@ -693,9 +745,8 @@ bool exists(const QString &sql, const QVariantList &params)
         RawRun r(sql, params);
         return r.next();
     }
-    QSqlQuery &q = runCached(sql, params);
-    Finish done{q};
-    return q.next();
+    ServerRun r(sql, params);
+    return r.next(sql);
 }
 
 Transaction::Transaction()

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -150,16 +151,36 @@ QByteArray numbered(const QString &sql)
     return out;
 }
 
-Run::Run(PGconn *conn, const QString &sql, const QVariantList &params) : m_conn(conn)
+namespace {
+// Qt's driver leaves the end of its last statement's results on the
+// connection until its next one; they are dropped as it would drop them.
+void takeConnection(PGconn *conn)
 {
-    settlePending();
-    // Qt's driver leaves the end of its last statement's results on the
-    // connection until its next one; they are dropped as it would drop them.
+    Run::settlePending();
     while (PGresult *r = PQgetResult(conn)) PQclear(r);
+}
+}  // namespace
+
+QSqlError prepare(PGconn *conn, const QByteArray &name, const QString &sql)
+{
+    takeConnection(conn);
+    PGresult *r = PQprepare(conn, name.constData(), numbered(sql).constData(), 0, nullptr);
+    const QSqlError error = PQresultStatus(r) == PGRES_COMMAND_OK ? QSqlError() : makeError(conn, r);
+    PQclear(r);
+    return error;
+}
+
+Run::Run(PGconn *conn, const QString &sql, const QVariantList &params, const QByteArray &prepared) : m_conn(conn)
+{
+    takeConnection(conn);
     const Values values(params);
-    const QByteArray text = numbered(sql);
-    if (!PQsendQueryParams(conn, text.constData(), int(params.size()), nullptr, values.pointers.constData(),
-                           values.lengths.constData(), values.formats.constData(), 0)) {
+    const int sent =
+        prepared.isEmpty()
+            ? PQsendQueryParams(conn, numbered(sql).constData(), int(params.size()), nullptr,
+                                values.pointers.constData(), values.lengths.constData(), values.formats.constData(), 0)
+            : PQsendQueryPrepared(conn, prepared.constData(), int(params.size()), values.pointers.constData(),
+                                  values.lengths.constData(), values.formats.constData(), 0);
+    if (!sent) {
         m_error = makeError(conn, nullptr);
         m_done = true;
         return;
@@ -220,6 +241,11 @@ void Run::settlePending()
     if (!run) return;
     g_pending = nullptr;
     while (PGresult *r = PQgetResult(run->m_conn)) run->m_queued.push_back(r);
+}
+
+int Run::changed() const
+{
+    return m_described ? std::atoi(PQcmdTuples(m_described)) : 0;
 }
 
 QSqlRecord Run::columns() const

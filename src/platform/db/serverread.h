@@ -1,8 +1,9 @@
 #pragma once
-// A select's rows read from the server through its client library: one round
-// trip per statement (Qt's driver prepares, runs and drops a statement in
-// three), planned for its own values every time, and each value handed out
-// as the server's own bytes, so a long list makes no QVariant per value.
+// Statements run on the server through its client library, one round trip
+// each (Qt's driver prepares, runs and drops a statement in three). A list's
+// statement is planned for its own values every time, and each value is
+// handed out as the server's own bytes, so a long list makes no QVariant per
+// value; the short statements of saves are prepared once under a name.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSqlError>
@@ -23,10 +24,15 @@ namespace db::server {
 // The statement with its "?" marks outside quotes made the server's numbered ones.
 QByteArray numbered(const QString &sql);
 
+// Prepares the statement under the name on the connection; an invalid error
+// when it is prepared. `sql` has "?" marks.
+QSqlError prepare(PGconn *conn, const QByteArray &name, const QString &sql);
+
 class Run {
 public:
-    // Sends the statement and takes its first result. `sql` has "?" marks.
-    Run(PGconn *conn, const QString &sql, const QVariantList &params);
+    // Sends the statement and takes its first result. `sql` has "?" marks;
+    // with a name, the statement prepared under it runs instead.
+    Run(PGconn *conn, const QString &sql, const QVariantList &params, const QByteArray &prepared = {});
     ~Run();
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;
@@ -35,6 +41,8 @@ public:
     const QSqlError &error() const { return m_error; }
     // The columns' names and types, without values.
     QSqlRecord columns() const;
+    // The rows a write changed.
+    int changed() const;
     // Moves to the next row; false at the end or on a failure.
     bool next();
     // The current row (a result of one row).
