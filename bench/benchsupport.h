@@ -86,6 +86,8 @@ inline QList<Place> places()
 // Whether a Program is open (its data link readable).
 inline bool programOpen = false;
 
+inline const char *plainLabel();
+
 // A program folder with its data link and a new database.
 class Program {
 public:
@@ -101,6 +103,7 @@ public:
         db::setProgramFolder(m_dir.path());
         core::startDatabase();
         programOpen = true;
+        plainLabel();  // remembered for the figures printed after the program closes
     }
     ~Program()
     {
