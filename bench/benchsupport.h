@@ -13,11 +13,13 @@
 #include "platform/db/dialect.h"
 #include "platform/db/serverread.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMap>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -412,15 +414,25 @@ private:
 // the server as they are, the write lock taken after BEGIN.
 class PlainControl {
 public:
-    explicit PlainControl(const QString &sql, bool takesLock = false)
+    // takesLock: the write lock after BEGIN; writesToken: the save's token
+    // before COMMIT, as the program writes one on the server.
+    explicit PlainControl(const QString &sql, bool takesLock = false, bool writesToken = false)
         : m_server(db::connection().driverName() != QLatin1String("QSQLITE")), m_sql(sql)
     {
         if (!m_server) m_prepared = std::make_unique<Plain>(sql);
         else if (takesLock) m_lock = std::make_unique<Plain>(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+        else if (writesToken)
+            m_token = std::make_unique<Plain>(QStringLiteral("INSERT INTO savetoken (token, madeat) VALUES (?, ?)"));
     }
     int changed(const QVariantList &)
     {
         if (!m_server) return m_prepared->changed({});
+        if (m_token) {
+            quint32 bits[4];
+            QRandomGenerator::system()->fillRange(bits);
+            m_token->changed({QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bits), sizeof bits).toHex()),
+                              QDateTime::currentSecsSinceEpoch()});
+        }
         QSqlQuery q(db::connection());
         if (!q.exec(m_sql)) Program::fail(q.lastError().text() + "\n" + m_sql);
         if (m_lock) m_lock->scalar({db::kServerWriteLock});
@@ -430,7 +442,7 @@ public:
 private:
     bool m_server;
     QString m_sql;
-    std::unique_ptr<Plain> m_prepared, m_lock;
+    std::unique_ptr<Plain> m_prepared, m_lock, m_token;
 };
 
 // BEGIN and COMMIT of the raw side: BEGIN IMMEDIATE and COMMIT prepared
@@ -438,10 +450,10 @@ private:
 // lock taken after BEGIN.
 class RawControl {
 public:
-    RawControl(const QString &sqliteSql, const QString &serverSql, bool takesLock = false)
+    RawControl(const QString &sqliteSql, const QString &serverSql, bool takesLock = false, bool writesToken = false)
     {
         if (sqliteHandle()) m_raw = std::make_unique<Raw>(sqliteSql);
-        else m_qt = std::make_unique<PlainControl>(serverSql, takesLock);
+        else m_qt = std::make_unique<PlainControl>(serverSql, takesLock, writesToken);
     }
     void run()
     {
@@ -456,7 +468,7 @@ private:
 
 struct RawTransaction {
     RawControl begin{QStringLiteral("BEGIN IMMEDIATE"), QStringLiteral("BEGIN"), true};
-    RawControl commit{QStringLiteral("COMMIT"), QStringLiteral("COMMIT")};
+    RawControl commit{QStringLiteral("COMMIT"), QStringLiteral("COMMIT"), false, true};
 };
 
 // Whether the ledger lines carry their year (the plain side then counts by it,
