@@ -961,12 +961,10 @@ void insertRows(const QString &table, const QStringList &columns, const QStringL
             unnest << QStringLiteral("cast(? as %1[])").arg(types.value(c));
         }
         // In the arrays' order, so the rows take their ids in the order given.
-        // Sent as a list's read is, in one round trip (Qt's driver prepares,
-        // runs and drops a statement in three).
         const QString names = columns.join(QStringLiteral(", "));
-        eachCell(into + QStringLiteral("select %1 from unnest(%2) with ordinality as given(%1, place) order by place")
-                            .arg(names, unnest.join(QStringLiteral(", "))),
-                 arrays, [](const Cells &) { return false; });
+        execute(into + QStringLiteral("select %1 from unnest(%2) with ordinality as given(%1, place) order by place")
+                           .arg(names, unnest.join(QStringLiteral(", "))),
+                arrays);
         return;
     }
     const QString one = QLatin1Char('(') + QStringLiteral("?, ").repeated(columns.size() - 1) + QStringLiteral("?)");
