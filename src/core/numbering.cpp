@@ -42,18 +42,26 @@ int nextTicketNumber(const QString &kind, const QDate &date, int outletId)
     const int year = date.year();
     if (kind == "salesinfo") {
         if (db::tableExists("salesinfo"))
-            max = db::scalar("select max(ticketnumber) from salesinfo where outletid = ? and tahun = ?",
+            max = db::scalar(lastTicketStatement(QStringLiteral("salesinfo"), QStringLiteral("outletid = ? and tahun = ?")),
                              {outletId, year});
     } else if (!book.isEmpty()) {
-        max = db::scalar("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?", {book, year});
+        max = db::scalar(lastTicketStatement(QStringLiteral("mutasiakun"), QStringLiteral("jenis = ? and tahun = ?")),
+                         {book, year});
     } else {
         // The kind names the counted table; only a plain name may reach the SQL text.
         static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (!plainName.match(kind).hasMatch()) throw db::Error(QStringLiteral("Jenis dokumen tidak valid: ") + kind);
         if (db::tableExists(kind))
-            max = db::scalar(QStringLiteral("select max(ticketnumber) from %1 where tahun = ?").arg(kind), {year});
+            max = db::scalar(lastTicketStatement(kind, QStringLiteral("tahun = ?")), {year});
     }
     return (max.isValid() && !max.isNull()) ? max.toInt() + 1 : 1;
+}
+
+QString lastTicketStatement(const QString &table, const QString &where)
+{
+    return QStringLiteral("select ticketnumber from %1 where %2 and ticketnumber is not null order by ticketnumber "
+                          "desc limit 1")
+        .arg(table, where);
 }
 
 QString documentSymbol(const QString &kind)

@@ -27,6 +27,10 @@ QString createNomorFaktur(int outletId, const QString &dateText = QString(), int
 // The counter part of a number drawn for the kind and date (for ticketnumber):
 // one more than the highest ticketnumber of the kind in the date's year.
 int nextTicketNumber(const QString &kind, const QDate &date, int outletId = 0);
+// The statement that reads the highest ticketnumber of `table` under `where`
+// (no row when there is none). An ordered read of one row, so the counter's
+// index serves it even where the planner's figures say the table is empty.
+QString lastTicketStatement(const QString &table, const QString &where);
 // The symbol of a kind as its numbers carry it ("XX" when it has none).
 QString documentSymbol(const QString &kind);
 // symbol + yymmdd + counter (the layout of every kind but sales invoices).

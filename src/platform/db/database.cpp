@@ -393,16 +393,18 @@ void runDefinition(const QString &sql)
 
 // Begins and ends a unit of work on the connection it began on: no file is
 // read and nothing is thrown, so it is safe while unwinding. SQLite keeps
-// these prepared; the server takes them as they are.
+// these prepared; the server takes them as they are, through the client
+// library as the unit's other statements.
 bool runControl(const QString &statement, QSqlError *error = nullptr)
 {
     QSqlDatabase conn = QSqlDatabase::database(kConnName, false);
     if (!conn.isOpen()) return false;
     server::Run::settlePending();
     if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
-        QSqlQuery q(conn);
-        if (q.exec(statement)) return true;
-        if (error) *error = q.lastError();
+        if (!g_pg) return false;
+        server::Run r(g_pg, statement, {});
+        if (!r.error().isValid()) return true;
+        if (error) *error = r.error();
         return false;
     }
     auto it = statementCache().find(statement);
@@ -489,12 +491,12 @@ QString storeSaveToken()
     QRandomGenerator::system()->fillRange(bits);
     const QString token = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(bits), sizeof bits).toHex());
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    runCached(QStringLiteral("INSERT INTO savetoken (token, madeat) VALUES (?, ?)"), {token, now}).finish();
+    execute(QStringLiteral("INSERT INTO savetoken (token, madeat) VALUES (?, ?)"), {token, now});
     // A token is asked for only seconds after its unit. Old ones go at the
     // first save of a connection and hourly after it; two days leave room for
     // workstation clocks a day apart.
     if (now - g_tokensClearedAt >= 3600) {
-        runCached(QStringLiteral("DELETE FROM savetoken WHERE madeat < ?"), {now - 2 * 86400}).finish();
+        execute(QStringLiteral("DELETE FROM savetoken WHERE madeat < ?"), {now - 2 * 86400});
         g_tokensClearedAt = now;
     }
     return token;
@@ -757,10 +759,8 @@ Transaction::Transaction()
         // so two workstations never interleave a "check, then write".
         QSqlError error;
         if (!runControl(beginStatement(g_info.engine), &error)) fail(error, beginStatement(g_info.engine));
-        if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
-            QSqlQuery &q = runCached(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
-            q.finish();
-        }
+        if (g_info.engine == ConnectionInfo::Engine::PostgreSQL)
+            scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
         g_txFailed = false;
     }
     ++g_txDepth;

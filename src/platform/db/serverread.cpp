@@ -174,8 +174,11 @@ Run::Run(PGconn *conn, const QString &sql, const QVariantList &params, const QBy
 {
     takeConnection(conn);
     const Values values(params);
+    // A statement without values goes as one plain query message.
     const int sent =
-        prepared.isEmpty()
+        prepared.isEmpty() && params.isEmpty()
+            ? PQsendQuery(conn, sql.toUtf8().constData())
+        : prepared.isEmpty()
             ? PQsendQueryParams(conn, numbered(sql).constData(), int(params.size()), nullptr,
                                 values.pointers.constData(), values.lengths.constData(), values.formats.constData(), 0)
             : PQsendQueryPrepared(conn, prepared.constData(), int(params.size()), values.pointers.constData(),
