@@ -6,6 +6,7 @@
 // written there comes from NORV_BENCH_CONSTRING when set (a "%1" in it is
 // replaced by "empty" or "busy", so a server engine gets two databases), else
 // from the default SQLite string below.
+#include "core/numbering.h"
 #include "core/startup.h"
 #include "ledger/ledger.h"
 #include "fixture.h"
@@ -555,7 +556,7 @@ public:
                         debit ? "d" : "k", amount, book});
     }
     Raw roles{"select (select properties from ACcTproperties where field = ? order by id limit 1)"};
-    Raw counter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    Raw counter{core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")};
     Raw symbol{"select symbol from tblsymbol where tableid = ? order by id"};
 
 private:

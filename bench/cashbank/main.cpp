@@ -49,13 +49,13 @@ void engineTransfer(int i, const QDate &day)
 // line and a cash line under the voucher number, in one transaction.
 struct RawSide {
     bench::RawTransaction tx;
-    bench::Raw counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
+    bench::Raw counter{core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")};
     bench::Raw balance{QStringLiteral(
         "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
         "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
     bench::Raw line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
                                      "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?)")};
-    bench::Raw transferCounter{QStringLiteral("select max(ticketnumber) from transferkas where tahun = ?")};
+    bench::Raw transferCounter{core::lastTicketStatement("transferkas", "tahun = ?")};
     bench::Raw transferRow{QStringLiteral("insert into transferkas (ticketnumber, tahun, mutasidari, mutasike, amount, "
                                             "transdate, notes, nomutasi) values (?, ?, ?, ?, ?, ?, ?, ?)")};
     bench::Raw wipeLines{QStringLiteral("delete from ") + cashbank::dummyBiaya()};

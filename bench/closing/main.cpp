@@ -82,10 +82,10 @@ void fillBatch(int i)
 
 struct RawJournal {
     bench::RawTransaction tx;
-    bench::Raw jurnalMax{QStringLiteral("select max(ticketnumber) from jurnal where tahun = ?")};
+    bench::Raw jurnalMax{core::lastTicketStatement("jurnal", "tahun = ?")};
     bench::Raw capitalUpdate{QStringLiteral("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), "
                                             "saldoawal = ? where id = ?")};
-    bench::Raw counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
+    bench::Raw counter{core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")};
     bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
     bench::Raw balance{QStringLiteral(
         "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
@@ -304,7 +304,7 @@ double plainClosing()
                                          "saldoawal, saldoakhir, jenis) values (?, ?, 0, 0, ?, ?, 'Akun')")};
     bench::Raw capitalUpdate{QStringLiteral("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), "
                                             "saldoawal = ? where id = ?")};
-    bench::Raw counter{QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")};
+    bench::Raw counter{core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")};
     bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
     bench::Raw line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
                                    "codeacct, dk, amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', 'Akun', "

@@ -58,7 +58,7 @@ struct RawItems {
     bench::Raw balance{QStringLiteral(
         "update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = round(mutasicredit + ?, 2), "
         "saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and transdate >= ? and transdate <= ?")};
-    bench::Raw counter{year ? QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")
+    bench::Raw counter{year ? core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")
                               : QStringLiteral("select max(ticketnumber) from mutasiakun where transdate >= ? and "
                                                "transdate <= ? and jenis = ?")};
     bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};

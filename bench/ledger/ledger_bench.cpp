@@ -36,7 +36,7 @@ void engineDocument(int i)
 struct RawLedger {
     bool year = bench::yearColumn();
     bench::RawTransaction tx;
-    bench::Raw counter{year ? QStringLiteral("select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?")
+    bench::Raw counter{year ? core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")
                               : QStringLiteral("select max(ticketnumber) from mutasiakun where transdate >= ? and "
                                                "transdate <= ? and jenis = ?")};
     bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};

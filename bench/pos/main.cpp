@@ -104,7 +104,7 @@ struct PlainSale {
     // the program sends them, with its write lock.
     bench::RawTransaction tx;
     bench::Raw right{"select managetransaksi from employee where id = ?"};
-    bench::Raw ticket{"select max(ticketnumber) from salesinfo where outletid = ? and tahun = ?"};
+    bench::Raw ticket{core::lastTicketStatement("salesinfo", "outletid = ? and tahun = ?")};
     bench::Raw symbol{"select symbol from masteroutlet where id = ?"};
     bench::Raw active{"select pilih1 from masteroutlet where defaultaktif = -1 order by id"};
     bench::Raw ranges{"select qty, itemprice from " + cartTable + " where itemname is not null order by id"};
@@ -129,12 +129,12 @@ struct PlainSale {
                     "subtotalx, totalsalesx, realcost) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
     bench::Raw paid{"update salesinfo set statuspaid = ? where id = ?"};
-    bench::Raw counter{"select max(ticketnumber) from receivepayment where tahun = ?"};
+    bench::Raw counter{core::lastTicketStatement("receivepayment", "tahun = ?")};
     bench::Raw docSymbol{"select symbol from tblsymbol where tableid = ? order by id"};
     bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
                        "round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and "
                        "transdate >= ? and transdate <= ?"};
-    bench::Raw bookMax{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    bench::Raw bookMax{core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")};
     bench::Raw line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
                     "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
     bench::Raw roles{"select (select properties from ACcTproperties where field = ? order by id limit 1), "

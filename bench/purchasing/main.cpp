@@ -96,9 +96,9 @@ struct RawSaves {
     bench::Raw ranges{"select qty, cost from " + purchasing::poLinesTable() + " order by id"};
     bench::Raw right{"select 1 from employee where id = ? and managepembelian <> 0 and aktif <> 0"};
     bench::Raw payRight{"select 1 from employee where id = ? and managehutang <> 0 and aktif <> 0"};
-    bench::Raw poCounter{"select max(ticketnumber) from po where tahun = ?"};
-    bench::Raw paymentCounter{"select max(ticketnumber) from payment where tahun = ?"};
-    bench::Raw transferCounter{"select max(ticketnumber) from transferout where tahun = ?"};
+    bench::Raw poCounter{core::lastTicketStatement("po", "tahun = ?")};
+    bench::Raw paymentCounter{core::lastTicketStatement("payment", "tahun = ?")};
+    bench::Raw transferCounter{core::lastTicketStatement("transferout", "tahun = ?")};
     bench::Raw lines{"select itemid, itemname, qty, cost, unit from " + purchasing::poLinesTable() + " order by id"};
     bench::Raw conversion{"select unitconversion from inventory where id = ?"};
     bench::Raw poitem{"insert into poitems (transdate, ponumber, itemid, qty, received, unit, cost) values (?, ?, ?, ?, ?, ?, ?)"};

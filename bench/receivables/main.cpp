@@ -1,15 +1,18 @@
 // Receivables figures on a shop of 5,000 customers over 3 outlets with a year
 // of 300 invoices a day up to and including the measured day, 5,000 of them
-// on credit (NORV_BENCH_CREDIT makes the run smaller): paying the credit
+// on credit (NORV_BENCH_CREDIT makes the run smaller) and the year's ledger
+// lines of the other benchmarks: paying the credit
 // invoices (cash, transfer, cash with deposit in turn), posting 2,000
 // deposits, the receipts recap over a year with its totals and a
 // ten-keystroke name search in the customer list. Each figure stands beside
 // the same statements run through SQLite's C API:
-//   - a payment: in one transaction, update salesinfo twice, update customers,
-//     the counters, kasakun updates, mutasiakun inserts, insert transferin,
-//     insert receivepayment;
-//   - a deposit: in one transaction, the counters, kasakun updates, mutasiakun
-//     inserts, update customers, insert credithistory, two Log inserts;
+//   - a payment: in one transaction, the right, the invoice read, update
+//     salesinfo twice, update customers, the counters, symbols and account
+//     roles, kasakun updates, mutasiakun inserts, insert transferin, insert
+//     receivepayment, the save token;
+//   - a deposit: in one transaction, the right, the account role, the
+//     counters and symbols, kasakun updates, mutasiakun inserts, update
+//     customers, insert credithistory and its id, two Log inserts, the token;
 //   - the recap: the year's receipts of the outlet fetched whole, the three sums;
 //   - the search: the search select fetched whole per keystroke.
 // First on a database that holds only the customers and the credit invoices,
@@ -113,80 +116,103 @@ receivables::PaymentValues payment(const QString &nofaktur, int kind, int i)
     return v;
 }
 
-// The rows one payment writes, by plain statements in one transaction.
+// A ledger line as the program posts it: a 1xx account grows with a debit,
+// any other with a credit.
+void postLine(bench::RawPosting &ledger, const char *role, const char *account, bool debit, double amount,
+              const char *book, const char *kind)
+{
+    const bool asset = account[0] == '1';
+    ledger.post(role, QString::fromLatin1(account), debit, amount, debit == asset ? amount : -amount,
+                QString::fromLatin1(book), QString::fromLatin1(kind), bench::kPostingDay);
+}
+
+// The statements one payment runs, by plain statements in one transaction.
 struct RawPayment {
     bench::RawTransaction tx;
-    bench::Raw invoice{"update salesinfo set total = total + ? where nofaktur = ?"};
-    bench::Raw paid{"update salesinfo set statuspaid = -1 where nofaktur = ? and total >= totalsales"};
-    bench::Raw credit{"update customers set credit = credit - ? where id = ? and credit >= ?"};
-    bench::Raw counter{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
-    bench::Raw month{"update kasakun set mutasidebit = mutasidebit + ?, saldoakhir = saldoakhir + ? where codeacct = ? "
-                       "and transdate >= ? and transdate <= ?"};
-    bench::Raw line{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, amount, "
-                      "dk2, jenis, flag) values (?, ?, ?, ?, 'PEMBAYARAN', ?, ?, ?, '', ?, '')"};
-    bench::Raw transferCounter{"select max(ticketnumber) from transferin where tahun = ?"};
+    bench::RawPosting ledger;
+    bench::Raw right{"select 1 from employee where id = ? and managepiutang <> 0 and aktif <> 0"};
+    bench::Raw read{"select totalsales, total, outletid, jenissales from salesinfo where nofaktur = ?"};
+    bench::Raw invoice{"update salesinfo set total = round(total + ?, 2) where nofaktur = ?"};
+    bench::Raw paid{"update salesinfo set statuspaid = ? where nofaktur = ? and total >= totalsales - 0.005"};
+    bench::Raw credit{"update customers set credit = round(credit - ?, 2) where id = ? and credit >= ?"};
+    bench::Raw transferCounter{core::lastTicketStatement("transferin", "tahun = ?")};
     bench::Raw transfer{"insert into transferin (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, "
-                          "transdate, tgltransfer, ticketnumber, tahun) values ('101.001', 'C1', ?, '', '', '', ?, ?, ?, ?, ?)"};
-    bench::Raw receiptCounter{"select max(ticketnumber) from receivepayment where tahun = ?"};
+                          "transdate, tgltransfer, ticketnumber, tahun) values (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?)"};
+    bench::Raw receiptCounter{core::lastTicketStatement("receivepayment", "tahun = ?")};
     bench::Raw receipt{"insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, tahun, "
                          "payment, kembali, notespayment, cash, transfer, dp, outletid, jenissales, employee2) "
-                         "values (?, ?, ?, ?, '', ?, ?, ?, 0, '', ?, ?, ?, 1, 'UMUM', 'admin')"};
+                         "values (?, ?, ?, ?, '', ?, ?, ?, 0, '', ?, ?, ?, ?, ?, ?)"};
 
-    void post(const char *account, const char *side, double amount, const char *book, const char *kind)
-    {
-        const int year = bench::kPostingDay.year();
-        const int n = counter.scalar({QString::fromLatin1(book), year}).toInt() + 1;
-        month.changed({amount, amount, QString::fromLatin1(account), bench::monthFrom(), bench::monthTo()});
-        line.changed({n, bench::dateText(bench::kPostingDay), year, QStringLiteral("XX%1").arg(n), QString::fromLatin1(account),
-                      QString::fromLatin1(side), amount, QString::fromLatin1(book)});
-        Q_UNUSED(kind);
-    }
     void pay(const QString &nofaktur, int kind, int i)
     {
         const int year = bench::kPostingDay.year();
         const QString day = bench::dateText(bench::kPostingDay);
         const double cash = kind == 1 ? 0 : 60000, tr = kind == 1 ? 60000 : 0, dp = kind == 2 ? 10000 : 0;
         tx.begin.run();
-        if (dp > 0) credit.changed({dp, customerOf(i), dp});
+        right.scalar({1});
+        read.run({nofaktur});
+        qint64 outlet = 0;
+        QString type;
+        if (read.next()) {
+            outlet = read.value(2).toLongLong();
+            type = read.value(3).toString();
+        }
+        read.finish();
+        if (dp > 0) credit.changed({dp, customerOf(i), dp - 0.005});
         invoice.changed({cash + tr + dp, nofaktur});
-        paid.changed({nofaktur});
+        paid.changed({-1, nofaktur});
         const int r = receiptCounter.scalar({year}).toInt() + 1;
+        ledger.symbol.scalar({QStringLiteral("receivepayment")});
+        ledger.roles.scalar({QStringLiteral("Piutang Usaha")});
         if (cash > 0) {
-            post("100.001", "d", cash, "Kas Besar", "mutasibesar");
-            post("102.001", "k", cash, "Akun", "mutasiakun");
+            postLine(ledger, nullptr, "100.001", true, cash, "Kas Besar", "mutasibesar");
+            postLine(ledger, nullptr, "102.001", false, cash, "Akun", "mutasiakun");
         }
         if (tr > 0) {
             const int t = transferCounter.scalar({year}).toInt() + 1;
-            transfer.changed({QStringLiteral("TI%1").arg(t), tr, day, day, t, year});
-            post("101.001", "d", tr, "Bank", "mutasibank");
-            post("102.001", "k", tr, "Akun", "mutasiakun");
+            ledger.symbol.scalar({QStringLiteral("Transferin")});
+            ledger.symbol.scalar({QStringLiteral("Transferin")});
+            transfer.changed({QStringLiteral("101.001"), QStringLiteral("C1"), QStringLiteral("TI%1").arg(t), QString(),
+                              QString(), tr, day, day, t, year});
+            postLine(ledger, nullptr, "101.001", true, tr, "Bank", "mutasibank");
+            postLine(ledger, nullptr, "102.001", false, tr, "Akun", "mutasiakun");
         }
         if (dp > 0) {
-            post("201.001", "d", dp, "Akun", "mutasiakun");
-            post("102.001", "k", dp, "Akun", "mutasiakun");
+            postLine(ledger, "Hutang Uang Muka", "201.001", true, dp, "Akun", "mutasiakun");
+            postLine(ledger, nullptr, "102.001", false, dp, "Akun", "mutasiakun");
         }
-        receipt.changed({day, QStringLiteral("RP%1").arg(r), nofaktur, cash + tr + dp, r, year, cash + tr + dp, cash, tr, dp});
+        ledger.symbol.scalar({QStringLiteral("receivepayment")});
+        receipt.changed({day, QStringLiteral("RP%1").arg(r), nofaktur, cash + tr + dp, r, year, cash + tr + dp, cash, tr,
+                         dp, outlet, type, QStringLiteral("admin")});
         tx.commit.run();
     }
 };
 
+// The statements one deposit runs.
 struct RawDeposit {
-    RawPayment p;
-    bench::Raw balance{"update customers set credit = credit + ? where id = ?"};
+    bench::RawTransaction tx;
+    bench::RawPosting ledger;
+    bench::Raw right{"select 1 from employee where id = ? and managecustomer <> 0 and aktif <> 0"};
+    bench::Raw balance{"update customers set credit = round(credit + ?, 2) where id = ?"};
     bench::Raw history{"insert into credithistory (creditamount, creditdate, customerid, cash, transfer, notescredit, "
-                         "status) values (?, ?, ?, ?, 0, '', 'OPEN')"};
-    bench::Raw log{"insert into Log (empcode, transdate, timez, notes) values ('', ?, '9:00:00 AM', ?)"};
+                         "status) values (?, ?, ?, ?, ?, ?, 'OPEN')"};
+    bench::Raw log{"INSERT INTO Log (empcode, transdate, timez, notes) VALUES (coalesce((select empname from employee "
+                   "where empname = ? limit 1), ''), ?, ?, ?)"};
     void post(int i)
     {
         const QString day = bench::dateText(bench::kPostingDay);
-        p.tx.begin.run();
-        p.post("201.001", "k", 50000, "Akun", "mutasiakun");
+        tx.begin.run();
+        right.scalar({1});
+        postLine(ledger, "Hutang Uang Muka", "201.001", false, 50000, "Akun", "mutasiakun");
         balance.changed({50000.0, customerOf(i)});
-        history.changed({50000.0, day, customerOf(i), 50000.0});
-        log.changed({day, QStringLiteral("UANG MUKA / DP DARI PELANGGAN: x - 50000")});
-        p.post("100.002", "d", 50000, "Kas Kecil", "mutasikecil");
-        log.changed({day, QStringLiteral("Input Data Uang Muka dari Pelanggan")});
-        p.tx.commit.run();
+        history.changed({50000.0, day, customerOf(i), 50000.0, 0.0, QVariant()});
+        history.lastInsertId();
+        log.changed({QStringLiteral("admin"), day, QStringLiteral("9:00:00 AM"),
+                     QStringLiteral("UANG MUKA / DP DARI PELANGGAN: Pelanggan - 50000")});
+        postLine(ledger, nullptr, "100.002", true, 50000, "Kas Kecil", "mutasikecil");
+        log.changed({QStringLiteral("admin"), day, QStringLiteral("9:00:00 AM"),
+                     QStringLiteral("Input Data Uang Muka dari Pelanggan, Nama : Pelanggan - Rp.50.000,00")});
+        tx.commit.run();
     }
 };
 
@@ -215,6 +241,8 @@ bench::Figures run(const bench::Place &place, bool busy)
     QElapsedTimer t;
     t.start();
     fill(busy);
+    // A busy year's ledger too: the books' counters and month rows are full.
+    if (busy) bench::fillBusyYear(0, bench::busyLines());
     std::printf("  %s filled in %.1f s\n", busy ? "busy year" : "customers and credit invoices", ms(t) / 1000);
     if (busy) bench::reopen();
     bench::Figures out;

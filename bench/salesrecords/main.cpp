@@ -166,7 +166,7 @@ struct PlainDeletion {
     bench::Raw balance{"update kasakun set mutasidebit = round(mutasidebit + ?, 2), mutasicredit = "
                          "round(mutasicredit + ?, 2), saldoakhir = round(saldoakhir + ?, 2) where codeacct = ? and "
                          "transdate >= ? and transdate <= ?"};
-    bench::Raw bookMax{"select max(ticketnumber) from mutasiakun where jenis = ? and tahun = ?"};
+    bench::Raw bookMax{core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")};
     bench::Raw movement{"insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, codeacct, dk, "
                           "amount, dk2, jenis, flag) values (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '')"};
     bench::Raw receipts{"select nobukti, transdate, cash, transfer, dp from receivepayment where nofaktur = ? "

@@ -49,7 +49,7 @@ struct RawDocument {
           lineTable(core::workTable(QStringLiteral("dummyinoutitem"))),
           quantities("select qty from " + lineTable + " order by id"),
           lines("select itemid, itemname, qty, unit from " + lineTable + " order by id"),
-          ticket("select max(ticketnumber) from " + table + " where tahun = ?"),
+          ticket(core::lastTicketStatement(table, "tahun = ?")),
           line("insert into " + table + " (transdate, nobukti, itemid, qty, unit, " +
                (in ? "vendorid" : "customerid") + ", notes, empname, ticketnumber, tahun, " +
                (in ? "vendornamez" : "custnamez") + ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
