@@ -13,7 +13,7 @@
 //   - a deposit: in one transaction, the right, the account role, the
 //     counters and symbols, kasakun updates, mutasiakun inserts, update
 //     customers, insert credithistory and its id, two Log inserts, the token;
-//   - the recap: the year's receipts of the outlet fetched whole, the three sums;
+//   - the recap: the first page of the outlet's year of receipts, the three sums;
 //   - the search: the search select fetched whole per keystroke.
 // First on a database that holds only the customers and the credit invoices,
 // then on the busy year.
@@ -242,7 +242,7 @@ bench::Figures run(const bench::Place &place, bool busy)
     t.start();
     fill(busy);
     // A busy year's ledger too: the books' counters and month rows are full.
-    if (busy) bench::fillBusyYear(0, bench::busyLines());
+    if (busy) bench::fillBusyYear(0, bench::sized(bench::busyLines(), 2000));
     std::printf("  %s filled in %.1f s\n", busy ? "busy year" : "customers and credit invoices", ms(t) / 1000);
     if (busy) bench::reopen();
     bench::Figures out;
@@ -282,34 +282,43 @@ bench::Figures run(const bench::Place &place, bool busy)
         out.append({QStringLiteral("deposit posting"), {e / n, p / n}});
     }
 
-    // The receipts recap "1 Tahun" with its totals.
+    // The receipts recap "1 Tahun" with its totals, from "Hari Ini".
     const int lists = bench::sized(10, 2);
     auto *w = dynamic_cast<historyAR *>(ui::openWindow(QStringLiteral("historyAR")));
-    t.start();
+    e = 0;
     for (int i = 0; i < lists; ++i) {
         w->Option7->setChecked(true);
+        t.start();
         w->Option6->setChecked(true);
+        e += ms(t);
     }
-    e = ms(t) / 2;
+    // The window's statements: the first page of the list (256 rows and one
+    // telling whether more follow) and the three sums, for its outlet.
+    if (w->ComboOutlet->currentIndex() <= 0) bench::Program::fail(QStringLiteral("the recap shows no outlet of its own"));
+    const qint64 outlet = w->ComboOutletID->currentText().toLongLong();
     const QString from = bench::dateText(bench::kPostingDay.addDays(-360));
     bench::Raw list("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, salesinfo.nonota, "
-                      "customers.custcode, salesinfo.nama, salesinfo.totalsales, receivepayment.cash, "
-                      "receivepayment.transfer, receivepayment.dp from receivepayment, salesinfo, customers "
-                      "where salesinfo.customerid = customers.id and salesinfo.nofaktur = receivepayment.nofaktur "
-                      "and receivepayment.transdate >= ? and salesinfo.outletid = ? order by receivepayment.id desc");
-    bench::Raw sums("select sum(cash), sum(transfer), sum(dp) from receivepayment where transdate >= ? and "
-                      "transdate <= ? and outletid = ?");
+                    "salesinfo.nonota as nonota1, salesinfo.nonota as nonota2, salesinfo.nonota as nonota3, "
+                    "salesinfo.nonota as nonota4, customers.custcode, salesinfo.nama, salesinfo.totalsales as "
+                    "totalsales, receivepayment.cash, receivepayment.transfer, receivepayment.dp, salesinfo.alamat, "
+                    "salesinfo.notelp, receivepayment.total, receivepayment.id from receivepayment, salesinfo, "
+                    "customers where salesinfo.customerid = customers.id and salesinfo.nofaktur = "
+                    "receivepayment.nofaktur and receivepayment.transdate >= ? and salesinfo.outletid = ? order by "
+                    "receivepayment.id desc limit ? offset ?");
+    bench::Raw sums("select sum(coalesce(cash, 0)) as c, sum(coalesce(transfer, 0)) as t, sum(coalesce(dp, 0)) as d "
+                    "from receivepayment where receivepayment.transdate <= ? and receivepayment.transdate >= ? and "
+                    "receivepayment.outletid = ?");
     t.start();
     int rows = 0;
     for (int i = 0; i < lists; ++i) {
-        bench::Raw &q = list.run({from, 1});
+        bench::Raw &q = list.run({from, outlet, 257, 0});
         rows = 0;
         while (q.next()) ++rows;
         q.finish();
-        sums.scalar({from, bench::dateText(bench::kPostingDay), 1});
+        sums.scalar({bench::dateText(bench::kPostingDay), from, outlet});
     }
     p = ms(t);
-    std::printf("  receipts recap: %d rows of the outlet's year\n", rows);
+    std::printf("  receipts recap: first page of %d rows (%d shown by the window)\n", rows, w->DataGrid1->model()->rowCount());
     out.append({QStringLiteral("receipts recap, 1 Tahun + totals"), {e / lists, p / lists}});
     ui::unloadAll();
 
