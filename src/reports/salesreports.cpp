@@ -448,15 +448,17 @@ report::Rows stockRecap(int year)
     // how the server orders case-insensitive names). Read item by item in
     // that order, each item's months come from its balance index already in
     // order, and only the months of items sharing a description are sorted
-    // again, not a year of rows.
+    // again, not a year of rows. A year without balances ranks no item.
     return report::query(QStringLiteral("select i.itemdesc, s.transdate, s.saldoakhir from (select inventory.id, "
                                         "inventory.itemdesc, dense_rank() over (order by lower(inventory.itemdesc::"
-                                        "text)) as place from inventory where inventory.category = ? order by place) "
+                                        "text)) as place from inventory where inventory.category = ? and exists "
+                                        "(select 1 from saldoitem where saldoitem.transdate >= ? and "
+                                        "saldoitem.transdate < ?) order by place) "
                                         "i cross join lateral (select saldoitem.transdate, saldoitem.saldoakhir from "
                                         "saldoitem where saldoitem.itemid = i.id and saldoitem.transdate >= ? and "
                                         "saldoitem.transdate < ? order by saldoitem.transdate) s order by i.place, "
                                         "s.transdate, i.id"),
-                         params);
+                         {kGoods, db::date(r.from), db::date(r.to), db::date(r.from), db::date(r.to)});
 }
 
 report::Rows stockWarning()
