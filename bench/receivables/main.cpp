@@ -139,9 +139,9 @@ struct RawPayment {
     bench::Raw transfer{"insert into transferin (codeacct, custcode, nobukti, bankname, notransfer, noac, jumlah, "
                           "transdate, tgltransfer, ticketnumber, tahun) values (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?)"};
     bench::Raw receiptCounter{core::lastTicketStatement("receivepayment", "tahun = ?")};
-    bench::Raw receipt{"insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, tahun, "
-                         "payment, kembali, notespayment, cash, transfer, dp, outletid, jenissales, employee2) "
-                         "values (?, ?, ?, ?, '', ?, ?, ?, 0, '', ?, ?, ?, ?, ?, ?)"};
+    bench::Raw receipt{"insert into receivepayment (transdate, nobukti, nofaktur, total, paymentnotes, ticketnumber, "
+                       "tahun, payment, kembali, notespayment, cash, transfer, dp, outletid, jenissales, employee2) "
+                       "values (?, ?, ?, ?, '', ?, ?, ?, 0, '', ?, ?, ?, ?, ?, ?)"};
 
     void pay(const QString &nofaktur, int kind, int i)
     {
@@ -182,8 +182,8 @@ struct RawPayment {
             postLine(ledger, nullptr, "102.001", false, dp, "Akun", "mutasiakun");
         }
         ledger.symbol.scalar({QStringLiteral("receivepayment")});
-        receipt.changed({day, QStringLiteral("RP%1").arg(r), nofaktur, cash + tr + dp, r, year, cash + tr + dp, cash, tr,
-                         dp, outlet, type, QStringLiteral("admin")});
+        receipt.changed({day, QStringLiteral("RP%1").arg(r), nofaktur, cash + tr + dp, r, year, cash + tr + dp, cash,
+                         tr, dp, outlet, type, QStringLiteral("admin")});
         tx.commit.run();
     }
 };
@@ -294,7 +294,8 @@ bench::Figures run(const bench::Place &place, bool busy)
     }
     // The window's statements: the first page of the list (256 rows and one
     // telling whether more follow) and the three sums, for its outlet.
-    if (w->ComboOutlet->currentIndex() <= 0) bench::Program::fail(QStringLiteral("the recap shows no outlet of its own"));
+    if (w->ComboOutlet->currentIndex() <= 0)
+        bench::Program::fail(QStringLiteral("the recap shows no outlet of its own"));
     const qint64 outlet = w->ComboOutletID->currentText().toLongLong();
     const QString from = bench::dateText(bench::kPostingDay.addDays(-360));
     bench::Raw list("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, salesinfo.nonota, "
@@ -318,7 +319,8 @@ bench::Figures run(const bench::Place &place, bool busy)
         sums.scalar({bench::dateText(bench::kPostingDay), from, outlet});
     }
     p = ms(t);
-    std::printf("  receipts recap: first page of %d rows (%d shown by the window)\n", rows, w->DataGrid1->model()->rowCount());
+    std::printf("  receipts recap: first page of %d rows (%d shown by the window)\n", rows,
+                w->DataGrid1->model()->rowCount());
     out.append({QStringLiteral("receipts recap, 1 Tahun + totals"), {e / lists, p / lists}});
     ui::unloadAll();
 

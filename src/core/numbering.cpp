@@ -42,8 +42,9 @@ int nextTicketNumber(const QString &kind, const QDate &date, int outletId)
     const int year = date.year();
     if (kind == "salesinfo") {
         if (db::tableExists("salesinfo"))
-            max = db::scalar(lastTicketStatement(QStringLiteral("salesinfo"), QStringLiteral("outletid = ? and tahun = ?")),
-                             {outletId, year});
+            max = db::scalar(
+                lastTicketStatement(QStringLiteral("salesinfo"), QStringLiteral("outletid = ? and tahun = ?")),
+                {outletId, year});
     } else if (!book.isEmpty()) {
         max = db::scalar(lastTicketStatement(QStringLiteral("mutasiakun"), QStringLiteral("jenis = ? and tahun = ?")),
                          {book, year});
