@@ -120,38 +120,6 @@ void dropRawStatements()
     throw Error(withoutPassword(error.text(), g_info.password) + "\n" + sql);
 }
 
-// Runs a statement whose rows the caller reads at once; the caller finishes it.
-QSqlQuery &runCached(const QString &sql, const QVariantList &params)
-{
-    QSqlDatabase conn = connection();
-    QHash<QString, CachedStatement> &cache = statementCache();
-    auto it = cache.find(sql);
-    if (it == cache.end()) {
-        QSqlQuery q(conn);
-        q.setForwardOnly(true);
-        if (!q.prepare(forEngine(sql, g_info.engine))) fail(q.lastError(), sql);
-        it = cache.emplace(sql, CachedStatement{std::move(q), countMarks(sql)});
-    }
-    QSqlQuery &q = it->query;
-    // A reused statement keeps its last values: every mark must get a new one.
-    if (params.size() != it->marks)
-        throw Error(QStringLiteral("Jumlah nilai tidak sesuai (%1 untuk %2 tanda ?)\n").arg(params.size()).arg(it->marks) +
-                    sql);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params.at(i));
-    if (!q.exec()) {
-        const QSqlError error = q.lastError();
-        q.finish();
-        fail(error, sql);
-    }
-    return q;
-}
-
-// Resets a cached statement when its reader is done, even on an error.
-struct Finish {
-    QSqlQuery &q;
-    ~Finish() { q.finish(); }
-};
-
 [[noreturn]] void failRaw(int code, const char *driverText, const QString &sql,
                           const QString &message = QString())
 {
@@ -518,11 +486,9 @@ void settleLostCommit(const QString &conString, const QString &token)
         if (!runControl(beginStatement(info.engine))) throw Error(QString());
         // Its statements stay on this connection, whatever the data-link file says now.
         g_txDepth = 1;
-        runCached(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QStringLiteral("10s")}).finish();
-        runCached(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock}).finish();
-        QSqlQuery &q = runCached(QStringLiteral("SELECT 1 FROM savetoken WHERE token = ?"), {token});
-        stored = q.next();
-        q.finish();
+        scalar(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QStringLiteral("10s")});
+        scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
+        stored = exists(QStringLiteral("SELECT 1 FROM savetoken WHERE token = ?"), {token});
     } catch (const Error &) {
         g_txDepth = 0;
         runControl(QStringLiteral("ROLLBACK"));
