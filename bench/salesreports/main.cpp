@@ -304,7 +304,7 @@ void run(bool busy)
     measure("CRInventory stock recap", [&] { inv->print2btn->click(); },
             "select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from inventory cross join saldoitem "
             "where inventory.id = saldoitem.itemid and inventory.category = ? and saldoitem.transdate >= ? and "
-            "saldoitem.transdate < ? order by inventory.itemdesc, saldoitem.transdate, inventory.id",
+            "saldoitem.transdate < ? order by inventory.itemdesc, inventory.id, saldoitem.transdate",
             QVariantList{"BARANG"} + year);
     measure("CRInventory stock warning", [&] { inv->warninginvbtn->click(); },
             "select inventory.*, vendor.vendorcode from inventory left join vendor on vendor.id = inventory.vendorid "

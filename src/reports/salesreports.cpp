@@ -434,30 +434,31 @@ report::Rows stockRecap(int year)
     const DateRange r = yearRange(year);
     const QVariantList params{kGoods, db::date(r.from), db::date(r.to)};
     if (db::engine() == db::Engine::SQLite) {
-        // Items in the order of their description, each with its months: only
-        // the rows of one description are sorted at a time, not a year of rows.
+        // Items in the order of their description, each item with its months
+        // in order: the rows come as the description index and the balance
+        // index give them, and nothing is sorted.
         return report::query(QStringLiteral("select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir "
                                             "from inventory cross join saldoitem where inventory.id = saldoitem.itemid "
                                             "and inventory.category = ? and saldoitem.transdate >= ? and "
-                                            "saldoitem.transdate < ? order by inventory.itemdesc, saldoitem.transdate, "
-                                            "inventory.id"),
+                                            "saldoitem.transdate < ? order by inventory.itemdesc, inventory.id, "
+                                            "saldoitem.transdate"),
                              params);
     }
     // The server compares case-insensitive names at a price: the items are
     // ranked by description once (the rank sorts the lowered text, which is
     // how the server orders case-insensitive names). Read item by item in
     // that order, each item's months come from its balance index already in
-    // order, and only the months of items sharing a description are sorted
-    // again, not a year of rows. A year without balances ranks no item.
+    // order, and only an item's months are sorted again, not a year of rows.
+    // A year without balances ranks no item.
     return report::query(QStringLiteral("select i.itemdesc, s.transdate, s.saldoakhir from (select inventory.id, "
                                         "inventory.itemdesc, dense_rank() over (order by lower(inventory.itemdesc::"
                                         "text)) as place from inventory where inventory.category = ? and exists "
                                         "(select 1 from saldoitem where saldoitem.transdate >= ? and "
-                                        "saldoitem.transdate < ?) order by place) "
+                                        "saldoitem.transdate < ?) order by place, inventory.id) "
                                         "i cross join lateral (select saldoitem.transdate, saldoitem.saldoakhir from "
                                         "saldoitem where saldoitem.itemid = i.id and saldoitem.transdate >= ? and "
                                         "saldoitem.transdate < ? order by saldoitem.transdate) s order by i.place, "
-                                        "s.transdate, i.id"),
+                                        "i.id, s.transdate"),
                          {kGoods, db::date(r.from), db::date(r.to), db::date(r.from), db::date(r.to)});
 }
 

@@ -28,7 +28,8 @@ enum CellKind : quint8 {
 
 // Packs values row after row into a Rows. Texts are shared: a text equal to
 // the one before it in its column, or to one seen before, is kept once. A
-// column whose texts mostly differ (document numbers) stops looking them up.
+// column whose texts are mostly new when looked up (document numbers, or
+// names that only repeat row after row) stops looking them up.
 class RowsPacker {
 public:
     RowsPacker(Rows &rows, QStringList columns, int width) : m_rows(rows)
@@ -117,6 +118,7 @@ private:
         QHash<SeenBytes, quint32> seenBytes;
         bool lookUp = true;
         qint64 last = -1;
+        qint64 lookUps = 0, found = 0;
     };
 
     static Cell real(double d)
@@ -157,8 +159,10 @@ private:
         Texts &t = m_texts[column];
         if (t.last >= 0 && m_rows.utf8Text(t.last) == bytes) return quint32(t.last);
         if (t.lookUp) {
+            ++t.lookUps;
             const auto it = t.seenBytes.constFind({QByteArray::fromRawData(bytes.data(), bytes.size())});
             if (it != t.seenBytes.cend()) {
+                ++t.found;
                 t.last = it.value();
                 return it.value();
             }
@@ -169,16 +173,16 @@ private:
         t.last = index;
         if (t.lookUp) {
             t.seenBytes.insert({bytes.toByteArray()}, index);
-            stopLookingUpIfMostlyNew(t, t.seenBytes.size());
+            stopLookingUpIfMostlyNew(t);
         }
         return index;
     }
 
-    // A column whose texts mostly differ (document numbers) stops looking
-    // them up: its table would only grow.
-    void stopLookingUpIfMostlyNew(Texts &t, qsizetype seen)
+    // A column whose looked-up texts are mostly new stops looking them up:
+    // its table would only grow, and each look-up would find nothing.
+    void stopLookingUpIfMostlyNew(Texts &t)
     {
-        if (seen > 1024 && seen * 2 > m_rows.m_count + 1) {
+        if (t.lookUps > 1024 && t.found * 2 < t.lookUps) {
             t.lookUp = false;
             t.seen = {};
             t.seenBytes = {};
@@ -191,8 +195,10 @@ private:
         QList<QString> &texts = m_rows.m_texts;
         if (t.last >= 0 && texts[t.last] == s) return quint32(t.last);
         if (t.lookUp) {
+            ++t.lookUps;
             const auto it = t.seen.constFind({s});
             if (it != t.seen.cend()) {
+                ++t.found;
                 t.last = it.value();
                 return it.value();
             }
@@ -202,7 +208,7 @@ private:
         t.last = index;
         if (t.lookUp) {
             t.seen.insert({s}, index);
-            stopLookingUpIfMostlyNew(t, t.seen.size());
+            stopLookingUpIfMostlyNew(t);
         }
         return index;
     }

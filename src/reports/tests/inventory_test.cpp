@@ -27,7 +27,7 @@ TEST_F(InventoryReportTest, ListsWarningAndRecapKeepToGoods)
     EXPECT_EQ(column(warning, "vendorcode"), QStringList({"S01", ""}));
     EXPECT_EQ(column(warning, "vendorname"), QStringList({"Pemasok", ""}));
 
-    // Two items of one description (letter case aside): their months interleave by date.
+    // Two items of one description (letter case aside): each item's months together, in month order.
     const qint64 twin = addItem("B004", "BARANG SATU", "BARANG", "T1", "GA");
     for (const auto &[item, date, closing] : {std::tuple{item2, "2024-01-31", 7.0}, {item1, "2024-02-29", 3.0},
                                               {twin, "2024-03-31", 6.0}, {item1, "2024-01-31", 2.0},
@@ -36,8 +36,8 @@ TEST_F(InventoryReportTest, ListsWarningAndRecapKeepToGoods)
         db::execute("insert into saldoitem (itemid, transdate, saldoakhir) values (?, ?, ?)", {item, date, closing});
     const auto recap = reports::stockRecap(2024);
     EXPECT_EQ(column(recap, "itemdesc"),
-              QStringList({"Barang Dua", "Barang Satu", "BARANG SATU", "Barang Satu", "BARANG SATU"}));
-    EXPECT_EQ(column(recap, "saldoakhir"), QStringList({"7", "2", "5", "3", "6"}));
+              QStringList({"Barang Dua", "Barang Satu", "Barang Satu", "BARANG SATU", "BARANG SATU"}));
+    EXPECT_EQ(column(recap, "saldoakhir"), QStringList({"7", "2", "3", "5", "6"}));
     EXPECT_EQ(reports::stockRecap(2022).count(), 0);
 }
 
