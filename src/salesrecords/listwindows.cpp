@@ -113,7 +113,7 @@ QString PaidCells::displayText(const QVariant &value, const QLocale &) const
 void bindList(QTableView *grid, const ListStatement &list)
 {
     ui::bindKeysetGrid(grid, list.select, list.where, list.params,
-                       {QStringLiteral("salesinfo.transdate"), QString(), list.order});
+                       {QStringLiteral("salesinfo.transdate"), QString(), list.order, list.dated});
 }
 
 namespace {

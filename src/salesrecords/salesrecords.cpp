@@ -137,6 +137,7 @@ ListStatement memoList(const ListFilter &f, const QDate &from, const QDate &to)
 {
     ListStatement st{memoSelect(f.normalAmounts), QLatin1String(kMemoJoins), QLatin1String(kMemoOrder), {}};
     st.where += dateSql(from, to, st.params);
+    st.dated = from.isValid() || to.isValid();
     st.where += filterSql(f, true, st.params);
     return st;
 }
@@ -184,6 +185,7 @@ ListStatement detailList(const ListFilter &f, const QDate &from, const QDate &to
 {
     ListStatement st = detailSelect(f.normalAmounts, true);
     st.where += dateSql(from, to, st.params);
+    st.dated = from.isValid() || to.isValid();
     st.where += filterSql(f, false, st.params);
     st.order = QLatin1String(kDetailPeriodOrder);
     return st;

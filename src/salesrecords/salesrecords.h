@@ -33,6 +33,7 @@ bool normalAmounts();
 struct ListStatement {
     QString select, where, order;
     QVariantList params;
+    bool dated = false;  // the filter keeps a range of dates: no invoice without one
     QString sql() const;  // the whole statement
 };
 

@@ -140,7 +140,9 @@ void PagedQueryModel::setKeysetQuery(const QString &select, const QString &where
     // column: SQLite puts rows without a value first, the server last, and
     // the other way round when descending.
     const bool nullsFirst = (db::engine() == db::Engine::SQLite) == order.descendingOrder.isEmpty();
-    at.nullsPart = nullsFirst ? QList<bool>{true, false} : QList<bool>{false, true};
+    at.nullsPart = order.columnBounded ? QList<bool>{false}
+                   : nullsFirst        ? QList<bool>{true, false}
+                                       : QList<bool>{false, true};
     QSqlRecord fields;
     Store store;
     const Page first = readKeysetPage(at, params, kFirstPage, store, &fields);

@@ -48,6 +48,9 @@ struct KeysetOrder {
     // continues at the last row's value, passing over only the rows of that
     // value already read (a day's invoices, not the year before them).
     QString descendingOrder;
+    // The filter keeps a range of the column, so no row without a value can
+    // match: only the rows with one are read.
+    bool columnBounded = false;
 };
 
 class PagedQueryModel : public QAbstractTableModel {
