@@ -459,7 +459,7 @@ report::Rows stockRecap(int year)
                                         "saldoitem where saldoitem.itemid = i.id and saldoitem.transdate >= ? and "
                                         "saldoitem.transdate < ? order by saldoitem.transdate) s order by i.place, "
                                         "i.id, s.transdate"),
-                         {kGoods, db::date(r.from), db::date(r.to), db::date(r.from), db::date(r.to)});
+                         params + QVariantList{db::date(r.from), db::date(r.to)});
 }
 
 report::Rows stockWarning()

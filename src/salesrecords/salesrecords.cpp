@@ -50,6 +50,13 @@ QString dateSql(const QDate &from, const QDate &to, QVariantList &params,
     return sql;
 }
 
+// A list's period: its range of dates, which no invoice without a date is in.
+void addPeriod(ListStatement &st, const QDate &from, const QDate &to)
+{
+    st.where += dateSql(from, to, st.params);
+    st.dated = from.isValid() || to.isValid();
+}
+
 // A pattern of the typed text: "%" and "_" typed keep their meaning.
 QString contains(const QString &typed) { return QLatin1Char('%') + typed + QLatin1Char('%'); }
 
@@ -136,8 +143,7 @@ QString ListStatement::sql() const { return select + QStringLiteral(" where ") +
 ListStatement memoList(const ListFilter &f, const QDate &from, const QDate &to)
 {
     ListStatement st{memoSelect(f.normalAmounts), QLatin1String(kMemoJoins), QLatin1String(kMemoOrder), {}};
-    st.where += dateSql(from, to, st.params);
-    st.dated = from.isValid() || to.isValid();
+    addPeriod(st, from, to);
     st.where += filterSql(f, true, st.params);
     return st;
 }
@@ -184,8 +190,7 @@ const char *const kDetailFields[16] = {"transdate", "nofaktur", "nonota",     "c
 ListStatement detailList(const ListFilter &f, const QDate &from, const QDate &to)
 {
     ListStatement st = detailSelect(f.normalAmounts, true);
-    st.where += dateSql(from, to, st.params);
-    st.dated = from.isValid() || to.isValid();
+    addPeriod(st, from, to);
     st.where += filterSql(f, false, st.params);
     st.order = QLatin1String(kDetailPeriodOrder);
     return st;
