@@ -275,6 +275,9 @@ private:
 // Whether the helpers take SQLite's own interface (the connection is opened first).
 bool raw()
 {
+    // A unit's statements share the connection it began on: no look-up of
+    // the connection by name and no read of the connection file for each.
+    if (g_txDepth > 0 && g_sqlite) return true;
     connection();
     return g_sqlite != nullptr;
 }
@@ -293,11 +296,7 @@ QHash<QString, QByteArray> &serverStatements()
 // Runs a helper's statement on the server; a failure is thrown.
 class ServerRun : public server::Run {
 public:
-    ServerRun(const QString &sql, const QVariantList &params)
-        : server::Run(connectionHandle(), QString(), params, preparedName(sql))
-    {
-        if (error().isValid()) db::fail(error(), sql);
-    }
+    ServerRun(const QString &sql, const QVariantList &params) : ServerRun(connectionHandle(), sql, params) {}
     bool next(const QString &sql)
     {
         const bool row = server::Run::next();
@@ -313,15 +312,23 @@ public:
     }
 
 private:
+    ServerRun(PGconn *conn, const QString &sql, const QVariantList &params)
+        : server::Run(conn, QString(), params, preparedName(conn, sql))
+    {
+        if (error().isValid()) db::fail(error(), sql);
+    }
     static PGconn *connectionHandle()
     {
+        if (g_txDepth > 0 && g_pg) {
+            server::Run::settlePending();
+            return g_pg;
+        }
         connection();
         if (!g_pg) throw Error(QStringLiteral("Driver database tidak memberi koneksinya ke server."));
         return g_pg;
     }
-    static QByteArray preparedName(const QString &sql)
+    static QByteArray preparedName(PGconn *conn, const QString &sql)
     {
-        PGconn *conn = connectionHandle();
         auto it = serverStatements().constFind(sql);
         if (it != serverStatements().constEnd()) return *it;
         const QByteArray name = "norv_" + QByteArray::number(serverStatements().size() + 1);
