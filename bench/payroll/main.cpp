@@ -45,8 +45,6 @@ void addEmployees()
     tx.commit();
 }
 
-double msEach(int n, qint64 ns) { return ns / 1e6 / n; }
-
 struct Figures {
     double slipEngine = 0, slipPlain = 0, absenEngine = 0, absenPlain = 0;
     double recapEngine = 0, recapPlain = 0, printEngine = 0, printPlain = 0;
@@ -124,39 +122,54 @@ bench::Figures run(const bench::Place &place, bool busy)
     }
     addEmployees();
     Figures f;
-    QElapsedTimer t;
 
-    // Slips: the engine pays 2024, the plain side 2023 (one slip per employee and period).
-    t.start();
-    for (int m = 1; m <= kMonths; ++m)
-        for (qint64 e : g_emps)
-            hr::saveSlip({e, kToday, hr::periodDate(m, 2024), hr::periodText(m, 2024), 3000000, 100000, QString(),
-                          QStringLiteral("Tiga Juta Seratus Ribu Rupiah"), QStringLiteral("ADMINISTRATOR"),
-                          QStringLiteral("x")},
-                         QStringLiteral("x"));
-    f.slipEngine = msEach(kMonths * kEmployees, t.nsecsElapsed());
+    // Slips: the engine pays 2024, the plain side 2023, one slip per employee
+    // and period, month by month in turn (their warm-ups pay 2022 and 2021).
     {
         RawSlip plain;
-        t.start();
-        for (int m = 1; m <= kMonths; ++m)
-            for (qint64 e : g_emps) plain.save(e, m, 2023);
-        f.slipPlain = msEach(kMonths * kEmployees, t.nsecsElapsed());
+        const auto slip = [](int i, int year, int warmYear) {
+            const int n = i < 0 ? -1 - i : i;
+            return std::tuple{g_emps.at(n % kEmployees), n / kEmployees + 1, i < 0 ? warmYear : year};
+        };
+        const bench::Pair p = bench::alternate(
+            kMonths * kEmployees, kMonths,
+            [&](int i) {
+                const auto [e, m, y] = slip(i, 2024, 2022);
+                hr::saveSlip({e, kToday, hr::periodDate(m, y), hr::periodText(m, y), 3000000, 100000, QString(),
+                              QStringLiteral("Tiga Juta Seratus Ribu Rupiah"), QStringLiteral("ADMINISTRATOR"),
+                              QStringLiteral("x")},
+                             QStringLiteral("x"));
+            },
+            [&](int i) {
+                const auto [e, m, y] = slip(i, 2023, 2021);
+                plain.save(e, m, y);
+            });
+        f.slipEngine = p.engine;
+        f.slipPlain = p.plain;
     }
 
-    // Attendance: the engine over 2024's days, the plain side over 2023's.
-    t.start();
-    for (int d = 0; d < kDays; ++d)
-        for (qint64 e : g_emps)
-            hr::saveAttendance({e, QDate(2024, 1, 1).addDays(d), QStringLiteral("Hadir"), QString(),
-                                QStringLiteral("08:00"), QStringLiteral("17:00")},
-                               QStringLiteral("x"));
-    f.absenEngine = msEach(kDays * kEmployees, t.nsecsElapsed());
+    // Attendance: the engine over 2024's days, the plain side over 2023's,
+    // day by day in turn (their warm-ups over 2022's and 2021's).
     {
         RawAbsen plain;
-        t.start();
-        for (int d = 0; d < kDays; ++d)
-            for (qint64 e : g_emps) plain.save(e, QDate(2023, 1, 1).addDays(d));
-        f.absenPlain = msEach(kDays * kEmployees, t.nsecsElapsed());
+        const auto day = [](int i, int year, int warmYear) {
+            const int n = i < 0 ? -1 - i : i;
+            return std::pair{g_emps.at(n % kEmployees), QDate(i < 0 ? warmYear : year, 1, 1).addDays(n / kEmployees)};
+        };
+        const bench::Pair p = bench::alternate(
+            kDays * kEmployees, kDays,
+            [&](int i) {
+                const auto [e, d] = day(i, 2024, 2022);
+                hr::saveAttendance({e, d, QStringLiteral("Hadir"), QString(), QStringLiteral("08:00"),
+                                    QStringLiteral("17:00")},
+                                   QStringLiteral("x"));
+            },
+            [&](int i) {
+                const auto [e, d] = day(i, 2023, 2021);
+                plain.save(e, d);
+            });
+        f.absenEngine = p.engine;
+        f.absenPlain = p.plain;
     }
     // Two absences a month for each employee, for the absence report.
     for (int m = 1; m <= kMonths; ++m)
