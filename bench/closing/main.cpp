@@ -5,7 +5,7 @@
 // 20,000 lines and the measured day; each beside the same statements run
 // through SQLite's C API. The empty run has the chart and its month rows but
 // no ledger lines. NORV_BENCH_PROFILE=1 prints the time SQLite spends in each
-// statement of a month's statements on either side.
+// statement of a journal and of a month's statements on either side.
 #include "../benchsupport.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -82,6 +82,10 @@ void fillBatch(int i)
 
 struct RawJournal {
     bench::RawTransaction tx;
+    // The work table's size, the right, and the batch's rows, every column read.
+    bench::Raw batchSize{QStringLiteral("select count(*) from %1").arg(journal::batchTable())};
+    bench::Raw right{"select 1 from employee where id = ? and manageakunting <> 0 and aktif <> 0"};
+    bench::Raw batch{QStringLiteral("select * from %1 order by id").arg(journal::batchTable())};
     bench::Raw jurnalMax{core::lastTicketStatement("jurnal", "tahun = ?")};
     bench::Raw capitalUpdate{QStringLiteral("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), "
                                             "saldoawal = ? where id = ?")};
@@ -100,7 +104,12 @@ struct RawJournal {
     {
         const QString day = bench::dateText(kToday);
         const double v = 100.0 + i % 7;
+        batchSize.scalar({});
         tx.begin.run();
+        right.scalar({core::loginValues().loginid.toLongLong()});
+        bench::Raw &rows = batch.run({});
+        while (rows.next()) rows.readRow();
+        rows.finish();
         const QVariant jm = jurnalMax.scalar({2026});
         const int jt = jm.isNull() ? 1 : jm.toInt() + 1;
         const QString no = symbol.scalar({QStringLiteral("jurnal")}).toString() + kToday.toString("yyMMdd") +
@@ -113,6 +122,9 @@ struct RawJournal {
             const QString number = symbol.scalar({QStringLiteral("mutasiakun")}).toString() +
                                    kToday.toString("yyMMdd") + QString::number(ticket).rightJustified(5, '0');
             balance.changed({debit ? v : 0.0, debit ? 0.0 : v, v, accounts[k], bench::dateText(QDate(2026, 12, 1)), day});
+            // A counter past five digits: the line's number alone no longer
+            // tells it, and the symbol is read again to split the number.
+            if (ticket > 99999) symbol.scalar({QStringLiteral("mutasiakun")});
             line.changed({ticket, day, 2026, number, QStringLiteral("JU - B"), accounts[k], debit ? "d" : "k", v});
             row.changed({jt, 2026, no, 1, debit ? "X" : "", debit ? "" : "Y", debit ? v : 0.0, debit ? 0.0 : v,
                          QStringLiteral("B"), accounts[k], day});
@@ -442,6 +454,11 @@ bench::Figures run(const bench::Place &place, bool busy, int journals, int lines
         const QDate start(2026, 1, 1), end(2026, 11, 30);
         const QString from = bench::dateText(QDate(2026, 11, 1)), to = bench::dateText(end);
         const auto none = [](int) {};
+        RawJournal journal;
+        bench::printProfile("journal, engine", 20, [](int i) { fillBatch(40000 + i); },
+                            [] { journal::recordJournal(kToday); });
+        bench::printProfile("journal, plain", 20, [](int i) { fillBatch(50000 + i); },
+                            [&] { journal.record(50000); });
         bench::printProfile("trial balance, engine", 20, none, [&] { journal::buildTrialBalance(start, end); });
         bench::printProfile("trial balance, plain", 20, none, [&] { plain.trialBalance(from, to); });
         bench::printProfile("profit and loss, engine", 20, none, [&] { journal::buildProfitAndLoss(start, end); });
