@@ -45,6 +45,13 @@ void addEmployees()
     tx.commit();
 }
 
+// The i-th save of a side taking turns: its number and its year. The warm-up
+// saves, numbered below 0, take a year of their own, so no save repeats one.
+std::pair<int, int> turn(int i, int year, int warmYear)
+{
+    return i < 0 ? std::pair{-1 - i, warmYear} : std::pair{i, year};
+}
+
 struct Figures {
     double slipEngine = 0, slipPlain = 0, absenEngine = 0, absenPlain = 0;
     double recapEngine = 0, recapPlain = 0, printEngine = 0, printPlain = 0;
@@ -127,22 +134,19 @@ bench::Figures run(const bench::Place &place, bool busy)
     // and period, month by month in turn (their warm-ups pay 2022 and 2021).
     {
         RawSlip plain;
-        const auto slip = [](int i, int year, int warmYear) {
-            const int n = i < 0 ? -1 - i : i;
-            return std::tuple{g_emps.at(n % kEmployees), n / kEmployees + 1, i < 0 ? warmYear : year};
-        };
         const bench::Pair p = bench::alternate(
             kMonths * kEmployees, kMonths,
             [&](int i) {
-                const auto [e, m, y] = slip(i, 2024, 2022);
-                hr::saveSlip({e, kToday, hr::periodDate(m, y), hr::periodText(m, y), 3000000, 100000, QString(),
-                              QStringLiteral("Tiga Juta Seratus Ribu Rupiah"), QStringLiteral("ADMINISTRATOR"),
-                              QStringLiteral("x")},
+                const auto [n, y] = turn(i, 2024, 2022);
+                const int m = n / kEmployees + 1;
+                hr::saveSlip({g_emps.at(n % kEmployees), kToday, hr::periodDate(m, y), hr::periodText(m, y), 3000000,
+                              100000, QString(), QStringLiteral("Tiga Juta Seratus Ribu Rupiah"),
+                              QStringLiteral("ADMINISTRATOR"), QStringLiteral("x")},
                              QStringLiteral("x"));
             },
             [&](int i) {
-                const auto [e, m, y] = slip(i, 2023, 2021);
-                plain.save(e, m, y);
+                const auto [n, y] = turn(i, 2023, 2021);
+                plain.save(g_emps.at(n % kEmployees), n / kEmployees + 1, y);
             });
         f.slipEngine = p.engine;
         f.slipPlain = p.plain;
@@ -152,21 +156,18 @@ bench::Figures run(const bench::Place &place, bool busy)
     // day by day in turn (their warm-ups over 2022's and 2021's).
     {
         RawAbsen plain;
-        const auto day = [](int i, int year, int warmYear) {
-            const int n = i < 0 ? -1 - i : i;
-            return std::pair{g_emps.at(n % kEmployees), QDate(i < 0 ? warmYear : year, 1, 1).addDays(n / kEmployees)};
-        };
         const bench::Pair p = bench::alternate(
             kDays * kEmployees, kDays,
             [&](int i) {
-                const auto [e, d] = day(i, 2024, 2022);
-                hr::saveAttendance({e, d, QStringLiteral("Hadir"), QString(), QStringLiteral("08:00"),
+                const auto [n, y] = turn(i, 2024, 2022);
+                hr::saveAttendance({g_emps.at(n % kEmployees), QDate(y, 1, 1).addDays(n / kEmployees),
+                                    QStringLiteral("Hadir"), QString(), QStringLiteral("08:00"),
                                     QStringLiteral("17:00")},
                                    QStringLiteral("x"));
             },
             [&](int i) {
-                const auto [e, d] = day(i, 2023, 2021);
-                plain.save(e, d);
+                const auto [n, y] = turn(i, 2023, 2021);
+                plain.save(g_emps.at(n % kEmployees), QDate(y, 1, 1).addDays(n / kEmployees));
             });
         f.absenEngine = p.engine;
         f.absenPlain = p.plain;
