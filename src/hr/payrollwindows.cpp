@@ -26,7 +26,7 @@ NORV_REGISTER_DATE_KEY("enddatehistorypayroll", "historypayroll", "enddate", "en
 
 namespace {
 
-const QList<ui::GridColumn> kEmployeeColumns = {{"id", 0, false}, {"Nama", 3000}, {"Bagian", 2400}};
+const QList<ui::GridColumn> kPayrollEmployeeColumns = {{"id", 0, false}, {"Nama", 3000}, {"Bagian", 2400}};
 
 // Money cells as "Rp.1,234.00" in the recap.
 class RupiahDelegate : public ui::MoneyDelegate {
@@ -60,7 +60,7 @@ masterpayroll::masterpayroll(QWidget *parent) : Form(parent)
 void masterpayroll::Form_Load()
 {
     ui::bindGrid(DataGrid1, "select id, empname, title from employee where aktif <> 0 order by empname, id", {},
-                 kEmployeeColumns);
+                 kPayrollEmployeeColumns);
     on(DataGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, &masterpayroll::DataGrid1_RowColChange);
     // The first row is marked without being picked: a click on it picks it.
     onDo(DataGrid1, &QTableView::clicked, [this] {
@@ -79,7 +79,7 @@ void masterpayroll::DisplayEmployeesWithoutPayroll()
 
 void masterpayroll::DisplayGridEmployeeNoPayroll(const QString &sql)
 {
-    ui::bindGrid(DataGrid2, sql, {}, kEmployeeColumns);
+    ui::bindGrid(DataGrid2, sql, {}, kPayrollEmployeeColumns);
 }
 
 void masterpayroll::DataGrid1_RowColChange()

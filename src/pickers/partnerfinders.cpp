@@ -12,8 +12,8 @@ namespace {
 
 // Search columns by the position of the chosen Category entry; a text typed
 // by hand searches the code column.
-const char *const kCustomerColumns[] = {"custcode", "custname", "address", "city"};
-const char *const kVendorColumns[] = {"vendor.vendorcode", "vendor.vendorname", "vendor.address", "vendor.city"};
+const char *const kCustomerFinderColumns[] = {"custcode", "custname", "address", "city"};
+const char *const kVendorFinderColumns[] = {"vendor.vendorcode", "vendor.vendorname", "vendor.address", "vendor.city"};
 
 const ui::GridColumn kHiddenId{QStringLiteral("id"), 0, false};
 const QList<ui::GridColumn> kCustomerGrid{
@@ -91,7 +91,7 @@ findcustomerinout::findcustomerinout(QWidget *parent) : Form(parent)
 }
 
 void findcustomerinout::Form_Load() { searchVendor(); }
-void findcustomerinout::searchVendor() { search(this, "customers", kCustomerColumns, "customers.id"); }
+void findcustomerinout::searchVendor() { search(this, "customers", kCustomerFinderColumns, "customers.id"); }
 void findcustomerinout::chosebtn_Click() { pick(this, kCustomerAnswers); }
 void findcustomerinout::closebtn_Click() { hideForm(); }
 
@@ -116,14 +116,14 @@ void findvendorinout::searchVendor()
     const QString key = flag->text();
     // The consignment report: the suppliers that own a consigned item.
     if (key == QLatin1String("konsinyasi")) {
-        search(this, "vendor", kVendorColumns, "vendor.id",
+        search(this, "vendor", kVendorFinderColumns, "vendor.id",
                QStringLiteral("and exists (select 1 from inventory where inventory.vendorid = vendor.id and "
                               "inventory.flagtitipan <> 0) "));
         return;
     }
     if (key != QLatin1String("keluarbarang") && key != QLatin1String("masukbarang") && key != QLatin1String("po"))
         return;
-    search(this, "vendor", kVendorColumns, "vendor.id");
+    search(this, "vendor", kVendorFinderColumns, "vendor.id");
 }
 
 void findvendorinout::chosebtn_Click() { pick(this, kVendorAnswers); }
