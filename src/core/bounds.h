@@ -22,6 +22,10 @@ QString amountRefusal(const QString &name, double value);
 QString signedAmountRefusal(const QString &name, double value);
 // A quantity: above 0, at most kMaxQuantity.
 QString quantityRefusal(const QString &name, double value);
+// A stock that may be none (an opening stock): 0 to kMaxQuantity.
+QString stockRefusal(const QString &name, double value);
+// An amount that must be some money (a deposit): above 0, at most kMaxAmount.
+QString positiveAmountRefusal(const QString &name, double value);
 // A document date: valid, 1/1/1900 to 31/12/2099.
 QString dateRefusal(const QString &name, const QDate &date);
 
@@ -33,6 +37,8 @@ QString lineCellRefusal(bool quantityColumn, const QString &caption, double valu
 void requireAmount(const QString &name, double value);
 void requireSignedAmount(const QString &name, double value);
 void requireQuantity(const QString &name, double value);
+void requireStock(const QString &name, double value);
+void requirePositiveAmount(const QString &name, double value);
 void requireDocumentDate(const QString &name, const QDate &date);
 
 }  // namespace core

@@ -562,7 +562,7 @@ void addeditinv::add_Click()
     const bool isNew = id == 0;
     const QString code = iname->text().trimmed();
     if (code.isEmpty()) {
-        ui::msgbox("Kode Barang tidak boleh kosong!");
+        ui::msgbox(items::kEmptyCode);
         iname->setFocus();
         return;
     }
@@ -581,19 +581,13 @@ void addeditinv::add_Click()
     }
     ItemNumbers n{};
     if (!readNumbers(n)) return;
-    if (prosenlaba->text() == QLatin1String("RUGI") &&
-        !ui::ask(QStringList{"Perbandingan Harga Beli dan Harga Jual = RUGI!", "Lanjutkan?"}))
-        return;
-    if (!ui::ask("Yakin Simpan ?")) return;
-
-    unit->setText(Combo2->currentText());
     items::ItemValues v;
     v.itemname = iname->text();
     v.itemdesc = idesc->text();
     v.type = stype->text();
     v.jenis = jenis->text();
     v.category = kelompok->currentText();
-    v.unit = unit->text();
+    v.unit = Combo2->currentText();
     v.comment = comment->text();
     v.picture = pictureloc->text();
     v.cost = n.cost;
@@ -608,7 +602,14 @@ void addeditinv::add_Click()
     v.bagipersenour = n.persenour;
     v.bagihargaour = n.hargaour;
     v.unitconversion = unitConversionText();
+    // A value out of range is refused before the questions, as the store would.
+    items::checkItemValues(v, isNew);
+    if (prosenlaba->text() == QLatin1String("RUGI") &&
+        !ui::ask(QStringList{"Perbandingan Harga Beli dan Harga Jual = RUGI!", "Lanjutkan?"}))
+        return;
+    if (!ui::ask("Yakin Simpan ?")) return;
 
+    unit->setText(Combo2->currentText());
     if (!isNew) {
         items::updateItem(id, v, core::writername());
         ui::msgbox("Data Persediaan Barang telah dirubah");

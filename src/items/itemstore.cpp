@@ -1,6 +1,7 @@
 #include "items/itemstore.h"
 
 #include "core/activitylog.h"
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/passwords.h"
 #include "ledger/ledger.h"
@@ -10,13 +11,40 @@
 
 namespace items {
 
+namespace {
+bool isService(const ItemValues &v) { return v.category.trimmed() == QLatin1String("JASA"); }
+}  // namespace
+
+void checkItemValues(const ItemValues &v, bool withStock)
+{
+    if (v.itemname.trimmed().isEmpty()) throw db::Error(kEmptyCode);
+    // A service keeps no stock: whatever its box held is stored as 0.
+    if (withStock && !isService(v)) core::requireStock(QStringLiteral("Jumlah Barang"), v.qty);
+    const struct {
+        const char *name;
+        double value;
+    } prices[] = {
+        {"Harga Beli", v.cost},
+        {"Harga Jual", v.retail},
+        {"Harga Beli X", v.costx},
+        {"Harga Jual X", v.retailx},
+        {"Bagi Hasil Supplier", v.bagihargasup},
+        {"Bagi Hasil Sendiri", v.bagihargaour},
+    };
+    for (const auto &p : prices) core::requireAmount(QLatin1String(p.name), p.value);
+    // The opening stock's value is booked as one amount.
+    if (withStock && !isService(v))
+        core::requireAmount(QStringLiteral("Nilai Persediaan (Jumlah Barang x Harga Beli)"), v.qty * v.cost);
+}
+
 qint64 insertItem(const ItemValues &v, const QString &author)
 {
     db::Transaction tx;
     core::requireOwnRight("manageinventory");
+    checkItemValues(v, true);
     const QString code = v.itemname.trimmed();
     if (db::exists("select id from inventory where itemname = ?", {code})) throw db::Error(kDuplicateCode);
-    const bool service = v.category.trimmed() == QLatin1String("JASA");
+    const bool service = isService(v);
     const double qty = service ? 0.0 : v.qty;
     pickers::FindFormItem stored;
     stored.itemname = code;
@@ -57,6 +85,7 @@ void updateItem(qint64 id, const ItemValues &v, const QString &author)
 {
     db::Transaction tx;
     core::requireOwnRight("manageinventory");
+    checkItemValues(v, false);
     const int changed = db::execute("update inventory set itemname = ?, category = ?, jenis = ?, unit = ?, itemdesc = ?, cost = ?, "
                 "comment = ?, qtymin = ?, qtymax = ?, type = ?, retail = ?, flagtitipan = 0, vendorid = 0, "
                 "costx = ?, retailx = ?, bagipersensup = ?, bagihargasup = ?, bagipersenour = ?, bagihargaour = ?, "

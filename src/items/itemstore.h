@@ -15,8 +15,16 @@ struct ItemValues {
     QString unitconversion;  // "BOX:12,PACK:6"
 };
 
+inline const QString kEmptyCode = QStringLiteral("Kode Barang tidak boleh kosong!");
 inline const QString kDuplicateCode =
     QStringLiteral("Kode Barang terdapat di dalam Database, Silahkan pilih Kode Barang yg lain ");
+
+// Refuses (db::Error naming the value and its range) an item the stores
+// must not write: an empty code (kEmptyCode), a cost or price outside 0 to
+// the amount bound, or, for a new goods item (withStock), an opening stock
+// outside 0 to the quantity bound or worth more than the amount bound. insertItem and updateItem run it inside
+// their transaction.
+void checkItemValues(const ItemValues &v, bool withStock);
 
 // A new item with its opening stock, in one transaction: the row, its
 // conversion list, the ledger pair of its stock value, its first stock month,

@@ -1,5 +1,6 @@
 #include "ledger/ledger.h"
 
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
 #include "core/session.h"
@@ -241,6 +242,15 @@ QString refusedAccountMessage()
     throw db::Error(message);
 }
 
+// The last guard before the books, whatever the document: an amount past the
+// bound (or not a number at all) can't be summed to the cent, and the month
+// totals would no longer equal their lines.
+void requirePostable(double amount, const QString &account)
+{
+    const QString refusal = core::signedAmountRefusal(QStringLiteral("Jumlah posting akun ") + account, amount);
+    if (!refusal.isEmpty()) refuse(refusal + QStringLiteral(". Data tidak disimpan."));
+}
+
 ProfitAndLoss computeProfitAndLoss()
 {
     // The current balance of every revenue and expense account, and the
@@ -391,6 +401,7 @@ void updateKasAkun(double amount, const QString &codeacct, const QString &side, 
 {
     const QString account = codeacct.trimmed();
     if (account.isEmpty()) refuse(refusedAccountMessage());
+    requirePostable(amount, account);
     const double value = db::money(amount);
     const bool debit = side == QLatin1String("d");
     const int effect = balanceEffect(account, debit);
@@ -428,6 +439,7 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
 {
     const QString account = codeacct.trimmed();
     if (account.isEmpty()) refuse(refusedAccountMessage());
+    requirePostable(amount, account);
     const double value = db::money(amount);
     if (value == 0) return;
     if (!date.isValid()) refuse(QStringLiteral("Tanggal mutasi tidak valid"));
@@ -452,6 +464,8 @@ void insertMutasiAkun(const QString &keterangan, double amount, const QString &s
 void postLines(const QString &keterangan, const QList<PostingLine> &lines, const QString &bookKind,
                const QDate &date)
 {
+    // Every line is checked before the first is written.
+    for (const PostingLine &l : lines) requirePostable(l.amount, l.account.trimmed());
     db::Transaction tx;
     // Balances first: they touch kasakun alone, so the movement lines written
     // after them number exactly as when each line is posted in turn.

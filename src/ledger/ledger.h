@@ -5,6 +5,11 @@
 //
 // Every writer runs in a db::Transaction, so it joins the caller's save and
 // a failure rolls the whole document back. Arguments are never changed.
+//
+// updateKasAkun, insertMutasiAkun and postLines are the entrance every
+// posting passes: an amount outside -core::kMaxAmount to core::kMaxAmount,
+// or not a number, throws db::Error naming the account; nothing of it is
+// written and the caller's transaction can then only roll back.
 #include <QDate>
 #include <QList>
 #include <QString>

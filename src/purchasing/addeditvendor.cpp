@@ -18,7 +18,7 @@ void addeditvendor::savebtn_Click()
 {
     // A code of blanks is no code.
     if (custcode->text().trimmed().isEmpty()) {
-        ui::msgbox("Kode Supplier tidak boleh kosong");
+        ui::msgbox(purchasing::kEmptyVendorCode);
         custcode->setFocus();
         return;
     }

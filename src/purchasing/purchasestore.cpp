@@ -113,6 +113,11 @@ void checkVendorDepositRanges(const VendorDeposit &d)
     if (d.transfer) requireTransferRanges(d.bank);
 }
 
+void checkVendorDepositAmount(double amount)
+{
+    core::requirePositiveAmount(QStringLiteral("Jumlah Uang Muka"), db::money(amount));
+}
+
 double grandTotalOf(double subtotal, double discount, double shipping)
 {
     return db::money(db::money(subtotal) - db::money(discount) + db::money(shipping));
@@ -290,6 +295,7 @@ qint64 postVendorDeposit(const VendorDeposit &d)
 
     db::Transaction tx;
     core::requireOwnRight("managesupplier");
+    checkVendorDepositAmount(amount);
     post(ledger::getAcctProperty(QStringLiteral("Piutang Uang Muka")), QStringLiteral("d"), amount, kAkun,
          t.trimmed(), d.date);
     if (db::execute("update vendor set vendorcredit = round(vendorcredit + ?, 2) where id = ?",
@@ -322,6 +328,7 @@ qint64 saveVendor(const Vendor &v)
                               db::yesNo(v.active), db::yesNo(v.consignment)};
     db::Transaction tx;
     core::requireOwnRight("managesupplier");
+    if (v.code.trimmed().isEmpty()) throw db::Error(kEmptyVendorCode);
     qint64 id = v.id;
     if (id != 0) {
         QVariantList params = values;

@@ -106,10 +106,15 @@ struct VendorDeposit {
 };
 // Posts a deposit paid to a supplier: the deposit account debited, the
 // supplier's balance raised, the deposit row, the log lines, the cash box and
-// bank credited, the transfer row. Returns the deposit row's id.
+// bank credited, the transfer row. A deposit of no money is refused
+// (checkVendorDepositAmount). Returns the deposit row's id.
 qint64 postVendorDeposit(const VendorDeposit &d);
 // The range refusal of a deposit's dates and amounts (postVendorDeposit runs it).
 void checkVendorDepositRanges(const VendorDeposit &d);
+// Refuses (db::Error) a deposit of no money: 0 once rounded to the cent.
+// postVendorDeposit runs it inside its transaction, the window before its
+// question.
+void checkVendorDepositAmount(double amount);
 
 struct Vendor {
     qint64 id = 0;  // 0: a new supplier
@@ -120,8 +125,10 @@ struct Vendor {
     QString typedCode;  // the code box as typed, for the log line
 };
 inline const QString kVendorGone = QStringLiteral("Data Supplier tidak ditemukan, mungkin sudah dihapus");
-// Inserts or updates the supplier with its log line; an edit of a supplier
-// that is gone is refused (kVendorGone). Returns the id.
+inline const QString kEmptyVendorCode = QStringLiteral("Kode Supplier tidak boleh kosong");
+// Inserts or updates the supplier with its log line; a code of blanks is
+// refused (kEmptyVendorCode), and so is an edit of a supplier that is gone
+// (kVendorGone). Returns the id.
 qint64 saveVendor(const Vendor &v);
 
 // What still refers to the supplier ("Pembelian", "Uang Muka / DP",

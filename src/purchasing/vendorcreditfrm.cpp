@@ -174,6 +174,7 @@ void vendorcreditfrm::Receivebtn_Click()
     }
     if (byCash && byTransfer && depositCents(c) + depositCents(x) != depositCents(amount))
         return ui::msgbox("Jumlah Total Uang Muka tidak sama dengan Jumlah Cash dan Transfer!");
+    purchasing::checkVendorDepositAmount(amount);
     if (!ui::ask(QStringList{"Yakin Simpan Uang Muka / DP ?", QString(37, QLatin1Char('-')),
                              "Supplier : " + fnamelabel->text(), "Jumlah DP : " + amountRp->text()}))
         return;

@@ -88,7 +88,7 @@ void addeditcust::savebtn_Click()
     }
     // A code or name of blanks is as empty as none.
     if (custcode->text().trimmed().isEmpty()) {
-        ui::msgbox(QStringLiteral("Kode Customer tidak boleh kosong"));
+        ui::msgbox(receivables::kEmptyCode);
         custcode->setFocus();
         return;
     }

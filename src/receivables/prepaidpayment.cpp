@@ -180,6 +180,7 @@ void prepaidpayment::Receivebtn_Click()
         return refuse(QStringLiteral("Jumlah Total Uang Muka tidak sama dengan Jumlah Transfer!"), jmlTransfer);
     if (byCash && byTransfer && receivables::cents(cashPart + transferPart) != receivables::cents(deposit))
         return refuse(QStringLiteral("Jumlah Total Uang Muka tidak sama dengan Jumlah Cash dan Transfer!"));
+    receivables::checkDepositAmount(deposit);
     if (!ui::ask(QStringList{QStringLiteral("Yakin Simpan Uang Muka / DP ?"), QString(37, QLatin1Char('-')),
                              "Pelanggan : " + fnamelabel->text(), "Jumlah DP : " + amountRp->text()}))
         return;

@@ -100,6 +100,11 @@ void checkDepositRanges(const DepositValues &v)
     if (v.checkTransfer) requireBoxDate(QStringLiteral("Tanggal Transfer"), v.tgltransfer);
 }
 
+void checkDepositAmount(double amount)
+{
+    core::requirePositiveAmount(QStringLiteral("Jumlah Uang Muka"), db::money(amount));
+}
+
 Check checkPayment(const PaymentValues &v)
 {
     Check c;
@@ -220,6 +225,7 @@ qint64 postDeposit(const DepositValues &v, const QString &writer)
 
     db::Transaction tx;
     core::requireOwnRight("managecustomer");
+    checkDepositAmount(amountValue);
     const QString text = "UANG MUKA / DP DARI PELANGGAN: " + v.custname;
     post(text.trimmed(), ledger::getAcctProperty(QStringLiteral("Hutang Uang Muka")), "k", amountValue,
          QStringLiteral("Akun"), date);
@@ -264,6 +270,7 @@ qint64 saveCustomer(const CustomerValues &v, const QString &writer, const QDate 
     db::Transaction tx;
     // The point of sale adds customers too.
     core::requireOwnRight({"managecustomer", "managetransaksi"});
+    if (v.custcode.trimmed().isEmpty()) throw Refused({kEmptyCode}, QStringLiteral("custcode"));
     const QVariantList common{v.custcode.trimmed(), v.custname.trimmed(), v.address.trimmed(), v.city.trimmed(),
                               v.phone.trimmed()};
     qint64 id = v.saveid;

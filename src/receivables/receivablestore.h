@@ -88,11 +88,15 @@ struct DepositValues {
     QString displaytotalp;       // for the window's log line
 };
 // Posts a deposit: liability line, balance, history row, the posting's log
-// line, cash and bank lines, the transfer, and the window's log line. Returns
-// the new credithistory id.
+// line, cash and bank lines, the transfer, and the window's log line. A
+// deposit of no money is refused (checkDepositAmount). Returns the new
+// credithistory id.
 qint64 postDeposit(const DepositValues &v, const QString &writer);
 // The same for a deposit; postDeposit runs it first.
 void checkDepositRanges(const DepositValues &v);
+// Refuses (db::Error) a deposit of no money: 0 once rounded to the cent.
+// postDeposit runs it inside its transaction, the window before its question.
+void checkDepositAmount(double amount);
 
 // What addeditcust saves.
 struct CustomerValues {
@@ -102,13 +106,15 @@ struct CustomerValues {
     double discount = 0;
     qint64 outletId = 0;
 };
+inline const QString kEmptyCode = QStringLiteral("Kode Customer tidak boleh kosong");
 // Whether another customer of the outlet has the code (trimmed, letter case ignored).
 bool customerCodeTaken(const QString &code, qint64 outletId);
 // The refusal of a new customer's code that the outlet already has.
 QStringList duplicateCodeMessage(const QString &typedCode);
-// Inserts (saveid 0) or updates the customer with its log line. A new code is
-// checked again inside the transaction; an edit of a customer deleted
-// meanwhile is refused. Returns the customer's id.
+// Inserts (saveid 0) or updates the customer with its log line. A code of
+// blanks is refused (kEmptyCode); a new code is checked again inside the
+// transaction; an edit of a customer deleted meanwhile is refused. Returns
+// the customer's id.
 qint64 saveCustomer(const CustomerValues &v, const QString &writer, const QDate &today);
 
 // The documents that still refer to a customer ("Invoice", "Uang Muka / DP",

@@ -113,6 +113,40 @@ TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
     }
 }
 
+// What a person can type past a bound is refused by name before the
+// questions, and nothing is written.
+TEST_F(EditorTest, ValuesPastTheirBoundsAreRefusedBeforeTheQuestions)
+{
+    const QString amount = " harus diisi angka 0 sampai 1.000.000.000.000";
+    const struct {
+        QLineEdit *addeditinv::*box;
+        const char *typed;
+        QString refusal;
+    } cases[] = {
+        {&addeditinv::qty, "1000000001", "Jumlah Barang harus diisi angka 0 sampai 1.000.000.000"},
+        {&addeditinv::cost, "1000000000000000", "Harga Beli" + amount},
+        {&addeditinv::retail, "1000000000000.01", "Harga Jual" + amount},
+        // 10^6 pieces at the cost of 100: the opening value stays in range.
+        {&addeditinv::qty, "1000000", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        addeditinv *w = newItem("X1", "Nama", "PCS", "1", "100", "150");
+        QLineEdit *box = w->*c.box;
+        testsupport::pressKey(box, Qt::Key_A, Qt::ControlModifier);
+        testsupport::typeText(box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(box->text(), QString::fromLatin1(c.typed));
+        messages->clear();
+        messages->answers = {false};
+        testsupport::click(w->add);
+        EXPECT_EQ(messages->texts(), QStringList{c.refusal.isEmpty() ? QString("Yakin Simpan ?") : c.refusal});
+        EXPECT_FALSE(w->isHidden());
+        EXPECT_EQ(count("inventory"), 0);
+        EXPECT_EQ(count("mutasiakun"), 0);
+        EXPECT_EQ(count("Log"), 0);
+    }
+}
+
 // A paste passes no key filter: text the filter of a number box would drop
 // (a minus sign, letters, blanks, a second point) is refused at the save,
 // naming the box, and nothing is written. Text typing can give still saves.

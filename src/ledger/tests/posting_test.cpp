@@ -4,6 +4,8 @@
 #include "platform/db/database.h"
 
 #include <QSqlRecord>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -394,6 +396,73 @@ TEST_F(PostingTest, BalanceLookupsAndMonthEnds)
         {{2023, 4, 1}, "4/30/2023"},  {{2023, 12, 9}, "12/31/2023"}, {{2023, 9, 30}, "9/30/2023"},
     };
     for (const auto &e : ends) EXPECT_EQ(ledger::getEndOfMonth(e.date), e.end) << e.date.toString().toStdString();
+}
+
+TEST_F(PostingTest, AnAmountPastTheBoundIsRefusedAtEveryEntranceAndNothingIsPosted)
+{
+    // Amounts at the bound itself are booked, each side through each entrance.
+    ledger::postLines("batas", {{"102.001", "d", 1e12}, {"400.001", "k", 1e12}}, "Akun", QDate(2024, 5, 20));
+    {
+        db::Transaction save;
+        ledger::updateKasAkun(-1e12, "102.001", "k", "Akun");
+        ledger::insertMutasiAkun("batas", -1e12, "k", "MA24052000003", "102.001", "Akun", QDate(2024, 5, 20));
+        save.commit();
+    }
+    const auto state = [] {
+        return QList<double>{db::scalar("select count(*) from kasakun").toDouble(),
+                             db::scalar("select count(*) from mutasiakun").toDouble(),
+                             db::scalar("select sum(saldoakhir) from kasakun").toDouble(),
+                             db::scalar("select sum(amount) from mutasiakun").toDouble()};
+    };
+    const QList<double> before = state();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString refusal = "Jumlah posting akun 102.001 harus diisi angka -1.000.000.000.000 sampai "
+                            "1.000.000.000.000. Data tidak disimpan.";
+    using Entrance = std::function<void(double)>;
+    const struct {
+        const char *name;
+        Entrance post;
+    } entrances[] = {
+        {"balance", [](double a) { ledger::updateKasAkun(a, " 102.001 ", "d", "Akun"); }},
+        {"movement line",
+         [](double a) { ledger::insertMutasiAkun("x", a, "d", "MA24052000009", "102.001", "Akun", QDate(2024, 5, 20)); }},
+        // The bad line comes second: the good one before it is not kept either.
+        {"document lines",
+         [](double a) {
+             ledger::postLines("x", {{"400.001", "k", 100}, {"102.001", "d", a}}, "Akun", QDate(2024, 5, 20));
+         }},
+    };
+    for (const double amount : {1e12 + 0.01, -1e12 - 0.01, 1e18, -1e18, nan, inf, -inf}) {
+        for (const auto &e : entrances) {
+            SCOPED_TRACE(QString("%1 %2").arg(e.name, QString::number(amount, 'g', 17)).toStdString());
+            // Alone, and inside a caller's save that catches the refusal.
+            try {
+                e.post(amount);
+                ADD_FAILURE() << "posted";
+            } catch (const db::Error &error) {
+                EXPECT_EQ(error.text(), refusal);
+            }
+            {
+                db::Transaction save;
+                ledger::updateKasAkun(50, "100.001", "d", "Kas Besar");
+                EXPECT_THROW(e.post(amount), db::Error);
+                EXPECT_THROW(save.commit(), db::Error);
+            }
+            EXPECT_EQ(state(), before);
+        }
+    }
+    // The month's totals still add up to its lines.
+    const MonthRow m = monthRow("102.001", 2024, 5);
+    const auto lines = [](const char *side) {
+        return db::scalar("select coalesce(sum(amount), 0) from mutasiakun where codeacct = '102.001' and dk = ?",
+                          {QString(side)})
+            .toDouble();
+    };
+    EXPECT_EQ(m.mutasidebit, lines("d"));
+    EXPECT_EQ(m.mutasicredit, lines("k"));
+    EXPECT_EQ(m.saldoakhir, m.saldoawal + m.mutasidebit - m.mutasicredit);
+    EXPECT_EQ(m.saldoakhir, 2e12);
 }
 
 }  // namespace

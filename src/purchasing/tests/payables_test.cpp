@@ -159,6 +159,28 @@ TEST_F(PayablesTest, DepositPastTheBoundIsRefusedFirstByName)
     EXPECT_EQ(value("select count(*) from mutasiakun"), 0);
 }
 
+TEST_F(PayablesTest, ADepositOfNoMoneyIsRefusedBeforeTheQuestion)
+{
+    addVendor("SUP1");
+    vendor *list = openList();
+    choose(list, "SUP1");
+    list->storecreditbtn->click();
+    auto *w = ui::loadedForm<vendorcreditfrm>("vendorcreditfrm");
+    ASSERT_NE(w, nullptr);
+    testsupport::typeText(w->storecredit, "0");
+    testsupport::click(w->Checkcash, QPoint(6, w->Checkcash->height() / 2));  // on its box
+    testsupport::pressKey(w->Combo1, Qt::Key_Down);
+    ASSERT_GE(w->Combo1->currentIndex(), 0);
+    testsupport::typeText(w->cash, "0");
+    messages->clear();
+    testsupport::click(w->Receivebtn);
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Jumlah Uang Muka harus diisi angka lebih dari 0 sampai 1.000.000.000.000"});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(value("select count(*) from vendorcredithistory"), 0);
+    EXPECT_EQ(value("select count(*) from mutasiakun"), 0);
+}
+
 TEST_F(PayablesTest, DepositWindowChecksThenPostsAndPrintsThatDeposit)
 {
     const qint64 v = addVendor("SUP1");

@@ -3,6 +3,7 @@
 #include "core/activitylog.h"
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -367,6 +368,85 @@ TEST_F(VendorStoreTest, DeleteIsRefusedWhileDocumentsReferToTheSupplier)
     }
     purchasing::deleteVendor(free, 1);
     EXPECT_EQ(value("select count(*) from vendor"), 3);
+}
+
+// The store is the last line: a deposit of no money, or past the bound, never
+// lands, whoever calls it; a cent is a deposit.
+TEST_F(DepositStoreTest, ADepositOfNoMoneyOrPastTheBoundIsRefused)
+{
+    const qint64 vendor = addVendor("SUP1");
+    const QString range = "Jumlah Uang Muka harus diisi angka 0 sampai 1.000.000.000.000";
+    const QString someMoney = "Jumlah Uang Muka harus diisi angka lebih dari 0 sampai 1.000.000.000.000";
+    const struct {
+        double amount;
+        QString refusal;
+    } cases[] = {
+        {0, someMoney},
+        {0.004, someMoney},  // no cent once rounded
+        {-1, range},
+        {1e12 + 1, range},
+        {std::numeric_limits<double>::quiet_NaN(), range},
+        {0.01, ""},
+        {1e12, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        const auto state = [&] {
+            return QList<double>{value("select count(*) from vendorcredithistory"),
+                                 value("select count(*) from mutasiakun"), value("select count(*) from Log"),
+                                 value("select vendorcredit from vendor where id = ?", {vendor})};
+        };
+        const QList<double> before = state();
+        purchasing::VendorDeposit d;
+        d.vendorId = vendor;
+        d.vendorCode = "SUP1";
+        d.vendorName = "Nama SUP1";
+        d.amount = c.amount;
+        d.date = kToday;
+        d.author = "Budi";
+        try {
+            purchasing::postVendorDeposit(d);
+            EXPECT_TRUE(c.refusal.isEmpty()) << "posted";
+            EXPECT_EQ(state()[0], before[0] + 1);
+            EXPECT_EQ(state()[3], before[3] + c.amount);
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.refusal);
+            EXPECT_EQ(state(), before);
+        }
+    }
+}
+
+// The store is the last line: a code of blanks never lands, whoever calls it.
+TEST_F(VendorStoreTest, ACodeOfBlanksIsRefusedOnANewSupplierAndAnEdit)
+{
+    const qint64 stored = addVendor("S1");
+    const auto state = [&] {
+        QStringList out;
+        for (const QSqlRecord &r : db::rows("select id, vendorcode, vendorname from vendor order by id"))
+            out << r.value(0).toString() + " " + r.value(1).toString() + " " + r.value(2).toString();
+        return out << db::scalar("select count(*) from Log").toString();
+    };
+    const QStringList before = state();
+    const struct {
+        const char *code;
+        qint64 id;
+    } cases[] = {{"", 0}, {"   ", 0}, {"\t ", 0}, {"", stored}, {"  ", stored}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("'%1' %2").arg(c.code).arg(c.id).toStdString());
+        purchasing::Vendor v;
+        v.id = c.id;
+        v.code = c.code;
+        v.typedCode = c.code;
+        v.name = "Nama";
+        v.author = "Budi";
+        try {
+            purchasing::saveVendor(v);
+            ADD_FAILURE() << "saved";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), "Kode Supplier tidak boleh kosong");
+        }
+        EXPECT_EQ(state(), before);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/moneytext.h"
 #include "core/passwords.h"
+#include "receivables/receivablestore.h"
 #include "receivables/CustomerDetail.h"
 #include "receivables/addeditcust.h"
 #include "receivables/customer.h"
@@ -293,6 +294,39 @@ TEST_F(CustomersTest, NewCustomerFromThePointOfSale)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->saveid->text(), "0");
+}
+
+// The store is the last line: a code of blanks never lands, whoever calls it.
+TEST_F(CustomersTest, TheStoreRefusesACodeOfBlanksOnANewCustomerAndAnEdit)
+{
+    const qint64 id = addCustomer("K1");
+    const auto state = [] {
+        QStringList out;
+        for (const QSqlRecord &r : db::rows("select id, custcode, custname from customers order by id"))
+            out << r.value(0).toString() + " " + r.value(1).toString() + " " + r.value(2).toString();
+        return out << db::scalar("select count(*) from Log").toString();
+    };
+    const QStringList before = state();
+    const struct {
+        const char *code;
+        qint64 saveid;
+    } cases[] = {{"", 0}, {"   ", 0}, {"\t ", 0}, {"", id}, {"  ", id}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString("'%1' %2").arg(c.code).arg(c.saveid).toStdString());
+        receivables::CustomerValues v;
+        v.saveid = c.saveid;
+        v.custcode = c.code;
+        v.custname = "Budi";
+        v.outletId = activeOutlet();
+        try {
+            receivables::saveCustomer(v, "admin", kToday);
+            ADD_FAILURE() << "saved";
+        } catch (const receivables::Refused &r) {
+            EXPECT_EQ(r.lines(), QStringList{"Kode Customer tidak boleh kosong"});
+            EXPECT_EQ(r.focus(), "custcode");
+        }
+        EXPECT_EQ(state(), before);
+    }
 }
 
 }  // namespace

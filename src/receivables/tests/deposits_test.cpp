@@ -8,6 +8,9 @@
 #include "receivables/customer.h"
 #include "receivables/historyuangmuka.h"
 #include "receivables/prepaidpayment.h"
+#include "receivables/receivablestore.h"
+
+#include <limits>
 
 namespace {
 
@@ -107,6 +110,28 @@ TEST_F(DepositsTest, AnAmountPastTheBoundIsRefusedFirstByName)
     EXPECT_EQ(count("mutasiakun"), lines);
 }
 
+TEST_F(DepositsTest, ADepositOfNoMoneyIsRefusedBeforeTheQuestion)
+{
+    prepaidpayment *w = open();
+    const int lines = count("mutasiakun");
+    testsupport::typeText(w->storecredit, "0");
+    testsupport::click(w->Checkcash, QPoint(6, w->Checkcash->height() / 2));  // on its box
+    // The cash box takes no keys itself: its list is opened, then chosen from.
+    testsupport::click(w->Combo1);
+    testsupport::pressKey(w->Combo1->view(), Qt::Key_Down);
+    testsupport::pressKey(w->Combo1->view(), Qt::Key_Return);
+    testsupport::processEvents();
+    ASSERT_GE(w->Combo1->currentIndex(), 0);
+    testsupport::typeText(w->cash, "0");
+    messages->clear();
+    testsupport::click(w->Receivebtn);
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Jumlah Uang Muka harus diisi angka lebih dari 0 sampai 1.000.000.000.000"});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(count("credithistory"), 0);
+    EXPECT_EQ(count("mutasiakun"), lines);
+}
+
 TEST_F(DepositsTest, PostingWritesBalanceHistoryTransferLedgerAndLog)
 {
     const struct {
@@ -117,7 +142,6 @@ TEST_F(DepositsTest, PostingWritesBalanceHistoryTransferLedgerAndLog)
         {"150", "150", nullptr, {"201.001 k 150 Akun", "100.002 d 150 Kas Kecil"}, 0},
         {"150", nullptr, "150", {"201.001 k 150 Akun", "101.001 d 150 Bank"}, 1},
         {"150", "100.0", "50", {"201.001 k 150 Akun", "100.002 d 100 Kas Kecil", "101.001 d 50 Bank"}, 1},
-        {"0", "0", nullptr, {}, 0},
     };
     double balance = 0;
     for (const auto &c : cases) {
@@ -241,6 +265,49 @@ TEST_F(DepositsTest, RecapOpensAndLists)
     auto *print = ui::loadedForm<CRGENERALFORM>("CRGENERALFORM");
     ASSERT_TRUE(print);
     EXPECT_EQ(print->myid->text(), "crprepaid");
+}
+
+// The store is the last line: a deposit of no money, or past the bound, never
+// lands, whoever calls it; a cent is a deposit.
+TEST_F(DepositsTest, TheStoreRefusesADepositOfNoMoneyOrPastTheBound)
+{
+    const QString range = "Jumlah Uang Muka harus diisi angka 0 sampai 1.000.000.000.000";
+    const QString someMoney = "Jumlah Uang Muka harus diisi angka lebih dari 0 sampai 1.000.000.000.000";
+    const struct {
+        double amount;
+        QString refusal;
+    } cases[] = {
+        {0, someMoney},
+        {0.004, someMoney},  // no cent once rounded
+        {-1, range},
+        {1e12 + 1, range},
+        {std::numeric_limits<double>::quiet_NaN(), range},
+        {0.01, ""},
+        {1e12, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.amount);
+        const auto state = [this] {
+            return QList<double>{double(count("credithistory")), double(count("mutasiakun")), double(count("Log")),
+                                 number("select credit from customers where id = ?", {cust})};
+        };
+        const QList<double> before = state();
+        receivables::DepositValues v;
+        v.customerId = cust;
+        v.custcode = "K1";
+        v.custname = "Budi";
+        v.amount = c.amount;
+        v.startdate = "3/10/2026";
+        try {
+            receivables::postDeposit(v, "admin");
+            EXPECT_TRUE(c.refusal.isEmpty()) << "posted";
+            EXPECT_EQ(state()[0], before[0] + 1);
+            EXPECT_EQ(state()[3], before[3] + c.amount);
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.refusal);
+            EXPECT_EQ(state(), before);
+        }
+    }
 }
 
 }  // namespace
