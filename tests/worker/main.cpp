@@ -4,6 +4,8 @@
 //   norvworker <program folder> numbers <count>
 //   norvworker <program folder> shop <prefix> <count>   (an item, then a number, count times)
 //   norvworker <program folder> employee <user name>     (a new employee with that user name)
+//   norvworker <program folder> hold                     (begins a save, writes a row, prints "ready" and
+//                                                         waits there until its input ends; nothing is stored)
 // Exits 0 when every operation succeeded; prints the first failure otherwise.
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -68,6 +70,14 @@ int main(int argc, char **argv)
             e.flags.insert(QStringLiteral("aktif"), true);
             e.password = QStringLiteral("worker");
             hr::saveEmployee(e, QStringLiteral("WORKER"));
+        } else if (action == "hold") {
+            db::Transaction tx;
+            db::execute(QStringLiteral("insert into Log (notes) values ('DITAHAN')"));
+            std::printf("ready\n");
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+            return 0;
         } else if (action != "start") {
             return 2;
         }

@@ -415,7 +415,14 @@ QSqlDatabase open(const QString &conString)
         db.setDatabaseName(info.catalog);
         db.setUserName(info.user);
         if (!info.password.isEmpty()) db.setPassword(info.password);
-        db.setConnectOptions("connect_timeout=10");
+        // The client probes a silent server too, so a save on a network that
+        // went down ends with a message instead of waiting for hours.
+        db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=%1;"
+                                            "keepalives_interval=%2;keepalives_count=%3;tcp_user_timeout=%4")
+                                 .arg(kKeepaliveIdleSeconds)
+                                 .arg(kKeepaliveIntervalSeconds)
+                                 .arg(kKeepaliveCount)
+                                 .arg(kUnacknowledgedMs));
         // Sums and averages come back as numbers, not as text.
         db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     }
@@ -732,8 +739,15 @@ Transaction::Transaction()
         // so two workstations never interleave a "check, then write".
         QSqlError error;
         if (!runControl(beginStatement(g_info.engine), &error)) fail(error, beginStatement(g_info.engine));
-        if (g_info.engine == ConnectionInfo::Engine::PostgreSQL)
-            scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
+        if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
+            // Waited for no longer than the lock wait: the unit ends unstarted.
+            try {
+                scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
+            } catch (...) {
+                runControl(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+        }
         g_txFailed = false;
     }
     ++g_txDepth;
