@@ -6,6 +6,9 @@
 //   norvworker <program folder> employee <user name>     (a new employee with that user name)
 //   norvworker <program folder> hold                     (begins a save, writes a row, prints "ready" and
 //                                                         waits there until its input ends; nothing is stored)
+//   norvworker <program folder> afterwaiter <key>        (server: holds advisory lock <key>, prints "ready",
+//                                                         draws a number once another session waits for the
+//                                                         key, then lets the key go)
 // Exits 0 when every operation succeeded; prints the first failure otherwise.
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -18,6 +21,7 @@
 #include "platform/db/database.h"
 
 #include <QApplication>
+#include <QThread>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -78,6 +82,17 @@ int main(int argc, char **argv)
             while (std::getchar() != EOF) {
             }
             return 0;
+        } else if (action == "afterwaiter") {
+            const qint64 key = args.value(3).toLongLong();
+            db::scalar(QStringLiteral("select pg_advisory_lock(?)"), {key});
+            std::printf("ready\n");
+            std::fflush(stdout);
+            while (!db::exists(QStringLiteral("select 1 from pg_locks where locktype = 'advisory' and not granted "
+                                              "and objid::bigint = ?"),
+                               {key}))
+                QThread::msleep(5);
+            drawNumber();
+            db::scalar(QStringLiteral("select pg_advisory_unlock(?)"), {key});
         } else if (action != "start") {
             return 2;
         }
