@@ -43,36 +43,34 @@ void GeneralQuery::Check1_Click()
     lock(pass);
 }
 
-bool GeneralQuery::runSelect(const QString &sql)
+db::FreeRead GeneralQuery::runRead(const QString &sql)
 {
-    // Read inside a unit that is never committed: whatever the text does
-    // besides reading (a second statement, a function with effects) is undone.
     auto *model = new QStandardItemModel(DataGrid1);
-    {
-        db::Transaction tx;
-        QSqlQuery q(db::connection());
-        q.setForwardOnly(true);
-        if (!q.exec(sql)) {
-            delete model;
-            return false;
-        }
-        const QSqlRecord fields = q.record();
-        model->setColumnCount(fields.count());
-        for (int c = 0; c < fields.count(); ++c) model->setHeaderData(c, Qt::Horizontal, fields.fieldName(c));
-        while (q.next()) {
-            QList<QStandardItem *> row;
-            for (int c = 0; c < fields.count(); ++c) {
-                auto *item = new QStandardItem;
-                item->setData(q.value(c), Qt::DisplayRole);
-                item->setEditable(false);
-                row << item;
-            }
-            model->appendRow(row);
-        }
-        if (q.lastError().isValid()) {
-            delete model;
-            return false;
-        }
+    db::FreeRead outcome = db::FreeRead::Nothing;
+    try {
+        outcome = db::runFreeRead(
+            sql,
+            [model](const QSqlRecord &fields) {
+                model->setColumnCount(fields.count());
+                for (int c = 0; c < fields.count(); ++c) model->setHeaderData(c, Qt::Horizontal, fields.fieldName(c));
+            },
+            [model](const QVariantList &values) {
+                QList<QStandardItem *> row;
+                for (const QVariant &v : values) {
+                    auto *item = new QStandardItem;
+                    item->setData(v, Qt::DisplayRole);
+                    item->setEditable(false);
+                    row << item;
+                }
+                model->appendRow(row);
+            });
+    } catch (...) {
+        delete model;
+        throw;
+    }
+    if (outcome != db::FreeRead::Done) {
+        delete model;
+        return outcome;
     }
     QAbstractItemModel *old = DataGrid1->model();
     QItemSelectionModel *oldSelection = DataGrid1->selectionModel();
@@ -80,16 +78,7 @@ bool GeneralQuery::runSelect(const QString &sql)
     delete oldSelection;
     delete old;
     DataGrid1->show();
-    return true;
-}
-
-bool GeneralQuery::runChange(const QString &sql)
-{
-    db::Transaction tx;
-    QSqlQuery q(db::connection());
-    if (!q.exec(sql)) return false;  // rolled back as the unit ends
-    tx.commit();
-    return true;
+    return outcome;
 }
 
 void GeneralQuery::KorrinButton1_Click()
@@ -110,30 +99,27 @@ void GeneralQuery::KorrinButton1_Click()
         lock(false);
         return;
     }
-    // One statement per click on either engine: the server would run every
-    // statement of the text, the file engine only the first.
-    if (!admin::oneStatement(sql)) {
-        ui::msgbox(QStringLiteral("Query salah!"));
-        return;
-    }
-    bool ok = false;
+    // The engine reads the text: one statement per click, and a statement
+    // that writes (whatever its first word) asks first and runs under the
+    // write lock; a read runs without it, unable to write.
     try {
-        if (sql.left(6) == QLatin1String("select")) {
-            ok = runSelect(sql);
-        } else {
+        const db::FreeRead read = runRead(sql);
+        if (read == db::FreeRead::Done) return;
+        if (read == db::FreeRead::Writes) {
             if (!ui::ask(QStringList{QStringLiteral("Akan mempengaruhi isi database!"), QStringLiteral(" Lanjutkan?")}))
                 return;
-            ok = runChange(sql);
-            if (ok) {
-                DataGrid1->hide();
-                ui::msgbox(QStringLiteral("Query Successfull!"));
-                return;
+            {
+                db::Transaction tx;
+                db::runFreeWrite(sql);
+                tx.commit();
             }
+            DataGrid1->hide();
+            ui::msgbox(QStringLiteral("Query Successfull!"));
+            return;
         }
     } catch (const db::Error &) {
-        ok = false;
     }
-    if (!ok) ui::msgbox(QStringLiteral("Query salah!"));
+    ui::msgbox(QStringLiteral("Query salah!"));
 }
 
 void GeneralQuery::KorrinButton2_Click() { hideForm(); }

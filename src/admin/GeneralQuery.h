@@ -1,8 +1,9 @@
 #pragma once
 // "General Query": a statement typed in the dialect of the engine in use, run
-// behind the user's own password. A "select" fills a read-only grid; any other
-// statement runs after a warning in one transaction, so a failing one leaves
-// nothing behind.
+// behind the user's own password. The engine decides what the text is: a
+// statement that only reads fills a read-only grid; one that writes runs after
+// a warning in one transaction, so a failing one leaves nothing behind.
+#include "platform/db/database.h"
 #include "platform/ui/form.h"
 #include "ui_GeneralQuery.h"
 
@@ -16,6 +17,6 @@ public:
 
 private:
     void lock(bool unlocked);
-    bool runSelect(const QString &sql);
-    bool runChange(const QString &sql);
+    // Fills the grid when the text reads; tells otherwise (nothing written).
+    db::FreeRead runRead(const QString &sql);
 };

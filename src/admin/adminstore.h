@@ -41,10 +41,4 @@ void resetMasterData(const QDate &today);
 // empty) takes its invoice's. Returns the rows changed.
 int updateOlderReceipts();
 
-// True when the text is one SQL statement: a ";" outside quotes, quoted
-// identifiers, comments and dollar-quoted text may end it, and nothing but
-// blanks and comments may follow. The free query runs one statement per
-// click on both engines (the server would otherwise run them all).
-bool oneStatement(const QString &sql);
-
 }  // namespace admin

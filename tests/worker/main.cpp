@@ -4,6 +4,11 @@
 //   norvworker <program folder> numbers <count>
 //   norvworker <program folder> shop <prefix> <count>   (an item, then a number, count times)
 //   norvworker <program folder> employee <user name>     (a new employee with that user name)
+//   norvworker <program folder> hold                     (begins a save, writes a row, prints "ready" and
+//                                                         waits there until its input ends; nothing is stored)
+//   norvworker <program folder> afterwaiter <key>        (server: holds advisory lock <key>, prints "ready",
+//                                                         draws a number once another session waits for the
+//                                                         key, then lets the key go)
 // Exits 0 when every operation succeeded; prints the first failure otherwise.
 #include "core/moneytext.h"
 #include "core/numbering.h"
@@ -16,6 +21,7 @@
 #include "platform/db/database.h"
 
 #include <QApplication>
+#include <QThread>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -68,6 +74,25 @@ int main(int argc, char **argv)
             e.flags.insert(QStringLiteral("aktif"), true);
             e.password = QStringLiteral("worker");
             hr::saveEmployee(e, QStringLiteral("WORKER"));
+        } else if (action == "hold") {
+            db::Transaction tx;
+            db::execute(QStringLiteral("insert into Log (notes) values ('DITAHAN')"));
+            std::printf("ready\n");
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+            return 0;
+        } else if (action == "afterwaiter") {
+            const qint64 key = args.value(3).toLongLong();
+            db::scalar(QStringLiteral("select pg_advisory_lock(?)"), {key});
+            std::printf("ready\n");
+            std::fflush(stdout);
+            while (!db::exists(QStringLiteral("select 1 from pg_locks where locktype = 'advisory' and not granted "
+                                              "and objid::bigint = ?"),
+                               {key}))
+                QThread::msleep(5);
+            drawNumber();
+            db::scalar(QStringLiteral("select pg_advisory_unlock(?)"), {key});
         } else if (action != "start") {
             return 2;
         }

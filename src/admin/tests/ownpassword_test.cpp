@@ -1,5 +1,4 @@
 #include "admin/GeneralQuery.h"
-#include "admin/adminstore.h"
 #include "admin/updateDB.h"
 #include "admintest.h"
 
@@ -84,8 +83,8 @@ TEST_F(OwnPasswordTest, UpdateGivesReceiptsTheirInvoiceValues)
     EXPECT_EQ(row(emptyType).value("jenissales").toString(), "");
 }
 
-// The free query: refusals in order, a lower-case "select" fills the
-// read-only grid, anything else asks and runs as a whole or not at all.
+// The free query: refusals in order, a read fills the read-only grid, a
+// write asks and runs as a whole or not at all.
 TEST_F(OwnPasswordTest, FreeQueryPaths)
 {
     auto *q = open<GeneralQuery>("GeneralQuery");
@@ -112,11 +111,11 @@ TEST_F(OwnPasswordTest, FreeQueryPaths)
     const struct { const char *sql; QList<bool> answers; QStringList texts; int q3rows; bool gridShown; } cases[] = {
         {"select", {}, {"Query salah!"}, 0, true},
         {"select nosuchcolumn from customers", {}, {"Query salah!"}, 0, true},
-        {"SELECT * from customers", {false}, {"Akan mempengaruhi isi database!\n Lanjutkan?"}, 0, true},
+        {"SELECT custcode from customers where custcode like 'Q%'", {}, {}, 0, true},
         {"insert into customers (custcode) values ('Q3')", {false}, {"Akan mempengaruhi isi database!\n Lanjutkan?"}, 0, true},
         {"insert into customers (id, custcode) values (900001, 'Q3'), (900001, 'Q3')", {true},
          {"Akan mempengaruhi isi database!\n Lanjutkan?", "Query salah!"}, 0, true},
-        {" select 1", {true}, {"Akan mempengaruhi isi database!\n Lanjutkan?", "Query Successfull!"}, 0, false},
+        {" select custcode from customers where custcode like 'Q%'", {}, {}, 0, true},
         // One statement per click on both engines: a second one refuses the whole text.
         {"update customers set custcode = 'Q3'; delete from employee", {}, {"Query salah!"}, 0, true},
         {"select * from customers; insert into customers (custcode) values ('Q3')", {}, {"Query salah!"}, 0, true},
@@ -148,21 +147,3 @@ TEST_F(OwnPasswordTest, FreeQueryPaths)
 }
 
 }  // namespace
-
-TEST(FreeQueryText, OneStatementEndsAtItsSemicolon)
-{
-    const struct { const char *sql; bool one; } cases[] = {
-        {"select 1", true},
-        {"select 1;", true},
-        {"select 1 ;  \n -- done\n", true},
-        {"select ';' as a", true},
-        {"select 'it''s; x' -- ; drop table a\n", true},
-        {"select \"a;b\" from t /* ; */", true},
-        {"select $$a;b$$, $tag$c;d$tag$, $1", true},
-        {"update a set b = 1; delete from employee", false},
-        {"select 1;select 2", false},
-        {"select 1; /* c */ select 2;", false},
-        {"select ';'; select 2", false},
-    };
-    for (const auto &c : cases) EXPECT_EQ(admin::oneStatement(QString::fromUtf8(c.sql)), c.one) << c.sql;
-}

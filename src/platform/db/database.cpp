@@ -415,7 +415,14 @@ QSqlDatabase open(const QString &conString)
         db.setDatabaseName(info.catalog);
         db.setUserName(info.user);
         if (!info.password.isEmpty()) db.setPassword(info.password);
-        db.setConnectOptions("connect_timeout=10");
+        // The client probes a silent server too, so a save on a network that
+        // went down ends with a message instead of waiting for hours.
+        db.setConnectOptions(QStringLiteral("connect_timeout=10;keepalives=1;keepalives_idle=%1;"
+                                            "keepalives_interval=%2;keepalives_count=%3;tcp_user_timeout=%4")
+                                 .arg(kKeepaliveIdleSeconds)
+                                 .arg(kKeepaliveIntervalSeconds)
+                                 .arg(kKeepaliveCount)
+                                 .arg(kUnacknowledgedMs));
         // Sums and averages come back as numbers, not as text.
         db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     }
@@ -732,8 +739,15 @@ Transaction::Transaction()
         // so two workstations never interleave a "check, then write".
         QSqlError error;
         if (!runControl(beginStatement(g_info.engine), &error)) fail(error, beginStatement(g_info.engine));
-        if (g_info.engine == ConnectionInfo::Engine::PostgreSQL)
-            scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
+        if (g_info.engine == ConnectionInfo::Engine::PostgreSQL) {
+            // Waited for no longer than the lock wait: the unit ends unstarted.
+            try {
+                scalar(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kServerWriteLock});
+            } catch (...) {
+                runControl(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+        }
         g_txFailed = false;
     }
     ++g_txDepth;
@@ -787,6 +801,203 @@ void Transaction::commit()
 }
 
 bool Transaction::active() { return g_txDepth > 0; }
+
+namespace {
+// The free query's text as SQLite reads it.
+struct FreeStatement {
+    sqlite3_stmt *stmt = nullptr;  // null: blanks or comments only
+    bool pragma = false;           // a setting of the connection, read or changed
+    FreeStatement() = default;
+    FreeStatement(const FreeStatement &) = delete;
+    FreeStatement &operator=(const FreeStatement &) = delete;
+    ~FreeStatement() { sqlite3_finalize(stmt); }
+};
+
+// A pragma takes effect as it is prepared, before any answer to "continue?":
+// while a text is only being looked at, each is noted and made a no-op.
+int withholdPragma(void *seen, int action, const char *, const char *, const char *, const char *)
+{
+    if (action != SQLITE_PRAGMA) return SQLITE_OK;
+    *static_cast<bool *>(seen) = true;
+    return SQLITE_IGNORE;
+}
+
+[[noreturn]] void failFree(int code, const QString &sql, const QString &message)
+{
+    fail(QSqlError(QStringLiteral("Unable to execute statement"), message, QSqlError::StatementError,
+                   QString::number(code)),
+         sql);
+}
+
+// Prepares the text's one statement; throws when SQLite finds a fault in it
+// or a second statement in what it leaves unread (only blanks, comments and
+// ";" may follow). `looking`: pragmas are withheld, as above.
+void prepareFree(const QString &sql, FreeStatement &out, bool looking)
+{
+    connection();
+    if (!g_sqlite) throw Error(QStringLiteral("Driver database tidak memberi koneksinya ke SQLite."));
+    const QByteArray text = sql.toUtf8();
+    const char *const end = text.constData() + text.size();
+    struct Unwatch {
+        ~Unwatch() { sqlite3_set_authorizer(g_sqlite, nullptr, nullptr); }
+    } unwatch;
+    bool ignored = false;
+    if (looking) sqlite3_set_authorizer(g_sqlite, withholdPragma, &out.pragma);
+    const char *tail = nullptr;
+    int rc = sqlite3_prepare_v2(g_sqlite, text.constData(), int(text.size()), &out.stmt, &tail);
+    if (rc != SQLITE_OK) failFree(rc, sql, QString::fromUtf8(sqlite3_errmsg(g_sqlite)));
+    // The rest is read with pragmas withheld in any case.
+    sqlite3_set_authorizer(g_sqlite, withholdPragma, &ignored);
+    while (tail && tail < end) {
+        sqlite3_stmt *next = nullptr;
+        const char *from = tail;
+        rc = sqlite3_prepare_v2(g_sqlite, from, int(end - from), &next, &tail);
+        sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next || tail == from)
+            failFree(SQLITE_MISUSE, sql, QStringLiteral("Unable to execute multiple statements at a time"));
+    }
+}
+
+// The server's unnamed statement prepared from the text (the extended
+// protocol refuses several commands in one) and run; each row to `row`.
+// Returns the failure it ran into (invalid when none); `empty` tells that
+// the text held no command.
+QSqlError runOnServer(const QString &sql, bool *empty, const std::function<void(const QSqlRecord &)> &columns,
+                      const std::function<void(const QVariantList &)> &row)
+{
+    connection();
+    if (!g_pg) throw Error(QStringLiteral("Driver database tidak memberi koneksinya ke server."));
+    PGconn *conn = g_pg;
+    server::Run::settlePending();
+    while (PGresult *r = PQgetResult(conn)) PQclear(r);
+    PGresult *prepared = PQprepare(conn, "", sql.toUtf8().constData(), 0, nullptr);
+    const bool ok = PQresultStatus(prepared) == PGRES_COMMAND_OK;
+    const QSqlError refused = ok ? QSqlError() : server::resultError(conn, prepared);
+    PQclear(prepared);
+    if (!ok) return refused;
+    if (!PQsendQueryPrepared(conn, "", 0, nullptr, nullptr, nullptr, 0)) return server::resultError(conn, nullptr);
+    PQsetSingleRowMode(conn);
+    QSqlError error;
+    bool described = false;
+    const auto describe = [&](const PGresult *r) {
+        if (described) return;
+        described = true;
+        QSqlRecord record;
+        for (int c = 0, n = PQnfields(r); c < n; ++c) record.append(QSqlField(QString::fromUtf8(PQfname(r, c))));
+        columns(record);
+    };
+    try {
+        while (PGresult *r = PQgetResult(conn)) {
+            struct Clear {
+                PGresult *r;
+                ~Clear() { PQclear(r); }
+            } clear{r};
+            switch (PQresultStatus(r)) {
+            case PGRES_SINGLE_TUPLE: {
+                describe(r);
+                QVariantList values;
+                for (int c = 0, n = PQnfields(r); c < n; ++c) values << server::value(r, c);
+                if (!error.isValid()) row(values);
+                break;
+            }
+            case PGRES_TUPLES_OK: describe(r); break;
+            case PGRES_COMMAND_OK: break;
+            case PGRES_EMPTY_QUERY: *empty = true; break;
+            case PGRES_COPY_OUT: {
+                // A copy to the program has no grid to go to: its data is read off and dropped.
+                char *data = nullptr;
+                while (PQgetCopyData(conn, &data, 0) > 0) PQfreemem(data);
+                error = QSqlError(QStringLiteral("COPY"), QStringLiteral("COPY tidak didukung di sini"),
+                                  QSqlError::StatementError);
+                break;
+            }
+            case PGRES_COPY_IN: PQputCopyEnd(conn, "COPY tidak didukung di sini"); break;
+            default:
+                if (!error.isValid()) error = server::resultError(conn, r);
+                // A connection that broke gives no end of results.
+                if (PQstatus(conn) == CONNECTION_BAD) return error;
+                break;
+            }
+        }
+    } catch (...) {
+        while (PGresult *r = PQgetResult(conn)) PQclear(r);
+        throw;
+    }
+    return error;
+}
+}  // namespace
+
+FreeRead runFreeRead(const QString &sql, const std::function<void(const QSqlRecord &)> &columns,
+                     const std::function<void(const QVariantList &)> &row)
+{
+    if (Transaction::active()) throw Error(QStringLiteral("Query bebas tidak bisa berjalan di tengah transaksi"));
+    if (engine() == Engine::PostgreSQL) {
+        QSqlError error;
+        if (!runControl(QStringLiteral("BEGIN READ ONLY"), &error)) fail(error, QStringLiteral("BEGIN READ ONLY"));
+        // A session's own advisory lock outlives the transaction: the read leaves none behind.
+        struct End {
+            ~End()
+            {
+                runControl(QStringLiteral("ROLLBACK"));
+                runControl(QStringLiteral("SELECT pg_advisory_unlock_all()"));
+            }
+        } end;
+        bool empty = false;
+        error = runOnServer(sql, &empty, columns, row);
+        if (error.nativeErrorCode() == QLatin1String("25006")) return FreeRead::Writes;  // a write refused
+        if (error.isValid()) fail(error, sql);
+        return empty ? FreeRead::Nothing : FreeRead::Done;
+    }
+    FreeStatement text;
+    prepareFree(sql, text, true);
+    if (!text.stmt) return FreeRead::Nothing;
+    // SQLite calls a pragma "read-only" even where it changes the connection.
+    if (text.pragma || !sqlite3_stmt_readonly(text.stmt)) return FreeRead::Writes;
+    QSqlError error;
+    if (!runControl(QStringLiteral("BEGIN"), &error)) fail(error, QStringLiteral("BEGIN"));
+    struct End {
+        ~End() { runControl(QStringLiteral("ROLLBACK")); }
+    } end;
+    QSqlRecord names;
+    for (int c = 0, n = sqlite3_column_count(text.stmt); c < n; ++c) {
+        const char *name = sqlite3_column_name(text.stmt, c);
+        names.append(QSqlField(QString::fromUtf8(name ? name : "")));
+    }
+    columns(names);
+    for (;;) {
+        const int rc = sqlite3_step(text.stmt);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) failFree(rc, sql, QString::fromUtf8(sqlite3_errmsg(g_sqlite)));
+        QVariantList values;
+        for (int c = 0; c < names.count(); ++c) values << columnValue(text.stmt, c);
+        row(values);
+    }
+    return FreeRead::Done;
+}
+
+void runFreeWrite(const QString &sql)
+{
+    if (!Transaction::active()) throw Error(QStringLiteral("Query bebas yang menulis harus berjalan dalam transaksi"));
+    // Tables may come and go, and their columns change.
+    g_knownTables.clear();
+    for (RawStatement &r : rawCache()) r.described = false;
+    if (engine() == Engine::PostgreSQL) {
+        bool empty = false;
+        const QSqlError error = runOnServer(sql, &empty, [](const QSqlRecord &) {}, [](const QVariantList &) {});
+        if (error.isValid()) fail(error, sql);
+        return;
+    }
+    {
+        FreeStatement look;  // one statement, seen before anything of it takes effect
+        prepareFree(sql, look, true);
+    }
+    FreeStatement text;
+    prepareFree(sql, text, false);
+    if (!text.stmt) return;
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(text.stmt);
+    if (rc != SQLITE_DONE) failFree(rc, sql, QString::fromUtf8(sqlite3_errmsg(g_sqlite)));
+}
 
 bool tableExists(const QString &table)
 {

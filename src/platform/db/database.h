@@ -65,6 +65,26 @@ bool tableExists(const QString &table);
 void insertRows(const QString &table, const QStringList &columns, const QStringList &types,
                 const QList<QVariantList> &rows);
 
+// A statement a user typed (the free query). The engine in use decides
+// whether the text is one statement and whether it writes; nothing here
+// scans the text.
+enum class FreeRead {
+    Done,     // a read: its columns, then its rows, were handed over
+    Writes,   // the statement writes: nothing of it stays; ask, then runFreeWrite
+    Nothing,  // blanks or comments only
+};
+// Runs the text as a read without the write lock, so other workstations
+// save meanwhile: in a transaction that cannot write and is rolled back (a
+// deferred one on SQLite, READ ONLY on the server). Throws Error when the
+// engine refuses the text: more than one statement, a fault in it, a failure
+// as it runs. On the server a read that turns out to write is found as it
+// runs and undone.
+FreeRead runFreeRead(const QString &sql, const std::function<void(const QSqlRecord &columns)> &columns,
+                     const std::function<void(const QVariantList &values)> &row);
+// Runs the text as a write inside the caller's Transaction (which holds the
+// write lock); rows it gives back are dropped. Throws Error as above.
+void runFreeWrite(const QString &sql);
+
 // All-or-nothing unit of work. The outermost guard begins (BEGIN IMMEDIATE)
 // and commits; inner guards join it. A guard destroyed without commit() rolls
 // the whole unit back.

@@ -107,6 +107,17 @@ ConnectionInfo parseConString(const QString &conString)
         throw Error(QStringLiteral("File conString.udl tidak berisi connection string (baris terakhirnya kosong). ") +
                     kHowToFix);
     QString provider, source, catalog, user, password;
+    int lockWait = ConnectionInfo().lockWaitSeconds, idleTransaction = ConnectionInfo().idleTransactionSeconds;
+    const auto seconds = [](const QString &key, const QString &value) {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || n < 1 || n > 86400)
+            throw Error(QStringLiteral("%1 di conString.udl harus jumlah detik (angka bulat 1 sampai 86400), bukan "
+                                       "\"%2\". ")
+                            .arg(key, value.left(20)) +
+                        kHowToFix);
+        return n;
+    };
     for (const QString &part : conString.split(';', Qt::SkipEmptyParts)) {
         const int eq = part.indexOf('=');
         if (eq < 0) continue;
@@ -117,8 +128,14 @@ ConnectionInfo parseConString(const QString &conString)
         else if (key.compare("Initial Catalog", Qt::CaseInsensitive) == 0) catalog = value;
         else if (key.compare("User ID", Qt::CaseInsensitive) == 0) user = value;
         else if (key.compare("Password", Qt::CaseInsensitive) == 0) password = value;
+        else if (key.compare("Lock Timeout", Qt::CaseInsensitive) == 0)
+            lockWait = seconds(QStringLiteral("Lock Timeout"), value);
+        else if (key.compare("Idle Transaction Timeout", Qt::CaseInsensitive) == 0)
+            idleTransaction = seconds(QStringLiteral("Idle Transaction Timeout"), value);
     }
     ConnectionInfo info;
+    info.lockWaitSeconds = lockWait;
+    info.idleTransactionSeconds = idleTransaction;
     if (provider.compare("SQLite", Qt::CaseInsensitive) == 0) {
         if (source.isEmpty())
             throw Error(QStringLiteral("Connection string tidak menyebut file database (Data Source). ") + kHowToFix);

@@ -14,6 +14,13 @@ struct ConnectionInfo {
     QString catalog;      // PostgreSQL database
     QString user;
     QString password;     // empty: the client library's own password file
+    // The longest a save waits for another workstation's save before it says
+    // the database is busy ("Lock Timeout", seconds), on either engine.
+    int lockWaitSeconds = 30;
+    // The server ends the session of a workstation that stays inside a
+    // transaction without a word for this long ("Idle Transaction Timeout",
+    // seconds), so one that vanished mid-save frees the write lock.
+    int idleTransactionSeconds = 60;
 };
 
 // Last line of the data-link file. The file is read again only when it

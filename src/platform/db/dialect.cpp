@@ -13,6 +13,11 @@
 namespace db {
 
 namespace {
+QString busyMessage()
+{
+    return QStringLiteral("Database sedang dipakai program lain terlalu lama. Coba lagi sebentar lagi.");
+}
+
 bool isPostgres(const ConnectionInfo &info) { return info.engine == ConnectionInfo::Engine::PostgreSQL; }
 
 QString serverName(const ConnectionInfo &info)
@@ -20,23 +25,24 @@ QString serverName(const ConnectionInfo &info)
     return info.port > 0 ? QStringLiteral("%1:%2").arg(info.dataSource).arg(info.port) : info.dataSource;
 }
 
-// A program waiting for the write lock asks again every 2 ms for up to
-// 30 s. The engine's own wait asks ever more rarely (every 100 ms at last),
-// and a program that saves document after document would take the lock
-// back between two of those asks every time.
-int busyWait(void *, int attempts)
+// A program waiting for the write lock asks again every 2 ms, up to the
+// data link's lock wait. The engine's own wait asks ever more rarely (every
+// 100 ms at last), and a program that saves document after document would
+// take the lock back between two of those asks every time.
+int busyWait(void *limitMs, int attempts)
 {
-    const int kStepMs = 2, kLimitMs = 30000;
-    if (attempts * kStepMs >= kLimitMs) return 0;
+    const int kStepMs = 2;
+    if (attempts * kStepMs >= int(reinterpret_cast<qintptr>(limitMs))) return 0;
     sqlite3_sleep(kStepMs);
     return 1;
 }
 
-void installBusyWait(QSqlDatabase &db)
+void installBusyWait(QSqlDatabase &db, const ConnectionInfo &info)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return;
-    if (sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData())) sqlite3_busy_handler(h, busyWait, nullptr);
+    if (sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData()))
+        sqlite3_busy_handler(h, busyWait, reinterpret_cast<void *>(qintptr(info.lockWaitSeconds) * 1000));
 }
 
 void pragma(QSqlDatabase &db, const ConnectionInfo &info, const QString &statement)
@@ -73,6 +79,20 @@ void prepareConnection(QSqlDatabase &db, const ConnectionInfo &info)
     if (isPostgres(info)) {
         // "Already exists, skipping" notices of every start are no news.
         pragma(db, info, QStringLiteral("SET client_min_messages = warning"));
+        // A save waits for another one's write lock as long as on SQLite, then
+        // says so; a session left inside a transaction (its workstation gone
+        // mid-save) is ended, which frees its lock; and the server probes a
+        // silent workstation, so one whose network or power went is noticed
+        // even while the server was sending it rows. Unix sockets ignore the
+        // probes.
+        pragma(db, info, QStringLiteral("SET lock_timeout = %1").arg(qint64(info.lockWaitSeconds) * 1000));
+        pragma(db, info,
+               QStringLiteral("SET idle_in_transaction_session_timeout = %1")
+                   .arg(qint64(info.idleTransactionSeconds) * 1000));
+        pragma(db, info, QStringLiteral("SET tcp_keepalives_idle = %1").arg(kKeepaliveIdleSeconds));
+        pragma(db, info, QStringLiteral("SET tcp_keepalives_interval = %1").arg(kKeepaliveIntervalSeconds));
+        pragma(db, info, QStringLiteral("SET tcp_keepalives_count = %1").arg(kKeepaliveCount));
+        pragma(db, info, QStringLiteral("SET tcp_user_timeout = %1").arg(kUnacknowledgedMs));
         QSqlQuery q(db);
         if (q.exec(QStringLiteral("SHOW server_encoding")) && q.next() &&
             q.value(0).toString().compare("UTF8", Qt::CaseInsensitive) != 0)
@@ -81,7 +101,7 @@ void prepareConnection(QSqlDatabase &db, const ConnectionInfo &info)
                             .arg(info.catalog, q.value(0).toString()));
         return;
     }
-    installBusyWait(db);
+    installBusyWait(db, info);
     // The first statement is where a file that is no database shows itself.
     pragma(db, info, QStringLiteral("PRAGMA journal_mode=WAL"));
     pragma(db, info, QStringLiteral("PRAGMA foreign_keys=OFF"));
@@ -123,7 +143,7 @@ QString describeError(const QSqlError &error, const ConnectionInfo &info)
         case 10:  // disk input/output
             return QStringLiteral("Gagal membaca atau menulis file database %1 (kesalahan disk).").arg(file);
         case 5:  // busy past the wait
-            return QStringLiteral("Database sedang dipakai program lain terlalu lama. Coba lagi sebentar lagi.");
+            return busyMessage();
         default:
             return QString();
         }
@@ -138,6 +158,8 @@ QString describeError(const QSqlError &error, const ConnectionInfo &info)
             .arg(info.catalog, server);
     if (text.contains("role", Qt::CaseInsensitive) && text.contains("does not exist", Qt::CaseInsensitive))
         return QStringLiteral("User \"%1\" tidak dikenal oleh server database %2.").arg(info.user, server);
+    if (code == "55P03")  // a lock not granted within lock_timeout
+        return busyMessage();
     if (code == "53100")
         return QStringLiteral("Disk server database penuh: data tidak bisa disimpan.");
     if (connectionLost(error, info)) {

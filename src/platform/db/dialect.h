@@ -13,6 +13,15 @@ namespace db {
 // The one lock every write unit takes on the server as it begins.
 inline constexpr qint64 kServerWriteLock = 7146602001;
 
+// How a silent peer is probed on a server connection, from either end: the
+// first probe after this many idle seconds, then one every few seconds, the
+// peer given up after the last unanswered one; data unacknowledged this long
+// gives it up too.
+inline constexpr int kKeepaliveIdleSeconds = 10;
+inline constexpr int kKeepaliveIntervalSeconds = 5;
+inline constexpr int kKeepaliveCount = 3;
+inline constexpr int kUnacknowledgedMs = 30000;
+
 // The statement as the engine takes it. Table definitions are written once,
 // in SQLite's spelling; the server reads "INTEGER PRIMARY KEY [AUTOINCREMENT]"
 // as an identity, "TEXT COLLATE NOCASE" as case-insensitive text (citext) and

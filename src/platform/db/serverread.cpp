@@ -129,6 +129,8 @@ Run *g_pending = nullptr;  // the run whose rows the server is still sending
 
 }  // namespace
 
+QSqlError resultError(PGconn *conn, const PGresult *result) { return makeError(conn, result); }
+
 QByteArray numbered(const QString &sql)
 {
     QByteArray out;

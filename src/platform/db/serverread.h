@@ -28,6 +28,10 @@ QByteArray numbered(const QString &sql);
 // when it is prepared. `sql` has "?" marks.
 QSqlError prepare(PGconn *conn, const QByteArray &name, const QString &sql);
 
+// The failure a result (or, without one, the connection) reports, with its
+// SQLSTATE as the native code.
+QSqlError resultError(PGconn *conn, const PGresult *result);
+
 class Run {
 public:
     // Sends the statement and takes its first result. `sql` has "?" marks;

@@ -36,6 +36,8 @@ TEST_F(DataLinkTest, BrokenDataLinksAreExplainedWithoutPasswordsOrGarbage)
         {"Provider=SQLite", "Data Source"},
         {"Provider=PostgreSQL;Data Source=db.local;User ID=kasir;Password=Rahasia99", "Initial Catalog"},
         {"Provider=PostgreSQL;Data Source=db.local:99999;Initial Catalog=toko;Password=Rahasia99", "port"},
+        {"Provider=SQLite;Data Source=x.sqlite;Lock Timeout=lama;Password=Rahasia99", "Lock Timeout"},
+        {"Provider=SQLite;Data Source=x.sqlite;Idle Transaction Timeout=0", "Idle Transaction Timeout"},
     };
     for (const auto &c : cases) {
         writeDataLink(c.content);
