@@ -273,6 +273,27 @@ TEST_F(Closing, BringsNegativeBalancesToZero)
     EXPECT_TRUE(all.first().startsWith("MA26040100001|MODAL AWAL|400.001|k|930|"));
 }
 
+TEST_F(Closing, ClosesAMonthWithoutPostingsFromItsLastDaysRows)
+{
+    // February worked and left open; nothing posted in March, so the closing
+    // opens every account's March row on the 31st.
+    ledger::setToday(QDate(2026, 2, 10));
+    workedMonth();
+    setBalance("501.001", 40);
+    setBalance("600.002", 15);
+    ledger::setToday(QDate(2026, 3, 31));
+    journal::closeBooks(ledger::today());
+    EXPECT_EQ(lines(), (QStringList{"MA26040100001|MODAL AWAL|400.001|k|1175|2026-04-01",
+                                    "MA26033100002|MENUTUP AKUN 400.002 - PRIVE|400.002|k|50|2026-03-31",
+                                    "MA26033100003|MENUTUP AKUN 500.001|500.001|d|500|2026-03-31",
+                                    "MA26033100004|MENUTUP AKUN 501.001|501.001|d|40|2026-03-31",
+                                    "MA26033100005|MENUTUP AKUN 600.001|600.001|k|300|2026-03-31",
+                                    "MA26033100006|MENUTUP AKUN 600.002|600.002|k|15|2026-03-31"}));
+    for (const char *a : {"400.002", "500.001", "501.001", "600.001", "600.002"}) EXPECT_EQ(balance(a), 0.0) << a;
+    EXPECT_EQ(db::scalar("select count(*) from kasakun where transdate = '2026-03-31'").toInt(),
+              db::scalar("select count(*) from kasakun where transdate = '2026-02-01'").toInt());
+}
+
 TEST_F(Closing, DecemberNumbersTheOpeningForTheNewYear)
 {
     ledger::setToday(QDate(2026, 12, 31));
