@@ -296,6 +296,9 @@ struct PlainStatements {
 // line, every revenue and expense account closed, and the history row.
 double plainClosing()
 {
+    // The engine's closing ran first: its January capital row goes, or the
+    // plain side would find a later month and have no row to write.
+    db::execute("delete from kasakun where codeacct = '400.001' and transdate >= '2027-01-01'");
     QElapsedTimer t;
     t.start();
     PlainStatements s;
@@ -310,12 +313,9 @@ double plainClosing()
     bench::Raw profitArchive{QStringLiteral("insert into labarugiarchive (netsales, cogs, biayaop, biayalain, "
                                             "pendapatanlain, labarugi, prive, modalasetlama, modalasetbaru, "
                                             "transdate, keteranganperiode) values (?, 0, ?, 0, 0, ?, ?, ?, ?, ?, ?)")};
-    bench::Raw capitalRow{QStringLiteral("select id from kasakun where codeacct = ? and transdate >= ? and "
-                                         "transdate <= ? order by id limit 1")};
+    bench::Raw later{QStringLiteral("select max(transdate) from kasakun where transdate > ?")};
     bench::Raw capitalNew{QStringLiteral("insert into kasakun (codeacct, transdate, mutasidebit, mutasicredit, "
                                          "saldoawal, saldoakhir, jenis) values (?, ?, 0, 0, ?, ?, 'Akun')")};
-    bench::Raw capitalUpdate{QStringLiteral("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), "
-                                            "saldoawal = ? where id = ?")};
     bench::Raw counter{core::lastTicketStatement("mutasiakun", "jenis = ? and tahun = ?")};
     bench::Raw symbol{QStringLiteral("select symbol from tblsymbol where tableid = ? order by id")};
     bench::Raw line{QStringLiteral("insert into mutasiakun (ticketnumber, transdate, tahun, nomutasi, keterangan, "
@@ -339,6 +339,7 @@ double plainClosing()
     right.scalar({1});
     closed.scalar({to});
     lastClosed.scalar({});
+    later.scalar({to});
     s.opened(from, to);
     s.trialBalanceRows(from, to);
     trialArchive.changed({to, period});
@@ -347,10 +348,8 @@ double plainClosing()
     s.balanceSheetRows(from, to, f);
     sheetArchive.changed({to, period});
     // The capital of January.
-    const QString jan = bench::dateText(QDate(2027, 1, 1)), janEnd = bench::dateText(QDate(2027, 1, 31));
-    const QVariant capital = capitalRow.scalar({QStringLiteral("400.001"), jan, janEnd});
-    if (capital.isNull()) capitalNew.changed({QStringLiteral("400.001"), jan, f.baru, f.baru});
-    else capitalUpdate.changed({f.baru, f.baru, capital});
+    const QString jan = bench::dateText(QDate(2027, 1, 1));
+    capitalNew.changed({QStringLiteral("400.001"), jan, f.baru, f.baru});
     const QVariant next = counter.scalar({QStringLiteral("Akun"), 2027});
     const int nextTicket = next.isNull() ? 1 : next.toInt() + 1;
     const QString sym = symbol.scalar({QStringLiteral("mutasiakun")}).toString();

@@ -73,21 +73,12 @@ struct AccountCloser {
 void carryCapital(double capital, const QDate &today)
 {
     const QDate next = core::getAwalBulanBerikut(today);
-    const QDate nextEnd = next.addMonths(1).addDays(-1);
     const QString account = QStringLiteral("400.001");
-    const QVariant existing = db::scalar("select id from kasakun where codeacct = ? and transdate >= ? and "
-                                         "transdate <= ? order by id limit 1",
-                                         {account, db::date(next), db::date(nextEnd)});
-    if (existing.isValid() && !existing.isNull()) {
-        // One row per account and month: a row there already takes the
-        // carried capital as its opening, keeping any movement it holds.
-        db::execute("update kasakun set saldoakhir = round(? + saldoakhir - saldoawal, 2), saldoawal = ? where id = ?",
-                    {db::money(capital), db::money(capital), existing});
-    } else {
-        db::execute("insert into kasakun (codeacct, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir, jenis) "
-                    "values (?, ?, 0, 0, ?, ?, 'Akun')",
-                    {account, db::date(next), db::money(capital), db::money(capital)});
-    }
+    // The next month holds no row yet: closeBooks refuses a ledger with rows
+    // after the period.
+    db::execute("insert into kasakun (codeacct, transdate, mutasidebit, mutasicredit, saldoawal, saldoakhir, jenis) "
+                "values (?, ?, 0, 0, ?, ?, 'Akun')",
+                {account, db::date(next), db::money(capital), db::money(capital)});
     // Numbered for its own date: in December that is the next year's count,
     // so no number of the closing year is used twice.
     const QString kind = QStringLiteral("mutasiakun");
@@ -166,6 +157,11 @@ bool isDayClosed(const QDate &day)
     return db::exists("select id from historytutupbuku where transdateakhir = ?", {db::date(day)});
 }
 
+QDate laterLedgerDate(const QDate &end)
+{
+    return db::toDate(db::scalar("select max(transdate) from kasakun where transdate > ?", {db::date(end)}));
+}
+
 bool insertToHistoryTutupBuku(const QDate &start, const QDate &end)
 {
     const QString period = periodText(start, end);
@@ -188,6 +184,15 @@ Closing closeBooks(const QDate &today)
     const QDate start = periodStart();
     const QDate end = core::parseDateValue(ledger::getEndOfMonth(today));
     out.period = periodText(start, end);
+    // Month rows after the period mean the clock went back: closing under
+    // them would count a later capital movement twice and leave the later
+    // month's revenue and expense rows with this month's balances, so that
+    // month's balance sheet would not balance.
+    out.later = laterLedgerDate(end);
+    if (out.later.isValid()) {
+        out.result = ClosingResult::LaterMonth;
+        return out;
+    }
 
     ledger::fillKasAkunMonth(end);
     ledger::createNeracaSaldo(start, end);

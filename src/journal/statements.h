@@ -40,15 +40,21 @@ bool isDayClosed(const QDate &day);
 // recorded already.
 bool insertToHistoryTutupBuku(const QDate &start, const QDate &end);
 
-enum class ClosingResult { Closed, AlreadyClosed, HistoryExists };
+// The date of the latest month row of the ledger after `end`; invalid when
+// there is none. Such rows exist only when the computer's clock went back.
+QDate laterLedgerDate(const QDate &end);
+
+enum class ClosingResult { Closed, AlreadyClosed, LaterMonth, HistoryExists };
 struct Closing {
     ClosingResult result = ClosingResult::Closed;
     QString period;
+    QDate later;  // with LaterMonth: the latest ledger date after the period
 };
-// Closes the books on `today` (the last day of its month). Refused with
-// AlreadyClosed when the day is closed already, checked inside the
-// transaction. HistoryExists: the period text was recorded before; the rest of
-// the closing is written, the history row is not.
+// Closes the books on `today` (the last day of its month). Refused, writing
+// nothing, with AlreadyClosed when the day is closed already, and with
+// LaterMonth when the ledger holds month rows after the period, both checked
+// inside the transaction. HistoryExists: the period text was recorded before;
+// the rest of the closing is written, the history row is not.
 // A date outside 1900-2099 is refused (db::Error) before anything is read.
 Closing closeBooks(const QDate &today);
 inline const QString kNoClosingRight = QStringLiteral("Anda Tidak Mempunyai Akses Manager");

@@ -49,6 +49,16 @@ void tutupbuku::Check1_Click()
     ui::msgbox(journal::kNoClosingRight);
 }
 
+namespace {
+void refuseLaterMonth(const QDate &later)
+{
+    ui::msgbox(QStringList{QStringLiteral("Buku tidak bisa ditutup: Buku Besar sudah berisi data bulan ") +
+                               core::usLocale().toString(later, QStringLiteral("MMMM yyyy")) +
+                               QStringLiteral(", sesudah periode ini."),
+                           QStringLiteral("Cek Tanggal Komputer Anda")});
+}
+}  // namespace
+
 bool tutupbuku::insertToHistoryTutupBuku(const QDate &start, const QDate &end)
 {
     if (journal::insertToHistoryTutupBuku(start, end)) return true;
@@ -80,12 +90,21 @@ void tutupbuku::tutupbukuBulanbtn_Click()
         ui::msgbox(QStringLiteral("Buku Telah di tutup untuk periode ini!"));
         return;
     }
+    const QDate later = journal::laterLedgerDate(monthEnd);
+    if (later.isValid()) {
+        refuseLaterMonth(later);
+        return;
+    }
     if (!ui::ask(QStringLiteral("Yakin untuk menutup buku periode: ") + periodecap->text() + QStringLiteral("?"),
                  QStringLiteral("Tutup Buku")))
         return;
     const journal::Closing done = journal::closeBooks(today);
     if (done.result == journal::ClosingResult::AlreadyClosed) {
         ui::msgbox(QStringLiteral("Buku Telah di tutup untuk periode ini!"));
+        return;
+    }
+    if (done.result == journal::ClosingResult::LaterMonth) {
+        refuseLaterMonth(done.later);
         return;
     }
     if (done.result == journal::ClosingResult::HistoryExists)

@@ -273,13 +273,31 @@ TEST_F(Closing, BringsNegativeBalancesToZero)
     EXPECT_TRUE(all.first().startsWith("MA26040100001|MODAL AWAL|400.001|k|930|"));
 }
 
+TEST_F(Closing, ClosesAMonthWithoutPostingsFromItsLastDaysRows)
+{
+    // February worked and left open; nothing posted in March, so the closing
+    // opens every account's March row on the 31st.
+    ledger::setToday(QDate(2026, 2, 10));
+    workedMonth();
+    setBalance("501.001", 40);
+    setBalance("600.002", 15);
+    ledger::setToday(QDate(2026, 3, 31));
+    journal::closeBooks(ledger::today());
+    EXPECT_EQ(lines(), (QStringList{"MA26040100001|MODAL AWAL|400.001|k|1175|2026-04-01",
+                                    "MA26033100002|MENUTUP AKUN 400.002 - PRIVE|400.002|k|50|2026-03-31",
+                                    "MA26033100003|MENUTUP AKUN 500.001|500.001|d|500|2026-03-31",
+                                    "MA26033100004|MENUTUP AKUN 501.001|501.001|d|40|2026-03-31",
+                                    "MA26033100005|MENUTUP AKUN 600.001|600.001|k|300|2026-03-31",
+                                    "MA26033100006|MENUTUP AKUN 600.002|600.002|k|15|2026-03-31"}));
+    for (const char *a : {"400.002", "500.001", "501.001", "600.001", "600.002"}) EXPECT_EQ(balance(a), 0.0) << a;
+    EXPECT_EQ(db::scalar("select count(*) from kasakun where transdate = '2026-03-31'").toInt(),
+              db::scalar("select count(*) from kasakun where transdate = '2026-02-01'").toInt());
+}
+
 TEST_F(Closing, DecemberNumbersTheOpeningForTheNewYear)
 {
     ledger::setToday(QDate(2026, 12, 31));
     workedMonth();
-    // A capital row already there for January takes the carried capital.
-    db::execute("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
-                "values ('400.001', '2027-01-01', 1000, 0, 0, 1000, 'Akun')");
     journal::closeBooks(ledger::today());
     const QStringList all = lines();
     EXPECT_EQ(all.first(), "MA27010100001|MODAL AWAL|400.001|k|1150|2027-01-01");
@@ -291,23 +309,54 @@ TEST_F(Closing, DecemberNumbersTheOpeningForTheNewYear)
     EXPECT_EQ(january.first().value(1).toDouble(), 1150.0);
 }
 
-TEST_F(Closing, ACapitalRowOfTheNextMonthKeepsItsMovement)
+TEST_F(Closing, RefusesWhileTheLedgerHoldsALaterMonth)
 {
+    // Books worked in April and June, then the clock went back to March's last day.
+    const auto post = [](const QDate &day, const QString &debit, const QString &credit, double amount) {
+        ledger::setToday(day);
+        ledger::postLines("jurnal", {{debit, "d", amount}, {credit, "k", amount}}, "Akun", day);
+    };
     ledger::setToday(QDate(2026, 3, 31));
     workedMonth();
-    // April already holds a capital row with movement: 200 in, 30 out.
-    db::execute("insert into kasakun (codeacct, transdate, saldoawal, mutasidebit, mutasicredit, saldoakhir, jenis) "
-                "values ('400.001', '2026-04-01', 1000, 30, 200, 1170, 'Akun')");
-    journal::closeBooks(ledger::today());
-    const double carried = db::scalar("select modalasetbaru from labarugiarchive").toDouble();
-    EXPECT_EQ(db::scalar("select amount from mutasiakun where keterangan = 'MODAL AWAL'").toDouble(), carried);
-    const auto april = db::rows("select saldoawal, mutasidebit, mutasicredit, saldoakhir from kasakun where "
-                                "codeacct = '400.001' and transdate >= '2026-04-01'");
-    ASSERT_EQ(april.size(), 1);
-    EXPECT_EQ(april.first().value(0).toDouble(), carried);
-    EXPECT_EQ(april.first().value(1).toDouble(), 30.0);
-    EXPECT_EQ(april.first().value(2).toDouble(), 200.0);
-    EXPECT_EQ(april.first().value(3).toDouble(), carried + 200 - 30);
+    post(QDate(2026, 4, 10), "100.001", "400.001", 200);
+    post(QDate(2026, 6, 5), "100.001", "500.001", 80);
+    ledger::setToday(QDate(2026, 3, 31));
+    const auto snapshot = [] {
+        QStringList out;
+        for (const char *t : {"kasakun", "mutasiakun"})
+            for (const QSqlRecord &r : db::rows(QStringLiteral("select * from %1 order by id").arg(t))) {
+                QStringList cells;
+                for (int i = 0; i < r.count(); ++i) cells << r.value(i).toString();
+                out << cells.join('|');
+            }
+        return out;
+    };
+    const QStringList before = snapshot();
+
+    ui::openRegisteredEntry("tutupbukushort");
+    auto *w = ui::loadedForm<tutupbuku>("tutupbuku");
+    testsupport::typeText(w->passwdsu, "admin");
+    testsupport::click(w->Check1);
+    messages->clear();
+    testsupport::click(w->tutupbukuBulanbtn);
+    EXPECT_EQ(messages->texts(), QStringList{"Buku tidak bisa ditutup: Buku Besar sudah berisi data bulan June "
+                                             "2026, sesudah periode ini.\nCek Tanggal Komputer Anda"});
+    EXPECT_FALSE(ended);
+
+    // The store refuses on its own too, inside its transaction.
+    const journal::Closing refused = journal::closeBooks(QDate(2026, 3, 31));
+    EXPECT_EQ(refused.result, journal::ClosingResult::LaterMonth);
+    EXPECT_EQ(refused.later, QDate(2026, 6, 1));
+    EXPECT_EQ(snapshot(), before);
+    for (const char *t : {"historytutupbuku", "labarugiarchive", "neracaarchive", "neracasaldoarchive"})
+        EXPECT_EQ(db::scalar(QStringLiteral("select count(*) from %1").arg(t)).toInt(), 0) << t;
+
+    // Rows up to the period's last day are no refusal, and postings dated in
+    // a closed month are still taken.
+    db::execute("delete from kasakun where transdate > '2026-03-31'");
+    EXPECT_EQ(journal::closeBooks(QDate(2026, 3, 31)).result, journal::ClosingResult::Closed);
+    post(QDate(2026, 3, 31), "600.001", "100.001", 25);
+    EXPECT_EQ(balance("600.001"), 25.0);
 }
 
 TEST_F(Closing, AFailureLeavesNothingAndARerunClosesOnce)

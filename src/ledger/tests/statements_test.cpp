@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
@@ -182,6 +183,88 @@ TEST_F(StatementTest, ProfitAndLossRow)
         for (const char *zero : {"cogs", "biayalain", "pendapatanlain"}) EXPECT_DOUBLE_EQ(r.value(zero).toDouble(), 0);
         // Other dates, same balances: the same figures.
         EXPECT_DOUBLE_EQ(ledger::createLabaRugi(QDate(2020, 1, 1), QDate(2020, 1, 31)), c.profit);
+    }
+}
+
+TEST_F(StatementTest, ProfitAndLossOfBooksSpanningMonthsReadsEachAccountsLatestRow)
+{
+    ledger::setToday(QDate(2024, 2, 10));
+    entry(5000, "100.001", "400.001");
+    entry(400, "400.002", "100.001");
+    entry(1000, "102.001", "500.001");
+    entry(600, "600.001", "100.001");
+    ledger::setToday(QDate(2024, 5, 20));
+    entry(1000, "100.001", "400.001");
+    entry(50, "400.002", "100.001");
+    entry(300, "102.001", "500.001");
+    entry(100, "600.001", "100.001");
+    // A trial balance of March fills March from February after May is open,
+    // so the latest month's rows are not the newest rows.
+    ledger::fillKasAkunMonth(QDate(2024, 3, 31));
+    ASSERT_GT(db::scalar("select id from kasakun where codeacct = '500.001' and transdate = '2024-03-31'").toInt(),
+              db::scalar("select id from kasakun where codeacct = '500.001' and transdate = '2024-05-01'").toInt());
+
+    EXPECT_DOUBLE_EQ(ledger::createLabaRugi(QDate(2024, 1, 1), QDate(2024, 5, 31)), 600);
+    const QSqlRecord r = db::rows("select * from labarugi").first();
+    EXPECT_DOUBLE_EQ(r.value("netsales").toDouble(), 1300);
+    EXPECT_DOUBLE_EQ(r.value("biayaop").toDouble(), 700);
+    EXPECT_DOUBLE_EQ(r.value("prive").toDouble(), 450);
+    EXPECT_DOUBLE_EQ(r.value("modalasetlama").toDouble(), 6000);
+    EXPECT_DOUBLE_EQ(r.value("modalasetbaru").toDouble(), 6150);
+    // The balance sheet's capital line comes from these figures: it balances.
+    ledger::createNeraca(QDate(2024, 1, 1), QDate(2024, 5, 31));
+    EXPECT_DOUBLE_EQ(column("amount"), 6600);
+    EXPECT_DOUBLE_EQ(column("amount"), column("amount2"));
+}
+
+TEST_F(StatementTest, StatementsLongerThanOneInsertWriteEachLineOnce)
+{
+    // A hundred more asset accounts, each with its own balance, against capital.
+    const int extra = 100;
+    double assets = 0;
+    {
+        db::Transaction tx;
+        for (int i = 0; i < extra; ++i) {
+            const QString number = QStringLiteral("104.%1").arg(100 + i);
+            db::execute("insert into assetlist (code, type, name, fixed, codeInternal) values (104, ?, ?, 0, '')",
+                        {number, QStringLiteral("ALAT %1").arg(i)});
+            db::execute("insert into kasakun (codeacct, transdate, saldoawal, saldoakhir, jenis) values "
+                        "(?, '2024-05-01', 0, ?, 'Akun')",
+                        {number, i + 1});
+            assets += i + 1;
+        }
+        db::execute("insert into kasakun (codeacct, transdate, saldoawal, saldoakhir, jenis) values "
+                    "('400.001', '2024-05-01', 0, ?, 'Akun')",
+                    {assets});
+        tx.commit();
+    }
+    const struct {
+        const char *statement;
+        void (*build)(const QDate &, const QDate &);
+        int lines;  // the plain chart's, plus the extra accounts
+    } cases[] = {
+        {"trial balance", ledger::createNeracaSaldo, 28 + extra},
+        {"balance sheet", ledger::createNeraca, 18 + extra},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        c.build(QDate(2024, 1, 1), QDate(2024, 5, 31));
+        const QList<Line> got = lines();
+        ASSERT_EQ(got.size(), c.lines);
+        // Numbered lines follow their list once each, in id order.
+        QStringList numbered;
+        for (const Line &l : got)
+            if (l.nourut != N) numbered << l.nourut;
+        for (int i = 0; i < numbered.size(); ++i) EXPECT_EQ(numbered[i], QString::number(i + 1)) << "line " << i;
+        for (int i = 0; i < extra; ++i) {
+            const QString type = QStringLiteral("    104.%1").arg(100 + i);
+            const auto same = std::count_if(got.begin(), got.end(), [&](const Line &l) { return l.type == type; });
+            ASSERT_EQ(same, 1) << type.toStdString();
+            EXPECT_EQ(std::find_if(got.begin(), got.end(), [&](const Line &l) { return l.type == type; })->amount,
+                      QString::number(i + 1));
+        }
+        EXPECT_DOUBLE_EQ(column("amount"), assets);
+        EXPECT_DOUBLE_EQ(column("amount2"), assets);
     }
 }
 
