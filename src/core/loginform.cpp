@@ -14,6 +14,7 @@
 #include "platform/ui/registry.h"
 
 #include <QDate>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -148,7 +149,15 @@ void loginform::Command1_Click() { core::endProgram(); }
 
 void loginform::password_KeyPress() { loginbtn_Click(); }
 
-void loginform::setdtbasebtn_Click() { shell::openDocument(db::programPath(QStringLiteral("conString.udl"))); }
+void loginform::setdtbasebtn_Click()
+{
+    const QString file = db::programPath(QStringLiteral("conString.udl"));
+    if (shell::openDocument(file)) return;
+    // Nothing on this desktop opens the file: the user edits it by hand.
+    ui::msgbox(QStringList{QStringLiteral("File koneksi database tidak bisa dibuka otomatis"),
+                           QStringLiteral("File : ") + QDir::toNativeSeparators(file),
+                           QStringLiteral("Baris terakhir file ini adalah connection string database; ubah dengan editor teks")});
+}
 
 void loginform::loginbtn_Click()
 {

@@ -11,6 +11,7 @@
 #include "pickers/finditems.h"
 #include "platform/db/database.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/manualviewer.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "pos/pointsale.h"
@@ -503,6 +504,14 @@ void MDIForm1::switchTheme(const QString &themesname)
 }
 
 // The manual is HTML beside the program; the desktop's browser shows it.
-void MDIForm1::help2short_Click() { shell::openDocument(db::programPath(QStringLiteral("help/index.html"))); }
+void MDIForm1::help2short_Click()
+{
+    const QString index = db::programPath(QStringLiteral("help/index.html"));
+    if (shell::openDocument(index)) return;
+    // Without a browser the program shows the manual itself.
+    if (ui::showManual(index, this)) return;
+    ui::msgbox(QStringList{QStringLiteral("Panduan tidak bisa dibuka"),
+                           QStringLiteral("File : ") + QDir::toNativeSeparators(index)});
+}
 
 void MDIForm1::aboutshort_Click() { ui::openWindow(QStringLiteral("Help"), true); }

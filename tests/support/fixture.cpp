@@ -282,7 +282,7 @@ void AppFixture::SetUp()
     messages = std::make_unique<ui::MessageRecorder>();
     core::resetLoginValues();
     shell::setComputerName("TESTPC");
-    shell::setOpenHook([](const QString &) {});
+    shell::setOpenHook([](const QString &) { return true; });
     program = std::make_unique<testsupport::TempProgram>();
 }
 

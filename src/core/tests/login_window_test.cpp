@@ -5,6 +5,7 @@
 
 #include <QMdiSubWindow>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -297,9 +298,27 @@ TEST_F(LoginWindowTest, LogoSlidesUpAndIsSwappedForItsRestingCopy)
 TEST_F(LoginWindowTest, DbButtonOpensTheDataLinkFile)
 {
     QStringList opened;
-    shell::setOpenHook([&opened](const QString &path) { opened << path; });
+    shell::setOpenHook([&opened](const QString &path) {
+        opened << path;
+        return true;
+    });
     openLogin()->setdtbasebtn->click();
     EXPECT_EQ(opened, QStringList{db::programPath("conString.udl")});
+}
+
+TEST_F(LoginWindowTest, DbButtonSaysWhereTheDataLinkFileIsWhenTheDesktopCannotOpenIt)
+{
+    QStringList opened;
+    shell::setOpenHook([&opened](const QString &path) {
+        opened << path;
+        return false;
+    });
+    QTest::mouseClick(openLogin()->setdtbasebtn, Qt::LeftButton);
+    const QString file = db::programPath("conString.udl");
+    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_EQ(messages->texts(),
+              QStringList{"File koneksi database tidak bisa dibuka otomatis\nFile : " + QDir::toNativeSeparators(file) +
+                          "\nBaris terakhir file ini adalah connection string database; ubah dengan editor teks"});
 }
 
 TEST_F(LoginWindowTest, KeluarAndClosingTheWindowEndTheProgram)

@@ -6,9 +6,11 @@
 #include "pickers/typeddates.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/manualviewer.h"
 #include "platform/ui/windowlist.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +22,12 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSqlQueryModel>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -211,12 +218,95 @@ TEST_F(NavigationTest, StandardOpeningGivesAFreshWindowKeptBringsItForward)
 TEST_F(NavigationTest, HelpEntryOpensTheHelpFileThroughTheDesktop)
 {
     QStringList opened;
-    shell::setOpenHook([&opened](const QString &path) { opened << path; });
+    shell::setOpenHook([&opened](const QString &path) {
+        opened << path;
+        return true;
+    });
     MDIForm1 *main = login();
     ASSERT_NE(main, nullptr);
     main->entry("help2short")->trigger();
     EXPECT_EQ(opened, QStringList{db::programPath("help/index.html")});
     EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(main->findChild<ui::ManualViewer *>(), nullptr);
+}
+
+// Where a link of the shown page sits in its view, as a person sees it.
+QPoint linkPoint(QTextBrowser *browser, const QString &href)
+{
+    QTextDocument *doc = browser->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == href) {
+                QTextCursor c(doc);
+                c.setPosition(it.fragment().position() + it.fragment().length() / 2);
+                return browser->cursorRect(c).center();
+            }
+    return QPoint(-1, -1);
+}
+
+TEST_F(NavigationTest, HelpShowsTheManualItselfWhenTheDesktopCannotOpenIt)
+{
+    // The manual beside the program, as the build puts it there.
+    const QDir source(QStringLiteral(NORV_HELP_DIR));
+    ASSERT_TRUE(QDir().mkpath(db::programPath("help")));
+    for (const QString &f : source.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(f), db::programPath("help/" + f))) << f.toStdString();
+    QStringList opened;
+    shell::setOpenHook([&opened](const QString &path) {
+        opened << path;
+        return false;
+    });
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    main->entry("help2short")->trigger();
+    testsupport::processEvents();
+
+    const QString index = db::programPath("help/index.html");
+    EXPECT_EQ(opened, QStringList{index});
+    EXPECT_TRUE(messages->texts().isEmpty());
+    auto *viewer = main->findChild<ui::ManualViewer *>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->isWindow());
+    QTextBrowser *page = viewer->browser;
+    EXPECT_EQ(page->source(), QUrl::fromLocalFile(index));
+    EXPECT_FALSE(viewer->backButton->isEnabled());
+
+    // A link to another page of the manual, then one to a section of this page.
+    const QPoint toItems = linkPoint(page, "barang.html");
+    ASSERT_TRUE(page->viewport()->rect().contains(toItems));
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, toItems);
+    EXPECT_EQ(page->source(), QUrl::fromLocalFile(db::programPath("help/barang.html")));
+    EXPECT_TRUE(page->toPlainText().contains("Koreksi jumlah barang"));
+    EXPECT_EQ(viewer->windowTitle(), "Barang dan stok \u2014 NORV POS");
+    ASSERT_TRUE(viewer->backButton->isEnabled());
+    QTest::mouseClick(viewer->backButton, Qt::LeftButton);
+    EXPECT_EQ(page->source(), QUrl::fromLocalFile(index));
+    EXPECT_FALSE(viewer->backButton->isEnabled());
+
+    const QPoint toStart = linkPoint(page, "#layar");
+    ASSERT_TRUE(page->viewport()->rect().contains(toStart));
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, toStart);
+    EXPECT_EQ(page->source().fragment(), "layar");
+    EXPECT_GT(page->verticalScrollBar()->value(), 0);
+    QTest::mouseClick(viewer->backButton, Qt::LeftButton);
+    EXPECT_EQ(page->source(), QUrl::fromLocalFile(index));
+    EXPECT_EQ(page->verticalScrollBar()->value(), 0);
+
+    // Asked again, the one window comes back with the first page.
+    main->entry("help2short")->trigger();
+    EXPECT_EQ(main->findChildren<ui::ManualViewer *>().size(), 1);
+}
+
+TEST_F(NavigationTest, HelpSaysWhereTheManualShouldBeWhenItIsMissing)
+{
+    shell::setOpenHook([](const QString &) { return false; });
+    MDIForm1 *main = login();
+    ASSERT_NE(main, nullptr);
+    main->entry("help2short")->trigger();
+    EXPECT_EQ(messages->texts(), QStringList{"Panduan tidak bisa dibuka\nFile : " +
+                                             QDir::toNativeSeparators(db::programPath("help/index.html"))});
+    EXPECT_EQ(main->findChild<ui::ManualViewer *>(), nullptr);
 }
 
 TEST_F(NavigationTest, ThemeSwitchAsksRecordsAndReturnsToTheLoginWindow)

@@ -7,20 +7,17 @@
 namespace shell {
 
 namespace {
-std::function<void(const QString &)> g_openHook;
+std::function<bool(const QString &)> g_openHook;
 QString g_computerName;
 }  // namespace
 
-void openDocument(const QString &path)
+bool openDocument(const QString &path)
 {
-    if (g_openHook) {
-        g_openHook(path);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (g_openHook) return g_openHook(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void setOpenHook(std::function<void(const QString &)> hook) { g_openHook = std::move(hook); }
+void setOpenHook(std::function<bool(const QString &)> hook) { g_openHook = std::move(hook); }
 
 QString computerName()
 {

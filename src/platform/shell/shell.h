@@ -6,11 +6,12 @@
 
 namespace shell {
 
-// Opens the file with the program the desktop associates with it; the result
-// is ignored, as a failed opening leaves nothing to undo.
-void openDocument(const QString &path);
-// Tests replace the desktop with a recorder.
-void setOpenHook(std::function<void(const QString &)> hook);
+// Opens the file with the program the desktop associates with it. False when
+// the desktop could not (no launcher, nothing associated): the caller then
+// shows the file itself or says where it is.
+bool openDocument(const QString &path);
+// Tests replace the desktop with a recorder that answers whether it opened.
+void setOpenHook(std::function<bool(const QString &)> hook);
 
 QString computerName();
 void setComputerName(const QString &name);  // tests: several workstations
