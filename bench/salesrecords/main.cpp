@@ -1,7 +1,7 @@
 // Sales records on a year of a busy shop (900 invoices a day of 4 lines, 3
-// outlets, 2,000 items) and on an empty one: the invoice list "1 Tahun" and
-// "Hari Ini" with their totals, an invoice-number search typed key by key,
-// the line list "1 Bulan" with totals and margin, and the deletion of
+// outlets, 2,000 items) and on an empty one: the invoice list "1 Tahun",
+// "1 Bulan" and "Hari Ini" with their totals, an invoice-number search typed
+// key by key, the line list "1 Bulan" with totals and margin, and the deletion of
 // invoices with their reversal. Each figure stands beside the plain
 // statements it amounts to: the window's own list statement for the page it
 // reads and its sum statements, the deletion's writes as plain statements in
@@ -276,7 +276,8 @@ void measure(const bench::Place &place, bool busy, int deletions)
     w->ComboOutlet->setCurrentIndex(0);
     const int times = 5;
     bench::Raw sumFrom(QString::fromLatin1(kMemoSum));
-    for (const auto &p : {qMakePair(QStringLiteral("Option6"), 360), qMakePair(QStringLiteral("Option7"), 0)}) {
+    for (const auto &p : {qMakePair(QStringLiteral("Option6"), 360), qMakePair(QStringLiteral("Option3"), 30),
+                          qMakePair(QStringLiteral("Option7"), 0)}) {
         auto *option = w->findChild<QRadioButton *>(p.first);
         option->setChecked(true);
         const QDate from = kDay.addDays(-p.second);
@@ -287,7 +288,12 @@ void measure(const bench::Place &place, bool busy, int deletions)
             fetchAll(list, page.pageParams());
             sumFrom.scalar({bench::dateText(from)});
         }, times);
-        line(p.second ? "memo \"1 Tahun\", list and total" : "memo \"Hari Ini\", list and total", e, s);
+        line(p.second == 360  ? "memo \"1 Tahun\", list and total"
+             : p.second == 30 ? "memo \"1 Bulan\", list and total"
+                              : "memo \"Hari Ini\", list and total",
+             e, s);
+        if (p.second == 30 && bench::envNumber("NORV_BENCH_PROFILE", 0) > 0)
+            bench::printProfile("memo \"1 Bulan\", engine", 3, [](int) {}, [&] { w->periodClicked(); });
     }
     // The view the window opens with: today's invoices of the active outlet.
     {

@@ -1,9 +1,13 @@
 // Sales and ranking reports: each report run through its window (statements,
-// work tables, formatting of the whole document) against the plain bound
-// statement that gives the same rows, on an empty database and on a year of a
-// busy shop: 900 invoices a day with 3 lines each, a receipt per invoice, 500
-// customers, 100,000 items, 3 outlets and 2 sales types. The plain side is
-// raw SQLite through its C API on the program's connection.
+// work tables, formatting of the whole document) against the window's own
+// statements run plain, on an empty database and on a year of a busy shop:
+// 900 invoices a day with 3 lines each, a receipt per invoice, 500
+// customers, 100,000 items, 3 outlets and 2 sales types. The plain side takes
+// its statements from the report's statement functions, with the window's
+// values, and runs them through the engine's C API on the program's
+// connection (raw SQLite, or libpq on the server); on SQLite both sides'
+// statements are traced, and the benchmark exits 1 when they differ in text
+// or values, so a ratio says only what the window adds.
 // NORV_BENCH_DAYS, NORV_BENCH_INVOICES (per day) and NORV_BENCH_ITEMS make the
 // year smaller; NORV_BENCH_SMALL=1 makes it small enough for sanitizers;
 // NORV_BENCH_ONLY=text measures only the reports whose name holds the text.
@@ -15,12 +19,16 @@
 #include "reports/laporan.h"
 #include "reports/laporan2.h"
 #include "reports/rankings.h"
+#include "reports/reportlists.h"
+#include "reports/reportwindow.h"
+#include "reports/salesreports.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <vector>
 
 namespace {
 
@@ -109,6 +117,7 @@ struct Figure {
     QString name;
     double engine = 0, plain = 0;  // ms
     int rows = 0;
+    int statements = -1;  // each side's, traced on SQLite
     double peak = 0, plainPeak = 0;  // MB resident at most while each side ran
 };
 QList<Figure> g_figures;
@@ -129,96 +138,224 @@ double ms(const std::function<void()> &fn)
     return t.nsecsElapsed() / 1e6;
 }
 
-// The better of two runs of each side.
-void measure(const QString &name, const std::function<void()> &window, const QString &plainSql,
-             const QVariantList &values)
+// The statements a run sends to SQLite in order, each with its values
+// written in (sqlite3_expanded_sql), trigger programs left out; nothing on
+// a server engine.
+QStringList g_traced;
+int traceStatement(unsigned, void *, void *stmt, void *x)
+{
+    const char *sql = static_cast<const char *>(x);
+    if (sql && sql[0] == '-' && sql[1] == '-') return 0;
+    char *expanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(stmt));
+    g_traced << QString::fromUtf8(expanded ? expanded : sql);
+    sqlite3_free(expanded);
+    return 0;
+}
+QStringList statementsOf(const std::function<void()> &run)
+{
+    sqlite3 *handle = bench::sqliteHandle();
+    if (!handle) return {};
+    g_traced.clear();
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traceStatement, nullptr);
+    run();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return g_traced;
+}
+
+// The plain side of one report: the statements its window runs, built by the
+// program's own statement functions, in the window's order with the same
+// values, each prepared once through the engine's C API and every row read.
+class PlainSide {
+public:
+    PlainSide() = default;
+    PlainSide(const PlainSide &) = delete;  // its steps point into it
+    PlainSide &operator=(const PlainSide &) = delete;
+    // A statement whose rows are read; the report's rows are the largest read's.
+    PlainSide &read(const reports::Statement &st)
+    {
+        bench::Raw *raw = prepare(st.sql);
+        m_steps.push_back([this, raw, values = st.params] {
+            raw->run(values);
+            int n = 0;
+            while (raw->next()) {
+                raw->readRow();
+                ++n;
+            }
+            raw->finish();
+            m_rows = std::max(m_rows, n);
+        });
+        return *this;
+    }
+    PlainSide &write(const reports::Statement &st)
+    {
+        bench::Raw *raw = prepare(st.sql);
+        m_steps.push_back([raw, values = st.params] { raw->changed(values); });
+        return *this;
+    }
+    // BEGIN and COMMIT as a db::Transaction issues them.
+    PlainSide &begin()
+    {
+        if (!m_tx) m_tx = std::make_unique<bench::RawTransaction>();
+        m_steps.push_back([this] { m_tx->begin.run(); });
+        return *this;
+    }
+    PlainSide &commit()
+    {
+        m_steps.push_back([this] { m_tx->commit.run(); });
+        return *this;
+    }
+    // An accumulation's days written to its work table: on SQLite by one
+    // insert of the days' select; on the server the days read first, then
+    // written in one statement from arrays, as db::insertRows does.
+    PlainSide &stage(const reports::Statement &days, const QString &table)
+    {
+        const QString into =
+            QStringLiteral("insert into %1 (transdate, totalsales, total, totalreceivepayment) ").arg(table);
+        if (bench::sqliteHandle()) return write({into + days.sql, days.params});
+        bench::Raw *select = prepare(days.sql);
+        bench::Raw *insert = prepare(into + QStringLiteral("select transdate, totalsales, total, totalreceivepayment "
+                                                            "from unnest(cast(? as date[]), cast(? as double "
+                                                            "precision[]), cast(? as double precision[]), cast(? as "
+                                                            "double precision[])) with ordinality as given(transdate, "
+                                                            "totalsales, total, totalreceivepayment, place) order by "
+                                                            "place"));
+        m_steps.push_back([select, insert, values = days.params] {
+            QStringList arrays[4];
+            select->run(values);
+            while (select->next())
+                for (int c = 0; c < 4; ++c) {
+                    const QVariant v = select->value(c);
+                    arrays[c] << (v.isNull() ? QStringLiteral("NULL")
+                                  : c == 0   ? v.toString()
+                                             : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
+                }
+            select->finish();
+            QVariantList texts;
+            for (const QStringList &a : arrays) texts << QLatin1Char('{') + a.join(QLatin1Char(',')) + QLatin1Char('}');
+            if (!arrays[0].isEmpty()) insert->changed(texts);
+        });
+        return *this;
+    }
+    int run()
+    {
+        m_rows = 0;
+        for (const auto &step : m_steps) step();
+        return m_rows;
+    }
+
+private:
+    bench::Raw *prepare(const QString &sql)
+    {
+        m_raw.push_back(std::make_unique<bench::Raw>(sql));
+        return m_raw.back().get();
+    }
+    std::vector<std::unique_ptr<bench::Raw>> m_raw;
+    std::unique_ptr<bench::RawTransaction> m_tx;
+    std::vector<std::function<void()>> m_steps;
+    int m_rows = 0;
+};
+
+// The better of two runs of each side. On SQLite both sides are traced once
+// first, and the benchmark ends when the plain side's statements are not the
+// window's, text and values: a ratio then says what the window adds.
+void measure(const QString &name, const std::function<void()> &window, const std::function<void(PlainSide &)> &plainOf)
 {
     const QString only = QString::fromLocal8Bit(qgetenv("NORV_BENCH_ONLY"));
     if (!only.isEmpty() && !name.contains(only)) return;
     Figure f;
     f.name = name;
+    PlainSide plain;
+    plainOf(plain);
+    if (bench::sqliteHandle()) {
+        const QStringList engineRan = statementsOf(window), plainRan = statementsOf([&] { plain.run(); });
+        // As sets with their counts: the order of a call's arguments, each a
+        // statement, is the compiler's.
+        QStringList engineSorted = engineRan, plainSorted = plainRan;
+        engineSorted.sort();
+        plainSorted.sort();
+        if (engineSorted != plainSorted) {
+            std::printf("%s: the plain side runs other statements than the window\n  window:\n", qPrintable(name));
+            for (const QString &s : engineRan) std::printf("    %s\n", qPrintable(s));
+            std::printf("  plain side:\n");
+            for (const QString &s : plainRan) std::printf("    %s\n", qPrintable(s));
+            bench::Program::fail(QStringLiteral("the plain side of \"%1\" is not the window's statements").arg(name));
+        }
+        f.statements = int(engineRan.size());
+    }
     notePeak();
     f.engine = std::min(ms(window), ms(window));
     f.peak = bench::memoryMegabytes().second;
-    bench::Raw plain(plainSql);
-    auto run = [&] {
-        plain.run(values);
-        int n = 0;
-        while (plain.next()) {
-            plain.readRow();
-            ++n;
-        }
-        plain.finish();
-        f.rows = n;
-    };
     notePeak();
-    f.plain = std::min(ms(run), ms(run));
+    f.plain = std::min(ms([&] { f.rows = plain.run(); }), ms([&] { f.rows = plain.run(); }));
     f.plainPeak = bench::memoryMegabytes().second;
     g_figures << f;
 }
 
-const QString kHeads = QStringLiteral(
-    "select salesinfo.*, customers.custcode, customers.custname, masteroutlet.mastername from salesinfo, customers, "
-    "masteroutlet where salesinfo.customerid = customers.id and salesinfo.outletid = masteroutlet.id and "
-    "salesinfo.transdate >= ? and salesinfo.transdate < ?");
-const QString kLinesMerged = QStringLiteral(
-    "select sales.nofaktur, sales.transdate, inventory.itemname, inventory.itemdesc, inventory.type, inventory.jenis, "
-    "sales.unit, sum(sales.qty), sales.itemprice, sales.itemcost from inventory, sales where sales.itemid = "
-    "inventory.id and sales.transdate >= ? and sales.transdate < ?%1 group by sales.nofaktur, sales.transdate, "
-    "sales.itemprice, sales.itemcost, inventory.itemname, inventory.itemdesc, inventory.type, inventory.jenis, "
-    "sales.unit");
-// The order the merged lines are shown in: a group's rows by day, invoice and item.
-const QString kLinesOrder = QStringLiteral(
-    " order by sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, sales.itemprice, sales.itemcost");
+// The price set's setting, as the statement functions read it for each
+// amount column they choose.
+void priceSetting(PlainSide &p)
+{
+    p.read({QStringLiteral("select properties from dbproperties where field = ?"), {QStringLiteral("Setting")}});
+}
+
+// The business name a heading shows: the active outlet's row, read whole.
+void businessName(PlainSide &p)
+{
+    p.read({QStringLiteral("select * from masteroutlet where defaultaktif = -1 order by id"), {}});
+}
+
+// A report of laporan as its window runs it: an accumulation's days staged
+// in the work table in one transaction and read back, any other variant's
+// one statement.
+void transactionPlain(PlainSide &p, reports::Variant v, const reports::SalesFilter &f)
+{
+    using V = reports::Variant;
+    if (v == V::Akumulasi || v == V::DetailAkumulasi) {
+        const QString table = reports::accumulationTable();
+        p.begin()
+            .write({QStringLiteral("delete from ") + table, {}})
+            .stage(reports::accumulationDays(v == V::DetailAkumulasi, f), table)
+            .read({reports::accumulationRead(), {}})
+            .commit();
+        return;
+    }
+    p.read(reports::transactionStatement(v, f));
+    if (v == V::DetailItem || v == V::DetailLabaRugi) businessName(p);
+}
 
 void laporanFigures(laporan *w, const QDate &from, const QDate &to, bool oneOutlet, const QString &span)
 {
     w->startdate->setText(core::dateValueText(from));
     w->enddate->setText(core::dateValueText(to));
     w->ComboOutlet->setCurrentIndex(oneOutlet ? 1 : 0);
-    const QVariantList range{d(from), d(to.addDays(1))};
-    QVariantList outletRange = range;
-    if (oneOutlet) outletRange << w->ComboOutletID->itemText(1).toLongLong();
-    const QString o = oneOutlet ? QStringLiteral(" and salesinfo.outletid = ?") : QString();
-    const QString lo = oneOutlet ? QStringLiteral(" and sales.outletid = ?") : QString();
-    struct V {
+    const reports::SalesFilter f =
+        reports::filterOf(w->startdate, w->enddate, w->ComboOutlet, w->ComboOutletID, w->ComboKategori);
+    using V = reports::Variant;
+    struct {
         QRadioButton *option;
         const char *name;
-        QString sql;
+        V variant;
     } variants[] = {
-        {w->OptTransaksi, "Rekap Transaksi", kHeads + o + " order by salesinfo.transdate, salesinfo.id"},
-        {w->Opttransaksidetail, "Detail Group No. Invoice", kLinesMerged.arg(lo) + kLinesOrder},
-        {w->Opttransaksidetailpertanggal, "Detail Group Tanggal", kLinesMerged.arg(lo) + kLinesOrder},
-        {w->Opttransaksidetailperbarang, "Detail Group Barang", kLinesMerged.arg(lo) + kLinesOrder},
-        {w->Opttransaksidetailperkategori, "Detail Group Kelompok", kLinesMerged.arg(lo) + kLinesOrder},
-        // For one outlet, the day's receipts of that outlet's invoices.
-        {w->Opttransaksiakumulasipertanggal, "Akumulasi per Tgl",
-         "select s.transdate, sum(s.totalsales), sum(s.total), (select sum(r.payment) from receivepayment r" +
-             QString(oneOutlet ? ", salesinfo i where i.nofaktur = r.nofaktur and i.outletid = s.outletid and"
-                               : " where") +
-             " r.transdate = s.transdate) from salesinfo s where s.transdate >= ? and s.transdate < ?" +
-             QString(o).replace("salesinfo.", "s.") + " group by s.transdate" + (oneOutlet ? ", s.outletid" : "") +
-             " order by s.transdate"},
-        {w->Opttransaksidetailakumulasipertanggal, "Detail Akumulasi per Tgl",
-         "select transdate, sum(qty * itemprice) from sales where transdate >= ? and transdate < ?" +
-             QString(lo).replace("sales.", "") + " group by transdate order by transdate"},
-        {w->Opttransaksidetailitem, "Detail", kLinesMerged.arg(lo) + kLinesOrder},
-        {w->Opttransaksidetaillabarugi, "Detail Laba Rugi", kLinesMerged.arg(lo) + kLinesOrder},
-        {w->Optrekaptransaksi, "Lunas", kHeads + o + " and salesinfo.statuspaid <> 0 order by salesinfo.transdate"},
-        {w->Optpiutang, "Piutang", kHeads + o + " and salesinfo.statuspaid = 0 order by salesinfo.transdate"},
-        {w->OptARpayment, "Pembayaran Piutang",
-         "select receivepayment.*, salesinfo.nonota, customers.custcode, masteroutlet.mastername from receivepayment, "
-         "salesinfo, customers, masteroutlet where salesinfo.customerid = customers.id and salesinfo.nofaktur = "
-         "receivepayment.nofaktur and salesinfo.outletid = masteroutlet.id and receivepayment.transdate >= ? and "
-         "receivepayment.transdate < ?" + o + " order by receivepayment.id"},
+        {w->OptTransaksi, "Rekap Transaksi", V::Transaksi},
+        {w->Opttransaksidetail, "Detail Group No. Invoice", V::DetailInvoice},
+        {w->Opttransaksidetailpertanggal, "Detail Group Tanggal", V::DetailTanggal},
+        {w->Opttransaksidetailperbarang, "Detail Group Barang", V::DetailBarang},
+        {w->Opttransaksidetailperkategori, "Detail Group Kelompok", V::DetailKategori},
+        {w->Opttransaksiakumulasipertanggal, "Akumulasi per Tgl", V::Akumulasi},
+        {w->Opttransaksidetailakumulasipertanggal, "Detail Akumulasi per Tgl", V::DetailAkumulasi},
+        {w->Opttransaksidetailitem, "Detail", V::DetailItem},
+        {w->Opttransaksidetaillabarugi, "Detail Laba Rugi", V::DetailLabaRugi},
+        {w->Optrekaptransaksi, "Lunas", V::Lunas},
+        {w->Optpiutang, "Piutang", V::Piutang},
+        {w->OptARpayment, "Pembayaran Piutang", V::ARPayment},
     };
-    for (const V &v : variants) {
+    for (const auto &v : variants) {
         const bool accumulation = QLatin1String(v.name).contains(QLatin1String("Akumulasi"));
         if (span == QLatin1String("year") && !accumulation) continue;
         v.option->setChecked(true);
         measure(QStringLiteral("laporan %1, %2, %3").arg(QLatin1String(v.name), span,
                                                         oneOutlet ? QStringLiteral("one outlet") : QStringLiteral("all outlets")),
-                [&] { w->printbtn->click(); }, v.sql, outletRange);
+                [&] { w->printbtn->click(); }, [&](PlainSide &p) { transactionPlain(p, v.variant, f); });
     }
 }
 
@@ -253,70 +390,79 @@ void run(bool busy)
     auto *w2 = dynamic_cast<laporan2 *>(ui::openWindow("laporan2"));
     w2->ComboOutlet->setCurrentIndex(0);
     w2->combomonth->setCurrentIndex(2);
-    const QString perDay = QStringLiteral("select transdate, sum(totalsales) from salesinfo where transdate >= ? and "
-                                          "transdate < ? group by transdate order by transdate");
-    const QVariantList year{d(QDate(bench::kYear, 1, 1)), d(QDate(bench::kYear + 1, 1, 1))};
     for (QRadioButton *form : {w2->OptGrafik, w2->OptTabel})
         for (QRadioButton *span : {w2->OptMonth, w2->OptYear}) {
             form->click();
             span->click();
             const bool month = span == w2->OptMonth;
+            reports::SalesFilter f;
+            f.outletId = reports::chosenOutletId(w2->ComboOutlet, w2->ComboOutletID);
+            f.salesType = reports::chosenSalesType(w2->ComboKategori);
+            const int year = reports::chosenYear(w2->comboyear), inMonth = reports::chosenMonth(w2->combomonth);
             measure(QStringLiteral("laporan2 %1 per %2").arg(form->text(), month ? "Bulan" : "Tahun"),
-                    [&] { w2->printbtn->click(); }, perDay,
-                    month ? QVariantList{d(march), d(march.addMonths(1))} : year);
+                    [&] { w2->printbtn->click(); },
+                    [&](PlainSide &p) {
+                        priceSetting(p);
+                        p.read(reports::salesPerDayStatement(year, month ? inMonth : 0, f));
+                    });
         }
 
     for (const char *name : {"laporangrafikcustomer", "laporantopinventory"}) {
         QWidget *r = ui::openWindow(name);
-        const bool items = QLatin1String(name) == QLatin1String("laporantopinventory");
-        r->findChild<QLineEdit *>("startdate")->setText(core::dateValueText(QDate(bench::kYear, 1, 1)));
-        r->findChild<QLineEdit *>("enddate")->setText(core::dateValueText(QDate(bench::kYear, 12, 31)));
+        const auto subject = QLatin1String(name) == QLatin1String("laporantopinventory") ? reports::RankSubject::Items
+                                                                                          : reports::RankSubject::Customers;
+        auto *startdate = r->findChild<QLineEdit *>("startdate"), *enddate = r->findChild<QLineEdit *>("enddate");
+        startdate->setText(core::dateValueText(QDate(bench::kYear, 1, 1)));
+        enddate->setText(core::dateValueText(QDate(bench::kYear, 12, 31)));
         r->findChild<QLineEdit *>("countCustomer")->setText("10");
         r->findChild<QComboBox *>("ComboOutlet")->setCurrentIndex(0);
+        const reports::SalesFilter f =
+            reports::filterOf(startdate, enddate, r->findChild<QComboBox *>("ComboOutlet"),
+                              r->findChild<QComboBox *>("ComboOutletID"), r->findChild<QComboBox *>("ComboKategori"));
         const char *bases[] = {"OptRp", "OptKG", "OptTransaksi"};
-        const QString customerValues[] = {"sum(salesinfo.totalsales)", "sum(sales.qty)", "count(salesinfo.id)"};
-        const QString itemValues[] = {"sum(sales.qty * sales.itemprice)", "sum(sales.qty)", "count(sales.id)"};
+        const reports::RankBasis basisOf[] = {reports::RankBasis::Amount, reports::RankBasis::Quantity,
+                                              reports::RankBasis::Transactions};
         for (int b = 0; b < 3; ++b)
             for (const char *form : {"OptGrafik", "OptTabel"}) {
                 r->findChild<QRadioButton *>(bases[b])->click();
                 r->findChild<QRadioButton *>(form)->click();
-                const QString sql =
-                    items ? "select inventory.itemdesc, " + itemValues[b] +
-                                " as v from sales, inventory where sales.itemid = inventory.id and sales.transdate >= ? "
-                                "and sales.transdate < ? group by inventory.itemdesc order by v desc limit 10"
-                    : b == 1 ? "select customers.custcode, sum(sales.qty) as v from salesinfo, sales, customers where "
-                               "salesinfo.nofaktur = sales.nofaktur and salesinfo.customerid = customers.id and "
-                               "salesinfo.transdate >= ? and salesinfo.transdate < ? group by customers.custcode "
-                               "order by v desc limit 10"
-                             : "select customers.custcode, " + customerValues[b] +
-                                   " as v from salesinfo, customers where salesinfo.customerid = customers.id and "
-                                   "salesinfo.transdate >= ? and salesinfo.transdate < ? group by customers.custcode "
-                                   "order by v desc limit 10";
+                const auto chart = qstrcmp(form, "OptTabel") == 0 ? reports::ChartForm::Table : reports::ChartForm::Chart;
                 measure(QStringLiteral("%1 %2 %3, year, N = 10").arg(QLatin1String(name), QLatin1String(bases[b]),
                                                                        QLatin1String(form)),
-                        [&] { r->findChild<QAbstractButton *>("printbtn")->click(); }, sql, year);
+                        [&] { r->findChild<QAbstractButton *>("printbtn")->click(); },
+                        [&](PlainSide &p) {
+                            if (subject == reports::RankSubject::Customers && b == 0)
+                                for (int i = chart == reports::ChartForm::Table ? 2 : 1; i > 0; --i) priceSetting(p);
+                            p.read(reports::rankingStatement(subject, basisOf[b], chart, 10, f));
+                        });
             }
     }
 
     auto *inv = dynamic_cast<CRInventory *>(ui::openWindow("CRInventory", true));
     measure("CRInventory goods list", [&] { inv->printbtn->click(); },
-            "select * from inventory where category = ? order by itemname", {"BARANG"});
+            [](PlainSide &p) {
+                businessName(p);
+                p.read(reports::goodsListStatement());
+            });
     measure("CRInventory stock recap", [&] { inv->print2btn->click(); },
-            "select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir from inventory cross join saldoitem "
-            "where inventory.id = saldoitem.itemid and inventory.category = ? and saldoitem.transdate >= ? and "
-            "saldoitem.transdate < ? order by inventory.itemdesc, inventory.id, saldoitem.transdate",
-            QVariantList{"BARANG"} + year);
+            [&](PlainSide &p) {
+                businessName(p);
+                p.read(reports::stockRecapStatement(inv->comboyear->currentText().trimmed().toInt()));
+            });
     measure("CRInventory stock warning", [&] { inv->warninginvbtn->click(); },
-            "select inventory.*, vendor.vendorcode from inventory left join vendor on vendor.id = inventory.vendorid "
-            "where inventory.qty < inventory.qtymin and inventory.category = ? order by itemname",
-            {"BARANG"});
+            [](PlainSide &p) {
+                businessName(p);
+                p.read(reports::stockWarningStatement());
+            });
     ui::unloadAll();
 
     std::printf("  plain side: %s\n", bench::plainLabel());
-    std::printf("  %-62s %10s %10s %8s %8s %8s\n", "report (ms)", "window", "plain", "ratio", "rows", "peak MB", "plain MB");
+    std::printf("  %-62s %10s %10s %8s %8s %10s %8s %8s\n", "report (ms)", "window", "plain", "ratio", "rows",
+                "statements", "peak MB", "plain MB");
     for (const Figure &f : g_figures)
-        std::printf("  %-62s %10.1f %10.1f %8.1f %8d %8.0f %8.0f\n", qPrintable(f.name), f.engine, f.plain,
-                    f.plain > 0 ? f.engine / f.plain : 0.0, f.rows, f.peak, f.plainPeak);
+        std::printf("  %-62s %10.1f %10.1f %8.1f %8d %10s %8.0f %8.0f\n", qPrintable(f.name), f.engine, f.plain,
+                    f.plain > 0 ? f.engine / f.plain : 0.0, f.rows,
+                    f.statements < 0 ? "-" : qPrintable(QString::number(f.statements)), f.peak, f.plainPeak);
     ledger::setToday(QDate());
 }
 

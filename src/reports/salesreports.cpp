@@ -49,7 +49,7 @@ QString headerSelect(bool withType)
 }
 
 // Invoice lines merged per invoice, date, price, cost, item and unit.
-report::Rows mergedLines(bool withKinds, const SalesFilter &f, const QString &order)
+Statement mergedLines(bool withKinds, const SalesFilter &f, const QString &order)
 {
     QVariantList params;
     const QString kinds = withKinds ? QStringLiteral("inventory.type, inventory.jenis, ") : QString();
@@ -61,7 +61,7 @@ report::Rows mergedLines(bool withKinds, const SalesFilter &f, const QString &or
         QStringLiteral(" group by sales.nofaktur, sales.transdate, sales.itemprice, sales.itemcost, "
                        "inventory.itemname, inventory.itemdesc, ") +
         kinds + QStringLiteral("sales.unit order by ") + order;
-    return report::query(sql, params);
+    return {sql, params};
 }
 
 // Stages each day's sums in the work table: a select of the day, its sales,
@@ -92,45 +92,11 @@ void stageDays(const QString &w, const QString &sums, const QVariantList &params
 report::Rows accumulate(bool lines, const SalesFilter &f)
 {
     db::Transaction t;
-    const QString w = core::workTable(kWorkDays);
+    const QString w = accumulationTable();
     db::execute(QStringLiteral("delete from ") + w);
-    QVariantList params;
-    if (lines) {
-        stageDays(w,
-                  QStringLiteral("select sales.transdate, round(sum(sales.qty * sales.itemprice), 2), 0, 0 from "
-                                 "sales where ") +
-                      filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by sales.transdate"),
-                  params);
-    } else {
-        const QString days = QStringLiteral("select salesinfo.transdate, round(sum(salesinfo.totalsales), 2) as "
-                                            "totalsales, round(sum(salesinfo.total), 2) as total from salesinfo "
-                                            "where ") +
-                             filterSql(QStringLiteral("salesinfo"), f, params) +
-                             QStringLiteral(" group by salesinfo.transdate");
-        // The day's receipts whatever the sales type; for one outlet, those
-        // of its invoices. The period's receipts are summed by day at once,
-        // not looked up again for every day.
-        QString receipts = QStringLiteral("select receivepayment.transdate, round(sum(receivepayment.payment), 2) as "
-                                          "paid from receivepayment");
-        if (f.oneOutlet()) {
-            // The period's receipts by day, each kept when its invoice is the
-            // outlet's: not every invoice the outlet ever made.
-            receipts += QStringLiteral(", salesinfo where salesinfo.nofaktur = receivepayment.nofaktur and ") +
-                        narrowingOutlet(QStringLiteral("salesinfo")) + QStringLiteral(" = ? and ");
-            params << f.outletId;
-        } else {
-            receipts += QStringLiteral(" where ");
-        }
-        receipts += QStringLiteral("receivepayment.transdate >= ? and receivepayment.transdate < ? group by "
-                                   "receivepayment.transdate");
-        addRange(params, f.first, f.last);
-        stageDays(w,
-                  QStringLiteral("select d.transdate, d.totalsales, d.total, coalesce(p.paid, 0) from (") + days +
-                      QStringLiteral(") d left join (") + receipts + QStringLiteral(") p on p.transdate = d.transdate"),
-                  params);
-    }
-    report::Rows rows = report::query(
-        QStringLiteral("select transdate, totalsales, total, totalreceivepayment from %1 order by transdate").arg(w));
+    const Statement days = accumulationDays(lines, f);
+    stageDays(w, days.sql, days.params);
+    report::Rows rows = report::query(accumulationRead());
     t.commit();
     return rows;
 }
@@ -138,6 +104,50 @@ report::Rows accumulate(bool lines, const SalesFilter &f)
 QString amountColumn() { return mainPriceSet() ? QStringLiteral("totalsales") : QStringLiteral("totalsalesx"); }
 
 }  // namespace
+
+Statement accumulationDays(bool lines, const SalesFilter &f)
+{
+    QVariantList params;
+    if (lines) {
+        const QString sql =
+            QStringLiteral("select sales.transdate, round(sum(sales.qty * sales.itemprice), 2), 0, 0 from sales where ") +
+            filterSql(QStringLiteral("sales"), f, params) + QStringLiteral(" group by sales.transdate");
+        return {sql, params};
+    }
+    const QString days = QStringLiteral("select salesinfo.transdate, round(sum(salesinfo.totalsales), 2) as "
+                                        "totalsales, round(sum(salesinfo.total), 2) as total from salesinfo "
+                                        "where ") +
+                         filterSql(QStringLiteral("salesinfo"), f, params) +
+                         QStringLiteral(" group by salesinfo.transdate");
+    // The day's receipts whatever the sales type; for one outlet, those
+    // of its invoices. The period's receipts are summed by day at once,
+    // not looked up again for every day.
+    QString receipts = QStringLiteral("select receivepayment.transdate, round(sum(receivepayment.payment), 2) as "
+                                      "paid from receivepayment");
+    if (f.oneOutlet()) {
+        // The period's receipts by day, each kept when its invoice is the
+        // outlet's: not every invoice the outlet ever made.
+        receipts += QStringLiteral(", salesinfo where salesinfo.nofaktur = receivepayment.nofaktur and ") +
+                    narrowingOutlet(QStringLiteral("salesinfo")) + QStringLiteral(" = ? and ");
+        params << f.outletId;
+    } else {
+        receipts += QStringLiteral(" where ");
+    }
+    receipts += QStringLiteral("receivepayment.transdate >= ? and receivepayment.transdate < ? group by "
+                               "receivepayment.transdate");
+    addRange(params, f.first, f.last);
+    return {QStringLiteral("select d.transdate, d.totalsales, d.total, coalesce(p.paid, 0) from (") + days +
+                QStringLiteral(") d left join (") + receipts + QStringLiteral(") p on p.transdate = d.transdate"),
+            params};
+}
+
+QString accumulationTable() { return core::workTable(kWorkDays); }
+
+QString accumulationRead()
+{
+    return QStringLiteral("select transdate, totalsales, total, totalreceivepayment from %1 order by transdate")
+        .arg(accumulationTable());
+}
 
 QString narrowingOutlet(const QString &table)
 {
@@ -213,50 +223,35 @@ QString titleOf(Variant v, const SalesFilter &f)
     return QString();
 }
 
-TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
+Statement transactionStatement(Variant v, const SalesFilter &f)
 {
-    TransactionReport out;
-    out.layout = layoutOf(v);
-    out.title = titleOf(v, f);
-    out.period = periodText(f.first, f.last);
+    // The layouts group the merged lines; inside a group they are by day,
+    // invoice and item.
+    const QString lineOrder = QStringLiteral("sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, "
+                                             "sales.itemprice, sales.itemcost");
     QVariantList params;
     switch (v) {
-    case Variant::Transaksi:
-        out.rows = report::query(headerSelect(true) + filterSql(QStringLiteral("salesinfo"), f, params) +
-                                     (f.oneOutlet() ? QStringLiteral(" order by salesinfo.id")
-                                                    : QStringLiteral(" order by salesinfo.transdate, salesinfo.id")),
-                                 params);
-        out.zeroField = QStringLiteral("Fieldtotalsales");
-        break;
+    case Variant::Transaksi: {
+        const QString sql = headerSelect(true) + filterSql(QStringLiteral("salesinfo"), f, params) +
+                            (f.oneOutlet() ? QStringLiteral(" order by salesinfo.id")
+                                           : QStringLiteral(" order by salesinfo.transdate, salesinfo.id"));
+        return {sql, params};
+    }
     case Variant::DetailInvoice:
     case Variant::DetailTanggal:
     case Variant::DetailBarang:
     case Variant::DetailKategori:
-        // The layout groups the rows; the order inside a group is by invoice and item.
-        out.rows = mergedLines(true, f, QStringLiteral("sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, "
-                                                       "sales.itemprice, sales.itemcost"));
-        break;
+    case Variant::DetailItem: return mergedLines(true, f, lineOrder);
+    case Variant::DetailLabaRugi: return mergedLines(false, f, lineOrder);
     case Variant::Akumulasi:
-    case Variant::DetailAkumulasi:
-        out.rows = accumulate(v == Variant::DetailAkumulasi, f);
-        out.heading = f.oneOutlet() ? f.outletText : QStringLiteral("Outlet: ") + f.outletText;
-        break;
-    case Variant::DetailItem:
-    case Variant::DetailLabaRugi:
-        out.rows = mergedLines(v == Variant::DetailItem, f,
-                               QStringLiteral("sales.transdate, sales.nofaktur, inventory.itemname, sales.unit, "
-                                              "sales.itemprice, sales.itemcost"));
-        out.heading = core::getNamaUsaha();
-        break;
+    case Variant::DetailAkumulasi: return accumulationDays(v == Variant::DetailAkumulasi, f);
     case Variant::Lunas:
     case Variant::Piutang: {
         const QString paid = v == Variant::Lunas ? QStringLiteral(" and salesinfo.statuspaid <> 0")
                                                  : QStringLiteral(" and salesinfo.statuspaid = 0");
-        out.rows = report::query(headerSelect(false) + filterSql(QStringLiteral("salesinfo"), f, params, false) +
-                                     paid + QStringLiteral(" order by salesinfo.transdate, salesinfo.id"),
-                                 params);
-        if (v == Variant::Piutang) out.zeroField = QStringLiteral("Fieldtotalsales");
-        break;
+        const QString sql = headerSelect(false) + filterSql(QStringLiteral("salesinfo"), f, params, false) + paid +
+                            QStringLiteral(" order by salesinfo.transdate, salesinfo.id");
+        return {sql, params};
     }
     case Variant::ARPayment: {
         // The period's receipts first, each with its invoice: SQLite would
@@ -267,37 +262,59 @@ TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
             outlet = QStringLiteral(" and salesinfo.outletid = ?");
             params << f.outletId;
         }
-        out.rows = report::query(
-            QStringLiteral("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, "
-                           "salesinfo.nonota, customers.custcode, salesinfo.nama, salesinfo.alamat, salesinfo.notelp, "
-                           "salesinfo.totalsales, receivepayment.total, masteroutlet.mastername from receivepayment "
-                           "cross join salesinfo cross join customers cross join masteroutlet where "
-                           "salesinfo.customerid = customers.id and "
-                           "salesinfo.nofaktur = receivepayment.nofaktur and salesinfo.outletid = masteroutlet.id and "
-                           "receivepayment.transdate >= ? and receivepayment.transdate < ?") +
-                outlet + QStringLiteral(" order by receivepayment.id"),
-            params);
-        break;
+        return {QStringLiteral("select receivepayment.transdate, receivepayment.nobukti, receivepayment.nofaktur, "
+                               "salesinfo.nonota, customers.custcode, salesinfo.nama, salesinfo.alamat, "
+                               "salesinfo.notelp, salesinfo.totalsales, receivepayment.total, masteroutlet.mastername "
+                               "from receivepayment cross join salesinfo cross join customers cross join masteroutlet "
+                               "where salesinfo.customerid = customers.id and "
+                               "salesinfo.nofaktur = receivepayment.nofaktur and salesinfo.outletid = masteroutlet.id "
+                               "and receivepayment.transdate >= ? and receivepayment.transdate < ?") +
+                    outlet + QStringLiteral(" order by receivepayment.id"),
+                params};
     }
     }
+    return {};
+}
+
+TransactionReport runTransactionReport(Variant v, const SalesFilter &f)
+{
+    TransactionReport out;
+    out.layout = layoutOf(v);
+    out.title = titleOf(v, f);
+    out.period = periodText(f.first, f.last);
+    if (v == Variant::Akumulasi || v == Variant::DetailAkumulasi) {
+        out.rows = accumulate(v == Variant::DetailAkumulasi, f);
+        out.heading = f.oneOutlet() ? f.outletText : QStringLiteral("Outlet: ") + f.outletText;
+        return out;
+    }
+    const Statement st = transactionStatement(v, f);
+    out.rows = report::query(st.sql, st.params);
+    if (v == Variant::Transaksi || v == Variant::Piutang) out.zeroField = QStringLiteral("Fieldtotalsales");
+    if (v == Variant::DetailItem || v == Variant::DetailLabaRugi) out.heading = core::getNamaUsaha();
     return out;
 }
 
 // ---------------------------------------------------------------- laporan2
 
-report::Rows salesPerDay(int year, int month, const SalesFilter &f)
+Statement salesPerDayStatement(int year, int month, const SalesFilter &f)
 {
     const DateRange r = month ? monthRange(year, month) : yearRange(year);
     SalesFilter days = f;
     days.first = r.from;
     days.last = r.to.addDays(-1);
     QVariantList params;
-    return report::query(QStringLiteral("select salesinfo.transdate, round(coalesce(sum(salesinfo.%1), 0), 2) as "
-                                        "totalsales from salesinfo where ")
-                                 .arg(amountColumn()) +
-                             filterSql(QStringLiteral("salesinfo"), days, params) +
-                             QStringLiteral(" group by salesinfo.transdate order by salesinfo.transdate"),
-                         params);
+    return {QStringLiteral("select salesinfo.transdate, round(coalesce(sum(salesinfo.%1), 0), 2) as "
+                           "totalsales from salesinfo where ")
+                    .arg(amountColumn()) +
+                filterSql(QStringLiteral("salesinfo"), days, params) +
+                QStringLiteral(" group by salesinfo.transdate order by salesinfo.transdate"),
+            params};
+}
+
+report::Rows salesPerDay(int year, int month, const SalesFilter &f)
+{
+    const Statement st = salesPerDayStatement(year, month, f);
+    return report::query(st.sql, st.params);
 }
 
 report::Rows salesPerMonth(int year, const SalesFilter &f)
@@ -351,7 +368,7 @@ QString rankingTitle(RankSubject subject, RankBasis basis)
     return QStringLiteral("Laporan TOP %1 - %2 Terbanyak - Jumlah %1 yang ditampilkan : ").arg(who, b);
 }
 
-report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, int count, const SalesFilter &f)
+Statement rankingStatement(RankSubject subject, RankBasis basis, ChartForm form, int count, const SalesFilter &f)
 {
     QVariantList params;
     // key, value, second value (shown beside it), the tables and the filter.
@@ -413,23 +430,35 @@ report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, in
     // more than the groups above it, so ties at the cut stay. A group without
     // a value is in no ranking.
     params << count;
-    return report::query(QStringLiteral("select %1 from (select %2 as k, %3 as v, %4 as s, rank() over (order by %3 "
-                                        "desc) as r%5 group by %2 having %3 is not null) g where r <= ? order by v "
-                                        "desc, k")
-                             .arg(shown, key, value, second, from),
-                         params);
+    return {QStringLiteral("select %1 from (select %2 as k, %3 as v, %4 as s, rank() over (order by %3 "
+                           "desc) as r%5 group by %2 having %3 is not null) g where r <= ? order by v "
+                           "desc, k")
+                .arg(shown, key, value, second, from),
+            params};
+}
+
+report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, int count, const SalesFilter &f)
+{
+    const Statement st = rankingStatement(subject, basis, form, count, f);
+    return report::query(st.sql, st.params);
 }
 
 // ---------------------------------------------------------------- inventory
 
-report::Rows goodsList()
+Statement goodsListStatement()
 {
-    return report::query(QStringLiteral("select inventory.* from inventory where inventory.category = ? "
-                                        "order by inventory.itemname, inventory.id"),
-                         {kGoods});
+    return {QStringLiteral("select inventory.* from inventory where inventory.category = ? "
+                           "order by inventory.itemname, inventory.id"),
+            {kGoods}};
 }
 
-report::Rows stockRecap(int year)
+report::Rows goodsList()
+{
+    const Statement st = goodsListStatement();
+    return report::query(st.sql, st.params);
+}
+
+Statement stockRecapStatement(int year)
 {
     const DateRange r = yearRange(year);
     const QVariantList params{kGoods, db::date(r.from), db::date(r.to)};
@@ -437,12 +466,12 @@ report::Rows stockRecap(int year)
         // Items in the order of their description, each item with its months
         // in order: the rows come as the description index and the balance
         // index give them, and nothing is sorted.
-        return report::query(QStringLiteral("select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir "
-                                            "from inventory cross join saldoitem where inventory.id = saldoitem.itemid "
-                                            "and inventory.category = ? and saldoitem.transdate >= ? and "
-                                            "saldoitem.transdate < ? order by inventory.itemdesc, inventory.id, "
-                                            "saldoitem.transdate"),
-                             params);
+        return {QStringLiteral("select inventory.itemdesc, saldoitem.transdate, saldoitem.saldoakhir "
+                               "from inventory cross join saldoitem where inventory.id = saldoitem.itemid "
+                               "and inventory.category = ? and saldoitem.transdate >= ? and "
+                               "saldoitem.transdate < ? order by inventory.itemdesc, inventory.id, "
+                               "saldoitem.transdate"),
+                params};
     }
     // The server compares case-insensitive names at a price: the items are
     // ranked by description once (the rank sorts the lowered text, which is
@@ -450,26 +479,38 @@ report::Rows stockRecap(int year)
     // that order, each item's months come from its balance index already in
     // order, and only an item's months are sorted again, not a year of rows.
     // A year without balances ranks no item.
-    return report::query(QStringLiteral("select i.itemdesc, s.transdate, s.saldoakhir from (select inventory.id, "
-                                        "inventory.itemdesc, dense_rank() over (order by lower(inventory.itemdesc::"
-                                        "text)) as place from inventory where inventory.category = ? and exists "
-                                        "(select 1 from saldoitem where saldoitem.transdate >= ? and "
-                                        "saldoitem.transdate < ?) order by place, inventory.id) "
-                                        "i cross join lateral (select saldoitem.transdate, saldoitem.saldoakhir from "
-                                        "saldoitem where saldoitem.itemid = i.id and saldoitem.transdate >= ? and "
-                                        "saldoitem.transdate < ? order by saldoitem.transdate) s order by i.place, "
-                                        "i.id, s.transdate"),
-                         params + QVariantList{db::date(r.from), db::date(r.to)});
+    return {QStringLiteral("select i.itemdesc, s.transdate, s.saldoakhir from (select inventory.id, "
+                           "inventory.itemdesc, dense_rank() over (order by lower(inventory.itemdesc::"
+                           "text)) as place from inventory where inventory.category = ? and exists "
+                           "(select 1 from saldoitem where saldoitem.transdate >= ? and "
+                           "saldoitem.transdate < ?) order by place, inventory.id) "
+                           "i cross join lateral (select saldoitem.transdate, saldoitem.saldoakhir from "
+                           "saldoitem where saldoitem.itemid = i.id and saldoitem.transdate >= ? and "
+                           "saldoitem.transdate < ? order by saldoitem.transdate) s order by i.place, "
+                           "i.id, s.transdate"),
+            params + QVariantList{db::date(r.from), db::date(r.to)}};
+}
+
+report::Rows stockRecap(int year)
+{
+    const Statement st = stockRecapStatement(year);
+    return report::query(st.sql, st.params);
+}
+
+Statement stockWarningStatement()
+{
+    // Items without a supplier row are warned about too (the item editor stores vendorid 0).
+    return {QStringLiteral("select inventory.*, vendor.vendorcode, vendor.vendorname from inventory "
+                                        "left join vendor on vendor.id = inventory.vendorid where inventory.qty < "
+                                        "inventory.qtymin and inventory.category = ? order by inventory.itemname, "
+                                        "inventory.id"),
+                         {kGoods}};
 }
 
 report::Rows stockWarning()
 {
-    // Items without a supplier row are warned about too (the item editor stores vendorid 0).
-    return report::query(QStringLiteral("select inventory.*, vendor.vendorcode, vendor.vendorname from inventory "
-                                        "left join vendor on vendor.id = inventory.vendorid where inventory.qty < "
-                                        "inventory.qtymin and inventory.category = ? order by inventory.itemname, "
-                                        "inventory.id"),
-                         {kGoods});
+    const Statement st = stockWarningStatement();
+    return report::query(st.sql, st.params);
 }
 
 // ---------------------------------------------------------------- consignment

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 namespace reports {
 
@@ -23,6 +24,13 @@ struct SalesFilter {
     QString salesTypeText;      // the sales type as listed
     bool oneOutlet() const { return outletId != 0; }
     bool oneType() const { return !salesType.isEmpty(); }
+};
+
+// A statement with the values bound to its "?" marks, as a report runs it
+// (a benchmark runs the same ones on its plain side).
+struct Statement {
+    QString sql;
+    QVariantList params;
 };
 
 // A table's outlet as a condition that narrows rows read by their dates,
@@ -72,6 +80,16 @@ QString layoutOf(Variant v);
 QString titleOf(Variant v, const SalesFilter &f);
 // Runs a variant (the accumulations stage their days first).
 TransactionReport runTransactionReport(Variant v, const SalesFilter &f);
+// The statement that reads a variant's rows; for an accumulation, the one
+// that gives its days (day, sales, total, receipts), which are deleted from
+// and staged in accumulationTable() in one transaction and read back with
+// accumulationRead(): on SQLite by one "insert into <table> (transdate,
+// totalsales, total, totalreceivepayment) <days>", on the server read first
+// and then written in one statement.
+Statement transactionStatement(Variant v, const SalesFilter &f);
+Statement accumulationDays(bool lines, const SalesFilter &f);
+QString accumulationTable();
+QString accumulationRead();
 
 // ---------------------------------------------------------------- laporan2
 
@@ -81,6 +99,7 @@ enum class ChartForm { Chart, Table };
 // yearly table, in month order. The amount is totalsales, or totalsalesx when
 // the setting "Setting" is not 1.
 report::Rows salesPerDay(int year, int month, const SalesFilter &f);
+Statement salesPerDayStatement(int year, int month, const SalesFilter &f);
 report::Rows salesPerMonth(int year, const SalesFilter &f);
 
 // ---------------------------------------------------------------- rankings
@@ -90,6 +109,7 @@ enum class RankBasis { Amount, Quantity, Transactions };
 // The N highest groups, with every group tied with the N-th value, highest
 // first (ties by key). form decides the customer amount's second sum.
 report::Rows runRanking(RankSubject subject, RankBasis basis, ChartForm form, int count, const SalesFilter &f);
+Statement rankingStatement(RankSubject subject, RankBasis basis, ChartForm form, int count, const SalesFilter &f);
 // The layout of a ranking and the title of its table form.
 QString rankingLayout(RankSubject subject, RankBasis basis, ChartForm form);
 QString rankingTitle(RankSubject subject, RankBasis basis);
@@ -100,11 +120,14 @@ int rankingCount(const QString &text);
 
 // Goods only, by item code.
 report::Rows goodsList();
+Statement goodsListStatement();
 // The month rows of a year's closing balances of goods, by item name and month.
 report::Rows stockRecap(int year);
+Statement stockRecapStatement(int year);
 // Goods below their minimum stock, with the supplier's code and name (empty
 // when vendorid names no supplier), by item code.
 report::Rows stockWarning();
+Statement stockWarningStatement();
 
 // ---------------------------------------------------------------- consignment
 
