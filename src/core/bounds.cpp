@@ -35,6 +35,12 @@ QString quantityRefusal(const QString &name, double value)
     return QStringLiteral("%1 harus diisi angka lebih dari 0 sampai %2").arg(name, kQuantityText);
 }
 
+QString countRefusal(const QString &name, double value)
+{
+    if (value >= 0 && value <= kMaxQuantity) return {};
+    return QStringLiteral("%1 harus diisi angka 0 sampai %2").arg(name, kQuantityText);
+}
+
 QString dateRefusal(const QString &name, const QDate &date)
 {
     if (date.isValid() && date >= kFirstDocumentDate && date <= kLastDocumentDate) return {};
@@ -50,6 +56,7 @@ QString lineCellRefusal(bool quantityColumn, const QString &caption, double valu
 void requireAmount(const QString &name, double value) { raise(amountRefusal(name, value)); }
 void requireSignedAmount(const QString &name, double value) { raise(signedAmountRefusal(name, value)); }
 void requireQuantity(const QString &name, double value) { raise(quantityRefusal(name, value)); }
+void requireCount(const QString &name, double value) { raise(countRefusal(name, value)); }
 void requireDocumentDate(const QString &name, const QDate &date) { raise(dateRefusal(name, date)); }
 
 }  // namespace core

@@ -22,6 +22,8 @@ QString amountRefusal(const QString &name, double value);
 QString signedAmountRefusal(const QString &name, double value);
 // A quantity: above 0, at most kMaxQuantity.
 QString quantityRefusal(const QString &name, double value);
+// A counted stock: 0 to kMaxQuantity.
+QString countRefusal(const QString &name, double value);
 // A document date: valid, 1/1/1900 to 31/12/2099.
 QString dateRefusal(const QString &name, const QDate &date);
 
@@ -33,6 +35,7 @@ QString lineCellRefusal(bool quantityColumn, const QString &caption, double valu
 void requireAmount(const QString &name, double value);
 void requireSignedAmount(const QString &name, double value);
 void requireQuantity(const QString &name, double value);
+void requireCount(const QString &name, double value);
 void requireDocumentDate(const QString &name, const QDate &date);
 
 }  // namespace core
