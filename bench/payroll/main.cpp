@@ -58,9 +58,11 @@ struct Figures {
     double listEngine = 0, listPlain = 0, groupEngine = 0, groupPlain = 0;
 };
 
-// The raw side of a slip: the test, the insert and the log line in one transaction.
+// The raw side of a slip: the right, the test, the insert and the log line in
+// one transaction.
 struct RawSlip {
     bench::RawTransaction tx;
+    bench::Raw right{"select 1 from employee where id = ? and managekaryawan <> 0 and aktif <> 0"};
     bench::Raw test{"select 1 from payroll2 where empid = ? and periode = ?"};
     bench::Raw insert{"insert into payroll2 (empid, transdate, periodedate, periode, gajipokok, bonus, totalgaji, "
                         "notes, terbilang, dibuatoleh, diterimaoleh) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"};
@@ -68,6 +70,7 @@ struct RawSlip {
     void save(qint64 emp, int month, int year)
     {
         tx.begin.run();
+        right.scalar({1});
         const QString periode = hr::periodText(month, year);
         test.scalar({emp, periode});
         insert.changed({emp, bench::dateText(kToday), bench::dateText(hr::periodDate(month, year)), periode, 3000000.0,
@@ -80,6 +83,7 @@ struct RawSlip {
 
 struct RawAbsen {
     bench::RawTransaction tx;
+    bench::Raw right{"select 1 from employee where id = ? and managekaryawan <> 0 and aktif <> 0"};
     bench::Raw lookup{"select id from absen where empid = ? and transdate = ? and kategori = 'Masuk' order by id"};
     bench::Raw insert{"insert into absen (transdate, empid, alasan, notes, employee, kategori, jamdatang, jampulang) "
                         "values (?, ?, 'Hadir', '', 'ADMINISTRATOR', 'Masuk', '08:00', '17:00')"};
@@ -87,6 +91,7 @@ struct RawAbsen {
     void save(qint64 emp, const QDate &day)
     {
         tx.begin.run();
+        right.scalar({1});
         lookup.scalar({emp, bench::dateText(day)});
         insert.changed({bench::dateText(day), emp});
         log.changed({QStringLiteral("ADMINISTRATOR"), bench::dateText(kToday), QStringLiteral("Simpan Data Absen Input Kehadiran Karyawan = x")});

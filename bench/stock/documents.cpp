@@ -39,8 +39,8 @@ void fillLines(int doc)
     }
 }
 
-// The statements the document save runs, each prepared once: the quantities
-// checked, the number drawn with its symbol, each line's item, row, month,
+// The statements the document save runs, each prepared once: the right, the
+// quantities checked, the number drawn with its symbol, each line's item, row, month,
 // stock, group and search rows, the two ledger lines with their roles,
 // balances and numbers, and the log line.
 struct RawDocument {
@@ -63,6 +63,7 @@ struct RawDocument {
     bench::RawItemMove move;
     bench::RawPosting ledger;
     bench::Raw item{"select cost, unitconversion from inventory where id = ?"};
+    bench::Raw right{"select 1 from employee where id = ? and manageinoutinventory <> 0 and aktif <> 0"};
     bench::Raw log{"INSERT INTO Log (empcode, transdate, timez, notes) VALUES (coalesce((select empname from employee "
                    "where empname = ? limit 1), ''), ?, ?, ?)"};
 
@@ -77,6 +78,7 @@ struct RawDocument {
     {
         const QString day = bench::dateText(kDay);
         tx.begin.run();
+        right.scalar({1});
         read(quantities, {});
         const int t = ticket.scalar({kDay.year()}).toInt() + 1;
         ledger.symbol.scalar({table});

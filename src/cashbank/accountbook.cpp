@@ -3,6 +3,7 @@
 #include "cashbank/chartstore.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
@@ -119,7 +120,7 @@ void createDummyMutasi(int month, int year, const QString &accountText)
     tx.commit();
 }
 
-void postCorrection(const QString &accountText, double newValue, const QString &notes)
+void postCorrection(const QString &accountText, double newValue, const QString &notes, int supervisorId)
 {
     const QString account = accountText.trimmed();
     const Category *c = categoryOfAccount(account);
@@ -127,6 +128,8 @@ void postCorrection(const QString &accountText, double newValue, const QString &
     const QDate today = ledger::today();
     const QString todayText = core::dateValueText(today);
     db::Transaction tx;
+    core::requireOwnRight("managefinance");
+    core::requireRight(supervisorId, "managefinance", kNoFinanceRight);
     // The balance read inside the save, so the account ends at the typed value.
     const double old = db::money(ledger::getSaldoAkhirAkun(account));
     const double target = db::money(newValue);

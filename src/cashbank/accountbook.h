@@ -31,6 +31,10 @@ void createDummyMutasi(int month, int year, const QString &account);
 // balance read inside the save as "KOREKSI (+)" or "KOREKSI (-)" (with
 // " / " + the note), in the account's book; a cash box or bank account gets
 // the same amount on the other side of capital "400.001" ("KOREKSI MODAL").
-void postCorrection(const QString &account, double newValue, const QString &notes);
+// Refused inside the save unless the logged-in user still holds the finance
+// right (core::kNoRight) and the supervisor who unlocked the correction still
+// does too (kNoFinanceRight), both active.
+void postCorrection(const QString &account, double newValue, const QString &notes, int supervisorId);
+inline const QString kNoFinanceRight = QStringLiteral("Anda Tidak Mempunyai Akses Finance");
 
 }  // namespace cashbank

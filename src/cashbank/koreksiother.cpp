@@ -104,11 +104,11 @@ void koreksiother::modifybtn_Click()
     const double value = newamount->text().trimmed().toDouble(&ok);
     if (!ok) return ui::msgbox(QStringLiteral("Nilai Sekarang harus berupa angka!"));
     if (m_supervisor <= 0 || !core::employeeHolds(m_supervisor, "managefinance"))
-        return ui::msgbox(QStringLiteral("Anda Tidak Mempunyai Akses Finance"));
+        return ui::msgbox(cashbank::kNoFinanceRight);
     if (!ui::ask(QStringList{QStringLiteral("Yakin Koreksi Akun?"), QStringLiteral("Nama Akun : ") + oldname->text(),
                              QStringLiteral("Nilai Akun Sekarang : ") + newamountRp->text()}))
         return;
-    cashbank::postCorrection(oldcode->text(), value, notes->text());
+    cashbank::postCorrection(oldcode->text(), value, notes->text(), m_supervisor);
     ui::msgbox(QStringLiteral("Akun Telah di Koreksi"));
     newamount->clear();
     clearAccounts();

@@ -22,7 +22,8 @@ QString amountRefusal(const QString &name, double value);
 QString signedAmountRefusal(const QString &name, double value);
 // A quantity: above 0, at most kMaxQuantity.
 QString quantityRefusal(const QString &name, double value);
-// A stock that may be none (an opening stock): 0 to kMaxQuantity.
+// A stock that may be none (an opening or a counted stock): 0 to
+// kMaxQuantity.
 QString stockRefusal(const QString &name, double value);
 // An amount that must be some money (a deposit): above 0, at most kMaxAmount.
 QString positiveAmountRefusal(const QString &name, double value);

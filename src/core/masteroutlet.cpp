@@ -2,6 +2,7 @@
 
 #include "core/activitylog.h"
 #include "core/numbering.h"
+#include "core/outletstore.h"
 #include "core/session.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -50,31 +51,8 @@ void showStoredPicture(QLabel *preview, const QString &path)
     else preview->setPixmap(QPixmap::fromImage(picture));
 }
 
-// Without an active outlet the business has no identity: the lowest id takes
-// the mark. True when a mark was given.
-bool repairActiveOutlet()
-{
-    if (db::exists("select id from masteroutlet where defaultaktif = -1")) return false;
-    const QVariant first = db::scalar("select min(id) from masteroutlet");
-    if (!first.isValid() || first.isNull()) return false;
-    db::execute("update masteroutlet set defaultaktif = -1 where id = ?", {first});
-    return true;
-}
-
 const QStringList kRepairMessage = {QStringLiteral("Salah Satu Outlet Harus Ada yang AKTIF"),
                                     QStringLiteral("Sistem akan membuat Salah Satu Outlet menjadi Aktif")};
-
-// Another outlet holding the value in the column, compared as the database
-// compares text (trimmed, any letter case).
-bool usedByAnother(const QString &column, const QString &value, int ownId)
-{
-    const auto rows = db::rows(QStringLiteral("select id, %1 from masteroutlet").arg(column));
-    for (const QSqlRecord &r : rows) {
-        if (r.value(0).toInt() == ownId) continue;
-        if (r.value(1).toString().trimmed().compare(value, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
 
 // Invoices keep the outlet they were sold under; removing it would leave
 // them, the ledger and the stock out of step.
@@ -361,70 +339,36 @@ void masteroutlet::addbtn_Click()
         }
     }
 
-    QVariantList values = {name,
-                           symbolText,
-                           caddress->text().trimmed(),
-                           ccity->text().trimmed(),
-                           cphone->text().trimmed(),
-                           cfax->text().trimmed(),
-                           custinfo->text(),
-                           cslogan->text()};
+    core::OutletValues v;
+    v.name = name;
+    v.symbol = symbolText;
+    v.address = caddress->text().trimmed();
+    v.city = ccity->text().trimmed();
+    v.phone = cphone->text().trimmed();
+    v.fax = cfax->text().trimmed();
+    v.customerInfo = custinfo->text();
+    v.slogan = cslogan->text();
     for (int i = 0; i < 3; ++i) {
         const PictureFrame f = pictureFrame(i);
-        values << db::yesNo(f.use->isChecked()) << (f.use->isChecked() ? f.path->text() : QString());
+        v.usePicture[i] = f.use->isChecked();
+        v.picturePath[i] = f.path->text();
     }
-    values << Combojenis->currentText() << 0 << db::yesNo(Opt1->isChecked()) << db::yesNo(Opt2->isChecked());
+    v.kind = Combojenis->currentText();
+    v.style1 = Opt1->isChecked();
+    v.style2 = Opt2->isChecked();
+    v.active = Check1->isChecked();
 
     const int id = editId();
-    QString conflict;
-    QLineEdit *conflictBox = nullptr;
     bool repaired = false;
-    {
-        db::Transaction tx;
-        // Checked inside the unit so a second workstation can't slip a twin in.
-        if (usedByAnother(QStringLiteral("mastername"), name, id)) {
-            conflict = QStringLiteral("Outlet sudah ada, masukan Jenis Outlet yang lain");
-            conflictBox = mastername;
-        } else if (usedByAnother(QStringLiteral("symbol"), symbolText, id)) {
-            // Two outlets with one symbol would draw identical invoice numbers.
-            conflict = QStringLiteral("Symbol Nota sudah dipakai Outlet lain");
-            conflictBox = symbol;
-        } else if (id != 0) {
-            if (Check1->isChecked()) {
-                db::execute("update masteroutlet set defaultaktif = 0");
-                db::execute("update masteroutlet set defaultaktif = -1 where id = ?", {id});
-            } else {
-                db::execute("update masteroutlet set defaultaktif = 0 where id = ?", {id});
-            }
-            // The only outlet stays active whatever the box says.
-            if (db::scalar("select count(id) from masteroutlet").toInt() == 1)
-                db::execute("update masteroutlet set defaultaktif = -1");
-            QVariantList params = values;
-            params << id;
-            const int changed = db::execute(
-                "update masteroutlet set mastername = ?, symbol = ?, companyaddress = ?, companycity = ?, "
-                "companyphone = ?, companyfax = ?, customerinfo = ?, companyslogan = ?, flaglogo = ?, pathlogo = ?, "
-                "flaglogologinform = ?, pathlogologinform = ?, flaglogowallpaper = ?, pathlogowallpaper = ?, "
-                "jenis = ?, agenprosen = ?, pilih1 = ?, pilih2 = ? where id = ?",
-                params);
-            if (changed == 0) throw db::Error(QStringLiteral("Data Outlet tidak ditemukan"));
-            db::execute("update dbproperties set properties = '1' where field = 'Set Nama Usaha'");
-            repaired = repairActiveOutlet();
-            core::insertToLog(core::writername(), QStringLiteral("Rubah Data Outlet = ") + typedName);
-            tx.commit();
-        } else {
-            db::insert("insert into masteroutlet (mastername, symbol, companyaddress, companycity, companyphone, "
-                       "companyfax, customerinfo, companyslogan, flaglogo, pathlogo, flaglogologinform, "
-                       "pathlogologinform, flaglogowallpaper, pathlogowallpaper, jenis, agenprosen, pilih1, pilih2, "
-                       "defaultaktif) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
-                       values);
-            core::insertToLog(core::writername(), QStringLiteral("Simpan Data Baru Outlet = ") + typedName);
-            tx.commit();
-        }
+    const core::OutletSaveResult result = core::saveOutlet(id, v, typedName, &repaired);
+    if (result == core::OutletSaveResult::NameTaken) {
+        ui::msgbox(QStringLiteral("Outlet sudah ada, masukan Jenis Outlet yang lain"));
+        mastername->setFocus();
+        return;
     }
-    if (!conflict.isEmpty()) {
-        ui::msgbox(conflict);
-        conflictBox->setFocus();
+    if (result == core::OutletSaveResult::SymbolTaken) {
+        ui::msgbox(QStringLiteral("Symbol Nota sudah dipakai Outlet lain"));
+        symbol->setFocus();
         return;
     }
 
@@ -480,7 +424,7 @@ void masteroutlet::deletebtn_Click()
             const QVariant name = db::scalar("select mastername from masteroutlet where id = ?", {id});
             if (db::execute("delete from masteroutlet where id = ?", {id}) > 0)
                 core::insertToLog(core::writername(), QStringLiteral("Hapus Data Outlet = ") + name.toString());
-            repaired = repairActiveOutlet();
+            repaired = core::repairActiveOutlet();
             tx.commit();
         }
     }

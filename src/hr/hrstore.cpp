@@ -1,6 +1,7 @@
 #include "hr/hrstore.h"
 
 #include "core/activitylog.h"
+#include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/passwords.h"
 #include "core/session.h"
@@ -8,6 +9,12 @@
 #include "platform/db/database.h"
 
 namespace hr {
+
+namespace {
+
+const QString kBasicName = QStringLiteral("Gaji Pokok");
+
+}  // namespace
 
 const QStringList &rightColumns()
 {
@@ -102,6 +109,7 @@ qint64 findAttendance(qint64 empid, const QDate &day)
 bool saveAttendance(const Attendance &a, const QString &logName)
 {
     db::Transaction t;
+    core::requireOwnRight("managekaryawan");
     const qint64 id = findAttendance(a.empid, a.day);
     if (id == 0) {
         db::insert("insert into absen (transdate, empid, alasan, notes, employee, kategori, jamdatang, jampulang) "
@@ -121,6 +129,7 @@ bool saveAttendance(const Attendance &a, const QString &logName)
 void saveAbsence(const Attendance &a, const QString &logName)
 {
     db::Transaction t;
+    core::requireOwnRight("managekaryawan");
     db::insert("insert into absen (transdate, empid, alasan, notes, employee, kategori) "
                "values (?, ?, ?, ?, ?, 'Tidak Masuk')",
                {db::date(a.day), a.empid, a.alasan.trimmed(), a.notes, core::writername().trimmed()});
@@ -136,6 +145,8 @@ qint64 salaryRowId(qint64 empid)
 bool saveSalary(qint64 empid, double amount, const QString &note, const QString &logName)
 {
     db::Transaction t;
+    core::requireOwnRight("managekaryawan");
+    core::requireAmount(kBasicName, amount);
     const qint64 id = salaryRowId(empid);
     if (id == 0) {
         db::insert("insert into payroll (empid, gajipokok, note) values (?, ?, ?)", {empid, db::money(amount), note});
@@ -162,6 +173,10 @@ bool saveSlip(const Slip &s, const QString &logName)
 {
     const double basic = db::money(s.gajipokok), bonus = db::money(s.bonus);
     db::Transaction t;
+    core::requireOwnRight("managekaryawan");
+    core::requireAmount(kBasicName, s.gajipokok);
+    core::requireAmount(QStringLiteral("Bonus"), s.bonus);
+    core::requireAmount(QStringLiteral("Total Gaji"), basic + bonus);
     if (db::exists("select 1 from payroll2 where empid = ? and periode = ?", {s.empid, s.periode.trimmed()}))
         return false;
     db::insert("insert into payroll2 (empid, transdate, periodedate, periode, gajipokok, bonus, totalgaji, notes, "

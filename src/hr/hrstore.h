@@ -2,7 +2,10 @@
 // Employees (who are also the users), attendance, basic salaries and pay
 // slips. Every save and delete here runs in one db::Transaction together with
 // its activity-log line, so either both land or neither; a database error is
-// thrown as db::Error and leaves nothing behind.
+// thrown as db::Error and leaves nothing behind. Each one first checks, inside
+// its transaction, that the logged-in user is active and still holds the
+// employee right (refused with core::kNoRight, a deletion with kNoDeleteRight).
+// The built-in employee (id 1) is never edited or deleted here.
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -56,7 +59,8 @@ void saveAbsence(const Attendance &a, const QString &logName);
 
 // The salary row id of an employee; 0 when none.
 qint64 salaryRowId(qint64 empid);
-// Inserts or updates the employee's one salary row; true for an update.
+// Inserts or updates the employee's one salary row; true for an update. The
+// amount lies from 0 within the amount bound.
 bool saveSalary(qint64 empid, double amount, const QString &note, const QString &logName);
 
 struct Slip {
@@ -71,7 +75,8 @@ QString periodText(int month, int year);
 // The last day of a month.
 QDate periodDate(int month, int year);
 // Saves a slip unless the employee has one for the period text already
-// (false then, nothing written). The total is basic salary + bonus in cents.
+// (false then, nothing written). The total is basic salary + bonus in cents;
+// each of the three lies from 0 within the amount bound.
 bool saveSlip(const Slip &s, const QString &logName);
 
 }  // namespace hr

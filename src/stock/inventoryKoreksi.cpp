@@ -1,5 +1,6 @@
 #include "stock/inventoryKoreksi.h"
 
+#include "core/bounds.h"
 #include "core/inoutlines.h"
 #include "core/session.h"
 #include "platform/ui/messages.h"
@@ -83,6 +84,11 @@ void inventoryKoreksi::koreksibtn_Click()
     }
     if (!qtykoreksi->text().trimmed().isEmpty() && !isNumber(qtykoreksi->text())) {
         ui::msgbox("Jml Koreksi harus berupa angka!");
+        return;
+    }
+    if (const QString refusal = core::stockRefusal(QStringLiteral("Jml Sebenarnya"), numberIn(qty->text()));
+        !refusal.isEmpty()) {
+        ui::msgbox(refusal);
         return;
     }
     if (!ui::ask("Yakin Koreksi?")) return;

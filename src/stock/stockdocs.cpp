@@ -4,6 +4,7 @@
 #include "core/bounds.h"
 #include "core/moneytext.h"
 #include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "items/itemstore.h"
 #include "items/unitconversion.h"
@@ -20,6 +21,7 @@ namespace {
 
 const QString kAkun = QStringLiteral("Akun");
 const QString kGone = QStringLiteral("Data Persediaan Barang tidak ditemukan, mungkin sudah dihapus");
+const QString kNoDate = QStringLiteral("Pilih Tanggal");
 
 // One ledger line of a stock value posting, with its own movement number.
 void postValue(const QString &role, const QString &side, double amount, const QString &text, const QDate &date)
@@ -59,6 +61,11 @@ void saveKoreksi(const Correction &c)
     const QDate today = ledger::today();
 
     db::Transaction tx;
+    // The item editor that opens the correction is behind the inventory menu.
+    core::requireOwnRight("manageinventory");
+    core::requireStock(QStringLiteral("Jml Sebenarnya"), c.now);
+    core::requireAmount(QStringLiteral("Harga Pokok"), c.costPerUnit);
+    core::requireAmount(QStringLiteral("Nilai Koreksi"), amount);
     if (!moveStock(c.itemId, diff, !lowering)) throw db::Error(kGone);
     postValue(QStringLiteral("Modal"), lowering ? "d" : "k", amount, text, today);
     postValue(QStringLiteral("Persediaan Barang"), lowering ? "k" : "d", amount, text, today);
@@ -89,6 +96,10 @@ QString saveInOut(const InOutDocument &d)
                                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
     db::Transaction tx;
+    core::requireOwnRight("manageinoutinventory");
+    // The window asks for a date before it saves; a document without one
+    // would be filed under the empty date.
+    if (!d.date.isValid()) throw db::Error(kNoDate);
     checkInOutRanges(d);
     // The number is read from the table inside this save, so no other
     // workstation can draw the same one.

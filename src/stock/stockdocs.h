@@ -19,6 +19,9 @@ struct Correction {
 };
 // The stock moves by now - prev (base units); the value booked is that
 // difference times the cost per base unit. Posted on ledger::today().
+// Refused unless the user still holds the inventory right, the counted stock
+// lies from 0 to the quantity bound, and the cost and the value booked lie
+// within the amount bound.
 void saveKoreksi(const Correction &c);
 
 inline const QString kItemGone =
@@ -34,15 +37,18 @@ struct InOutDocument {
 // number (drawn here, for the document date). Each line moves stock by its
 // base quantity; the ledger pair carries, per line, the item's cost x the
 // unit's factor x the quantity. A line whose item no longer exists refuses
-// the whole document (kItemGone). Returns the number.
+// the whole document (kItemGone). Refused without the goods in and out right
+// or without a date ("Pilih Tanggal"). Returns the number.
 QString saveInOut(const InOutDocument &d);
 // Refuses (db::Error naming the box or column and its rule) a date out of
-// range or a line quantity not above 0 or above the bound. saveInOut runs it.
+// range or a line quantity not above 0 or above the bound. A missing date
+// passes here, so the window can first say what else is missing; saveInOut
+// runs it after refusing a missing date.
 void checkInOutRanges(const InOutDocument &d);
 
 // The lines of the workstation's dummypemakaian with a quantity above 0
 // become historypemakaianbarang rows under one number, lowering the stock.
-// Returns the number.
+// Its window is behind no right. Returns the number.
 QString savePemakaian();
 
 }  // namespace stock

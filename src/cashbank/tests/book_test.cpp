@@ -116,7 +116,7 @@ TEST_F(BookTest, CorrectionPostsTheDifferenceAndCapitalForCashAndBank)
         db::execute("delete from mutasiakun");
         db::execute("delete from kasakun");
         if (c.before) monthRow(c.account, QDate(2024, 3, 1), 0, 0, 0, c.before);
-        postCorrection(c.account, c.after, "selisih hitung");
+        postCorrection(c.account, c.after, "selisih hitung", 1);
         EXPECT_DOUBLE_EQ(balance(c.account), c.after) << c.account;
         const auto m = movements();
         ASSERT_EQ(m.size(), c.capital ? 2 : 1) << c.account;
@@ -135,13 +135,13 @@ TEST_F(BookTest, CorrectionPostsTheDifferenceAndCapitalForCashAndBank)
     db::execute("delete from mutasiakun");
     monthRow("100.002", QDate(2024, 3, 1), 0, 0, 0, 100);
     testsupport::refuseUpdates("kasakun", "disk full");
-    EXPECT_THROW(postCorrection("100.002", 1, ""), db::Error);
+    EXPECT_THROW(postCorrection("100.002", 1, "", 1), db::Error);
     EXPECT_EQ(count("mutasiakun"), 0);
     EXPECT_EQ(balance("100.002"), 100.0);
     db::execute("drop trigger refuse_kasakun" + QString(testsupport::onServer() ? " on kasakun" : ""));
     // The same value: nothing to post, the month is still opened.
     db::execute("delete from mutasiakun");
-    postCorrection("600.003", 0, "");
+    postCorrection("600.003", 0, "", 1);
     EXPECT_EQ(count("mutasiakun"), 0);
     EXPECT_EQ(db::scalar("select count(*) from kasakun where codeacct = '600.003'").toInt(), 1);
 }

@@ -39,6 +39,19 @@ TEST(Bounds, EachKindRefusesOutsideItsRangeByName)
     EXPECT_NO_THROW(core::requireAmount("X", 0));
 }
 
+TEST(Bounds, AStockRunsFromZeroToTheQuantityBound)
+{
+    const QString refused = "X harus diisi angka 0 sampai 1.000.000.000";
+    const struct {
+        double value;
+        bool inRange;
+    } cases[] = {{0, true},      {1e9, true},   {0.5, true},       {-0.01, false},
+                 {1e9 + 0.5, false}, {1e15, false}, {std::nan(""), false}, {-INFINITY, false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(core::stockRefusal("X", c.value), c.inRange ? QString() : refused) << c.value;
+    EXPECT_THROW(core::requireStock("X", -5), db::Error);
+}
+
 TEST(Bounds, DocumentDatesRunFrom1900To2099)
 {
     const QString refused = "Tanggal harus di antara 1/1/1900 dan 31/12/2099";

@@ -149,6 +149,38 @@ TEST_F(EmployeeTest, DeleteRefusesEmployeesWithDataAndRechecksTheRight)
     EXPECT_FALSE(again->Check1->isChecked());
 }
 
+// The built-in user is never edited or deleted through the store, whatever a
+// caller hands it: it keeps every right, its name, its password and stays active.
+TEST_F(EmployeeTest, StoreNeverEditsOrDeletesTheBuiltInUser)
+{
+    const int boss = testsupport::addEmployee("Boss", "boss", "pw", {"managekaryawan"});
+    const QSqlRecord before = db::rows("select * from employee where id = 1").value(0);
+    ASSERT_FALSE(before.isEmpty());
+    const int logs = db::scalar("select count(*) from Log").toInt();
+
+    hr::EmployeeData e;
+    e.id = 1;
+    e.texts.insert("empname", "Diambil Alih");
+    e.texts.insert("username", "admin2");
+    for (const QString &right : hr::rightColumns()) e.flags.insert(right, false);
+    e.flags.insert("aktif", false);
+    e.password = "baru";
+    QString refusal;
+    try {
+        hr::saveEmployee(e, "Diambil Alih");
+    } catch (const db::Error &err) {
+        refusal = err.text();
+    }
+    EXPECT_EQ(refusal, "Data Karyawan ini sudah tidak ada");
+    EXPECT_EQ(hr::deleteEmployee(1, boss), hr::DeleteResult::Gone);
+
+    const QSqlRecord after = db::rows("select * from employee where id = 1").value(0);
+    ASSERT_EQ(after.count(), before.count());
+    for (int c = 0; c < before.count(); ++c) EXPECT_EQ(after.value(c), before.value(c)) << before.fieldName(c).toStdString();
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), logs);
+    EXPECT_EQ(core::findEmployeeByLogin("admin", "admin"), 1);
+}
+
 class EditorTest : public HrTest {
 protected:
     addeditemp *newEditor() { return open<addeditemp>("addeditemp"); }

@@ -5,6 +5,8 @@
 #include "hr/payrollwindows.h"
 #include "printing/reportkeys.h"
 
+#include <cmath>
+
 namespace {
 
 class PayrollTest : public HrTest {
@@ -164,6 +166,61 @@ TEST_F(PayrollTest, SlipRefusesInOrderSavesOncePerPeriodAndWordsTheTotal)
     chooseMonth(w, 3);
     w->savebtn->click();
     EXPECT_EQ(db::scalar("select count(*) from payroll2").toInt(), 2);
+}
+
+TEST_F(PayrollTest, SalaryAndSlipAmountsLieFromZeroWithinTheBound)
+{
+    const qint64 ani = addEmp("Ani");
+    const QString basic = "Gaji Pokok harus diisi angka 0 sampai 1.000.000.000.000";
+    const QString bonus = "Bonus harus diisi angka 0 sampai 1.000.000.000.000";
+    const QString total = "Total Gaji harus diisi angka 0 sampai 1.000.000.000.000";
+    const struct {
+        bool slip;  // false: the basic salary of the payroll master
+        double basic, bonus;
+        QString message;  // empty: saved
+    } cases[] = {
+        {false, -1000, 0, basic},
+        {false, 1e15, 0, basic},
+        {false, 1e12 + 0.01, 0, basic},
+        {false, std::nan(""), 0, basic},
+        {false, 0, 0, ""},
+        {false, 1e12, 0, ""},
+        {true, 1500, -1e15, bonus},
+        {true, 1500, -0.01, bonus},
+        {true, 1500, 1e15, bonus},
+        {true, -1, 0, basic},
+        {true, 1e13, 0, basic},
+        {true, 1e12, 1, total},
+        {true, 0, 0, ""},
+        {true, 1e12 - 1, 1, ""},
+    };
+    int month = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.basic) + " + " + std::to_string(c.bonus));
+        const QString periode = c.slip ? hr::periodText(++month, 2024) : QString();
+        const QString salaryBefore = db::scalar("select gajipokok from payroll where empid = ?", {ani}).toString();
+        const int logs = db::scalar("select count(*) from Log").toInt();
+        QString refusal;
+        try {
+            if (c.slip)
+                hr::saveSlip({ani, QDate(2024, 3, 15), hr::periodDate(month, 2024), periode, c.basic, c.bonus}, "Ani");
+            else
+                hr::saveSalary(ani, c.basic, QString(), "Ani");
+        } catch (const db::Error &e) {
+            refusal = e.text();
+        }
+        EXPECT_EQ(refusal, c.message);
+        const bool saved = c.message.isEmpty();
+        EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), logs + (saved ? 1 : 0));
+        if (c.slip) {
+            EXPECT_EQ(slip(ani, periode).isEmpty(), !saved);
+            if (saved) EXPECT_EQ(slip(ani, periode).value("totalgaji").toDouble(), c.basic + c.bonus);
+        } else {
+            const QString after = db::scalar("select gajipokok from payroll where empid = ?", {ani}).toString();
+            if (saved) EXPECT_EQ(after.toDouble(), c.basic);
+            else EXPECT_EQ(after, salaryBefore);
+        }
+    }
 }
 
 TEST_F(PayrollTest, StartInTheFutureStillOffersThisYear)

@@ -1,9 +1,13 @@
 // Every save behind a menu right checks that right again inside its
 // transaction, so a right taken away, or an employee who leaves, counts at
 // once on every workstation.
+#include "cashbank/accountbook.h"
 #include "cashbank/transfers.h"
 #include "cashbank/vouchers.h"
+#include "core/identity.h"
+#include "core/outletstore.h"
 #include "core/passwords.h"
+#include "core/session.h"
 #include "fixture.h"
 #include "hr/hrstore.h"
 #include "items/itemstore.h"
@@ -12,6 +16,7 @@
 #include "platform/db/database.h"
 #include "purchasing/purchasestore.h"
 #include "receivables/receivablestore.h"
+#include "stock/stockdocs.h"
 
 #include <functional>
 
@@ -26,6 +31,8 @@ QList<int> snapshot()
         "log",       "mutasiakun", "kasakun",       "po",          "poitems",       "payment",
         "vendor",    "vendorcredithistory",         "customers",   "credithistory", "receivepayment",
         "transferin", "transferout", "transferkas", "jurnal",      "historytutupbuku", "labarugiarchive",
+        "inventoryin", "inventoryout", "inventorykoreksi", "saldoitem", "payroll",   "payroll2",
+        "absen",     "masteroutlet",
         "inventory", "dummyfindform", "employee"};
     QList<int> counts;
     for (const char *t : tables)
@@ -42,6 +49,19 @@ QString refusalOf(const std::function<void()> &save)
         return QString::fromStdString(e.what());
     }
     return QString();
+}
+
+// Goods usage has no menu entry that a right disables: it saves for an
+// employee who holds no right at all.
+TEST_F(RightsTest, GoodsUsageIsBehindNoRight)
+{
+    testsupport::loginAs(testsupport::addEmployee("GUDANG", "gudang", "pw"));
+    const qint64 itemId = db::insert("insert into inventory (itemname, itemdesc, qty) values ('B1', 'Barang', 5)");
+    db::execute("insert into " + core::workTable("dummypemakaian") +
+                    " (id, itemid, itemname, qty, unit, cost, costtotal) values (?, ?, 'B1', 1, 'PCS', 0, 0)",
+                {itemId, itemId});
+    EXPECT_EQ(refusalOf([] { stock::savePemakaian(); }), "");
+    EXPECT_EQ(db::scalar("select count(*) from historypemakaianbarang").toInt(), 1);
 }
 
 TEST_F(RightsTest, GuardedSaveRefusedOnceTheRightIsGoneOrTheEmployeeLeft)
@@ -160,6 +180,51 @@ TEST_F(RightsTest, GuardedSaveRefusedOnceTheRightIsGoneOrTheEmployeeLeft)
              e.password = QStringLiteral("pw");
              hr::saveEmployee(e, QStringLiteral("Baru"));
          }},
+        {"goods in", {"manageinoutinventory"}, false, core::kNoRight, [&] {
+             stock::saveInOut({true, vendorId, QStringLiteral("V1"), QStringLiteral("Supplier"), QString(),
+                               QStringLiteral("KASIR"), day});
+         }},
+        {"goods out", {"manageinoutinventory"}, false, core::kNoRight, [&] {
+             stock::saveInOut({false, customerId, QStringLiteral("C1"), QStringLiteral("Pelanggan"), QString(),
+                               QStringLiteral("KASIR"), day});
+         }},
+        {"stock correction", {"manageinventory"}, false, core::kNoRight, [&] {
+             stock::saveKoreksi({itemId, QStringLiteral("B1"), QStringLiteral("PCS"), QString(), QStringLiteral("KASIR"),
+                                 0, 2, 100});
+         }},
+        {"salary", {"managekaryawan"}, false, core::kNoRight,
+         [&] { hr::saveSalary(clerk, 1000, QString(), QStringLiteral("KASIR")); }},
+        {"pay slip", {"managekaryawan"}, false, core::kNoRight, [&] {
+             hr::saveSlip({clerk, day, day, QStringLiteral("JANUARI 2024"), 1000, 10}, QStringLiteral("KASIR"));
+         }},
+        {"attendance", {"managekaryawan"}, false, core::kNoRight, [&] {
+             hr::saveAttendance({clerk, day, QStringLiteral("Hadir"), QString(), QStringLiteral("08:00"),
+                                 QStringLiteral("17:00")},
+                                QStringLiteral("KASIR"));
+         }},
+        {"absence", {"managekaryawan"}, false, core::kNoRight, [&] {
+             hr::saveAbsence({clerk, day, QStringLiteral("Sakit"), QString(), QString(), QString()},
+                             QStringLiteral("KASIR"));
+         }},
+        {"outlet", {"managesetting"}, false, core::kNoRight, [&] {
+             core::OutletValues v;
+             v.name = QStringLiteral("Cabang");
+             v.symbol = QStringLiteral("CB");
+             v.kind = QStringLiteral("OUTLET");
+             core::saveOutlet(0, v, v.name, nullptr);
+         }},
+        {"outlet edit", {"managesetting"}, false, core::kNoRight, [&] {
+             core::OutletValues v;
+             v.name = QStringLiteral("Toko");
+             v.symbol = QStringLiteral("TK");
+             v.kind = QStringLiteral("OUTLET");
+             v.active = true;
+             core::saveOutlet(core::activeOutletId(), v, v.name, nullptr);
+         }},
+        {"account correction", {"managefinance"}, false, core::kNoRight,
+         [&] { cashbank::postCorrection(QStringLiteral("100.001"), 50, QString(), boss); }},
+        {"account correction", {"managefinance"}, true, cashbank::kNoFinanceRight,
+         [&] { cashbank::postCorrection(QStringLiteral("100.001"), 50, QString(), boss); }},
         // Deleting: the user's own menu right, then the supervisor's.
         {"supplier deletion", {"managesupplier"}, false, purchasing::kNoDeleteRight,
          [&] { purchasing::deleteVendor(vendorId, boss); }},

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(DocumentsTest, CorrectionMovesEveryTableByTheDifferenceAndBooksItsValue)
     } cases[] = {
         {"-", "5", "", "7", 5, "KOREKSI (-)"},
         {"", "3", "", "15", 3, "KOREKSI (+)"},  // typing selects "+"
-        {"-", "20", "", "-8", 20, "KOREKSI (-)"},  // below zero is saved
+        {"-", "12", "", "0", 12, "KOREKSI (-)"},  // down to nothing
         {"", "", "20", "20", 8, "KOREKSI (+)"},  // the counted figure typed: valued by what it moves
     };
     for (const auto &c : cases) {
@@ -171,6 +172,7 @@ TEST_F(DocumentsTest, CorrectionRefusesInOrderAndWritesNothing)
         {"1", "", {}, "QTY Koreksi tidak boleh kosong!"},
         {"1", "12", {}, "QTY Persediaan dan QTY Koreksi tidak boleh sama!"},
         {"1", "1O", {}, "Jml Sebenarnya harus berupa angka!"},
+        {"1", "-8", {}, "Jml Sebenarnya harus diisi angka 0 sampai 1.000.000.000"},
         {"1", "10", {false}, "Yakin Koreksi?"},
     };
     for (const auto &c : cases) {
@@ -190,6 +192,49 @@ TEST_F(DocumentsTest, CorrectionRefusesInOrderAndWritesNothing)
     ui::unload("inventoryKoreksi");
     editor->Koreksibtn->click();
     EXPECT_EQ(ui::loaded("inventoryKoreksi"), nullptr);
+}
+
+TEST_F(DocumentsTest, CorrectionRefusesACountOrCostOutOfRangeByName)
+{
+    const qint64 id = addItem("K1", 8, 250);
+    const QString counted = "Jml Sebenarnya harus diisi angka 0 sampai 1.000.000.000";
+    const QString costed = "Harga Pokok harus diisi angka 0 sampai 1.000.000.000.000";
+    const QString valued = "Nilai Koreksi harus diisi angka 0 sampai 1.000.000.000.000";
+    const struct {
+        double now, cost;
+        QString message;  // empty: saved
+    } cases[] = {
+        {-20, 250, counted},
+        {-5, 250, counted},
+        {1e15, 250, counted},
+        {std::nan(""), 250, counted},
+        {10, -1000, costed},
+        {10, 1e13, costed},
+        {1e9, 1e4, valued},
+        {0, 0, ""},
+        {1e9, 1e3, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.now) + " at " + std::to_string(c.cost));
+        const double before = stockOf(id);
+        const int corrections = count("inventorykoreksi"), logs = count("Log");
+        const qint64 ledgerStart = lastLedgerId();
+        QString refusal;
+        try {
+            stock::saveKoreksi({id, "K1", "PCS", "", "admin", before, c.now, c.cost});
+        } catch (const db::Error &e) {
+            refusal = e.text();
+        }
+        EXPECT_EQ(refusal, c.message);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(stockOf(id), before);
+            EXPECT_EQ(count("inventorykoreksi"), corrections);
+            EXPECT_EQ(count("Log"), logs);
+            EXPECT_EQ(ledgerLines(ledgerStart), QStringList{});
+        } else {
+            EXPECT_EQ(stockOf(id), c.now);
+        }
+    }
 }
 
 TEST_F(DocumentsTest, GoodsInAndOutSaveOneDocumentByBaseQuantity)
@@ -313,6 +358,9 @@ TEST_F(DocumentsTest, GoodsInAndOutRefuseAQuantityOrDateOutOfRangeByName)
         {false, 0, {2026, 3, 20}, qty},
         {true, 1e15, {2026, 3, 20}, qty},
         {false, 1, {2100, 1, 1}, "Tanggal harus di antara 1/1/1900 dan 31/12/2099"},
+        {true, 1, {1899, 12, 31}, "Tanggal harus di antara 1/1/1900 dan 31/12/2099"},
+        {true, 1, QDate(), "Pilih Tanggal"},
+        {false, 1, QDate(), "Pilih Tanggal"},
     };
     const int logs = count("Log");
     const qint64 ledgerStart = lastLedgerId();
