@@ -273,7 +273,7 @@ void memo::modifybtn_Click()
     if (ui::currentRow(DataGrid1) < 0) return;
     if (!salesrecords::stillHolds(m_editor, kEditRight, Check2, modifybtn, kNoEditRight)) return;
     const qint64 id = ui::currentValue(DataGrid1, QStringLiteral("id")).toLongLong();
-    if (!pointsale::openForRevision(id)) return;
+    if (!pointsale::openForRevision(id, m_editor)) return;
     // The list stays loaded with its filters behind the point of sale.
     hideForm();
     ui::showWindow(QStringLiteral("pointsale"));
