@@ -385,13 +385,13 @@ void measure(const bench::Place &place, bool busy, int deletions)
     {
         PlainDeletion plain;
         const bench::Pair p = bench::alternate(
-            qMax(deletions / 2, 10), 10, [&](int) { salesrecords::deleteInvoice(today.value(next++), QStringLiteral("<< SEMUA >>")); },
+            qMax(deletions / 2, 10), 10, [&](int) { salesrecords::deleteInvoice(today.value(next++), QStringLiteral("<< SEMUA >>"), 1); },
             [&](int) { plain.remove(today.value(next++)); });
         line("deletion of one invoice with its reversal", p.engine, p.plain);
         if (bench::envNumber("NORV_BENCH_PROFILE", 0) > 0) {
             const char *size = busy ? "busy" : "empty";
             bench::printProfile(qPrintable(QStringLiteral("deletion, engine, %1").arg(size)), 10, [](int) {},
-                                [&] { salesrecords::deleteInvoice(today.value(next++), QStringLiteral("<< SEMUA >>")); });
+                                [&] { salesrecords::deleteInvoice(today.value(next++), QStringLiteral("<< SEMUA >>"), 1); });
             bench::printProfile(qPrintable(QStringLiteral("deletion, plain side, %1").arg(size)), 10, [](int) {},
                                 [&] { plain.remove(today.value(next++)); });
         }

@@ -315,7 +315,7 @@ pointsale *pointsale::openNewSale(Opener opener)
     return w;
 }
 
-pointsale *pointsale::openForRevision(qint64 invoiceId)
+pointsale *pointsale::openForRevision(qint64 invoiceId, int editorId)
 {
     // An invoice without its header or its customer leaves the window as it is.
     if (!db::exists("select 1 from salesinfo s join customers c on c.id = s.customerid where s.id = ?", {invoiceId}))
@@ -323,7 +323,7 @@ pointsale *pointsale::openForRevision(qint64 invoiceId)
     ui::unload(QStringLiteral("pointsale"));
     auto *w = ui::form<pointsale>(QStringLiteral("pointsale"));
     if (!w) return nullptr;
-    const auto inv = pos::loadSaleForRevision(invoiceId);
+    const auto inv = pos::loadSaleForRevision(invoiceId, editorId);
     if (!inv) return nullptr;
     if (inv->statuspaid) ui::msgbox(QStringLiteral("Tidak bisa diubah karena Invoice sudah LUNAS"));
     w->saveid->setText(QString::number(inv->id));

@@ -20,7 +20,8 @@ public:
     static pointsale *openNewSale(Opener opener);
     // Reopens an invoice in a fresh window for revision (an unpaid one) or for
     // viewing (a paid one). Nothing happens when there is no such invoice.
-    static pointsale *openForRevision(qint64 invoiceId);
+    // editorId: who unlocked the revision; the save checks that right again.
+    static pointsale *openForRevision(qint64 invoiceId, int editorId);
 
     void Form_Load() override;
 

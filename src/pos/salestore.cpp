@@ -139,6 +139,61 @@ void postOne(const QString &text, const QString &account, const QString &side, d
 }
 
 qint64 g_revisionInvoice = 0;  // the invoice the revision entry loaded on this workstation
+int g_revisionEditor = 0;       // who unlocked that revision in the invoice list
+
+// The terms a sale may give: none up to ten years of credit.
+constexpr int kMaxTermDays = 3650;
+
+// The invoice's figures as the store posts them: the sum of the cart lines
+// it writes (quantity times the price as stored), the discount given (a
+// percent taken from that sum, as the window takes it), the shipping cost
+// given, and subtotal - discount + shipping. Each is rounded to the cent only
+// when it is written.
+struct Totals {
+    double subtotal = 0, discount = 0, shipping = 0, grand = 0;
+};
+
+Totals totalsOf(const SaleValues &v, double subtotal)
+{
+    Totals t;
+    t.subtotal = subtotal;
+    t.discount = v.jenisdisc == QLatin1String("persen") ? subtotal * amount(v.disc, "disc") / 100
+                                                        : amount(v.discount, "discount");
+    t.shipping = amount(v.shippingcost, "shippingcost");
+    t.grand = subtotal - t.discount + t.shipping;
+    return t;
+}
+
+// One line's part of the subtotal: its quantity at the price its row keeps.
+double lineTotal(double qty, double price) { return qty * db::money(price); }
+
+Totals cartTotals(const SaleValues &v)
+{
+    double subtotal = 0;
+    for (const QSqlRecord &r :
+         db::rows("select qty, itemprice from " + cartTable() + " where itemname is not null order by id"))
+        subtotal += lineTotal(r.value("qty").toDouble(), r.value("itemprice").toDouble());
+    return totalsOf(v, subtotal);
+}
+
+// Refuses a sale whose figures on the window are not the store's own: a fault
+// of the window must never reach the books. Less than half a cent apart is
+// the rounding of the two ways of summing, never a different sale.
+void requireWindowTotals(const SaleValues &v, const Totals &t)
+{
+    const struct { const char *name; const QString &shown; double own; } figures[] = {
+        {"Sub Total", v.subtotalhidden, t.subtotal},
+        {"Diskon", v.discount, t.discount},
+        {"Grand Total", v.grandtotalhidden, t.grand}};
+    for (const auto &f : figures) {
+        const double shown = amount(f.shown, f.name);
+        if (std::abs(shown - f.own) < 0.005) continue;
+        throw db::Error(QStringLiteral("%1 di layar (%2) tidak sama dengan jumlah dari daftar barang (%3)\r"
+                                       "Invoice tidak disimpan")
+                            .arg(QLatin1String(f.name), core::formatRupiah(db::money(shown)),
+                                 core::formatRupiah(db::money(f.own))));
+    }
+}
 
 }  // namespace
 
@@ -229,6 +284,10 @@ void checkSaleRanges(const SaleValues &v)
     if (paying && v.checkTransfer) check(v.jmlTransfer, QStringLiteral("Jumlah Transfer"), false);
     check(v.subtotalhidden, QStringLiteral("Sub Total"), false);
     check(v.grandtotalhidden, QStringLiteral("Grand Total"), false);
+    // A due date before the sale, or past any date the books hold, is no term.
+    if (v.saveid == 0)
+        if (const auto days = numberOf(v.terms); days && !(*days >= 0 && *days <= kMaxTermDays))
+            throw db::Error(QStringLiteral("Syarat harus diisi angka 0 sampai 3.650 hari"));
 }
 
 QString saleSummary(const SaleValues &v)
@@ -255,11 +314,7 @@ qint64 saveSale(const SaleValues &v)
 {
     checkSaleRanges(v);
     const QDate date = dateOf(v.orderdate, "orderdate");
-    const double subtotal = amount(v.subtotalhidden, "subtotalhidden");
-    const double discount = amount(v.discount, "discount");
     const double disc = amount(v.disc, "disc");
-    const double shipping = amount(v.shippingcost, "shippingcost");
-    const double grand = amount(v.grandtotalhidden, "grandtotalhidden");
     const double subtotalx = amount(v.subtotalx, "subtotalx");
     const double grandx = amount(v.grandtotalx, "grandtotalx");
     const int terms = int(amount(v.terms, "terms"));
@@ -272,12 +327,6 @@ qint64 saveSale(const SaleValues &v)
     const QDate transferDate =
         v.checkTransfer && !v.checkPiutang ? dateOf(v.tgltransfer, "tgltransfer") : db::emptyDate();
 
-    const double paid = db::money(cashIn + transferIn);
-    const double change = db::money(std::max(0.0, paid - grand));
-    const double offCash = std::min(change, cashIn);
-    const double cashAmount = db::money(cashIn - offCash);
-    const double transferAmount = db::money(transferIn - (change - offCash));
-    const double received = db::money(paid - change);
     const QString writer = core::writername();
 
     db::Transaction tx;
@@ -286,15 +335,28 @@ qint64 saveSale(const SaleValues &v)
     const QString nofaktur = core::createNomorFaktur(int(v.outletId), core::dateValueText(date), &invoiceTicket);
     if (nofaktur.isEmpty()) throw db::Error(QStringLiteral("Outlet aktif tidak ada"));
 
-    double realcost = 0;
+    double realcost = 0, linesTotal = 0;
     for (const QSqlRecord &r : db::rows("select itemid, qty, unit, itemprice, cost from " + cartTable() +
                                         " where itemname is not null order by id")) {
         const Line l = lineOf(r);
         const Item it = readItem(l.itemid);
         realcost += lineUnitCost(it, l.unit) * l.qty;
+        linesTotal += lineTotal(l.qty, l.itemprice);
         insertSalesRow(date, nofaktur, l, it, v.outletId, v.salesType);
         moveStock(l.itemid, it, items::baseQuantity(it.unitconversion, l.qty, l.unit), QStringLiteral("k"));
     }
+    // The invoice's figures are the sums of the lines just written; a refusal
+    // here takes those lines back with the rest.
+    const Totals totals = totalsOf(v, linesTotal);
+    requireWindowTotals(v, totals);
+    const double subtotal = totals.subtotal, discount = totals.discount, shipping = totals.shipping;
+    const double grand = db::money(totals.grand);
+    const double paid = db::money(cashIn + transferIn);
+    const double change = db::money(std::max(0.0, paid - grand));
+    const double offCash = std::min(change, cashIn);
+    const double cashAmount = db::money(cashIn - offCash);
+    const double transferAmount = db::money(transferIn - (change - offCash));
+    const double received = db::money(paid - change);
 
     const qint64 id = db::insert(
         "insert into salesinfo (transdate, tglfaktur, timereceive, nofaktur, nonota, customerid, nama, alamat, notelp, "
@@ -347,9 +409,10 @@ qint64 saveSale(const SaleValues &v)
     return id;
 }
 
-std::optional<StoredInvoice> loadSaleForRevision(qint64 invoiceId)
+std::optional<StoredInvoice> loadSaleForRevision(qint64 invoiceId, int editorId)
 {
     g_revisionInvoice = 0;
+    g_revisionEditor = 0;
     const auto h = db::rows("select s.id, s.customerid, s.nama, s.alamat, s.notelp, s.nonota, s.transdate, s.nofaktur, "
                             "s.statuspaid, s.subtotal, s.discount, s.shippingcost, s.totalsales, s.total "
                             "from salesinfo s join customers c on s.customerid = c.id where s.id = ?",
@@ -389,30 +452,42 @@ std::optional<StoredInvoice> loadSaleForRevision(qint64 invoiceId)
     }
     renumberDummySalesInv();
     tx.commit();
-    if (!inv.statuspaid) g_revisionInvoice = inv.id;
+    if (!inv.statuspaid) {
+        g_revisionInvoice = inv.id;
+        g_revisionEditor = editorId;
+    }
     return inv;
 }
 
-void endRevision() { g_revisionInvoice = 0; }
+void endRevision()
+{
+    g_revisionInvoice = 0;
+    g_revisionEditor = 0;
+}
 
 void reviseSale(const SaleValues &v)
 {
     if (v.saveid == 0 || v.saveid != g_revisionInvoice) throw db::Error(kRevisionRefused);
     checkSaleRanges(v);
-    const double subtotal = amount(v.subtotalhidden, "subtotalhidden");
-    const double discount = amount(v.discount, "discount");
-    const double shipping = amount(v.shippingcost, "shippingcost");
-    const double grand = db::money(amount(v.grandtotalhidden, "grandtotalhidden"));
 
     db::Transaction tx;
     requireSalesRight();
+    // The revision right of whoever unlocked it in the invoice list, as it stands now.
+    core::requireRight(g_revisionEditor, "managerekaptransaksiedit", kNoRight);
+    const Totals totals = cartTotals(v);
+    requireWindowTotals(v, totals);
+    const double subtotal = totals.subtotal, discount = totals.discount, shipping = totals.shipping;
+    const double grand = db::money(totals.grand);
     const auto h = db::rows("select nofaktur, transdate, total, totalsales, statuspaid from salesinfo where id = ?",
                             {v.saveid});
     if (h.isEmpty() || db::isYes(h.first().value("statuspaid"))) throw db::Error(kRevisionRefused);
     const QString nofaktur = h.first().value("nofaktur").toString();
     const QDate date = db::toDate(h.first().value("transdate"));
-    const double paidSoFar = h.first().value("total").toDouble();
+    const double paidSoFar = db::money(h.first().value("total").toDouble());
     const double oldGrand = db::money(h.first().value("totalsales").toDouble());
+    // What was received stays received: the invoice may come down to it, never below.
+    if (std::llround(grand * 100) < std::llround(paidSoFar * 100))
+        throw db::Error(kBelowReceived.arg(core::formatRupiah(paidSoFar)));
 
     // Removed lines: their rows go and their stock comes back.
     for (const QSqlRecord &t : db::rows("select salesid from " + cartTwinTable() + " where deleteornew = 'delete'")) {

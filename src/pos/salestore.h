@@ -78,8 +78,9 @@ SaleCheck checkSale(const SaleValues &v);
 // Refuses (db::Error naming the box or column and its rule) a value out of
 // range: the invoice and transfer dates of a new sale, the cart's quantities,
 // prices and line totals, the discount (either sign), shipping cost, the cash
-// and transfer amounts and the totals. A box that does not read as a number
-// is left to checkSale. saveSale and reviseSale run it first.
+// and transfer amounts, the totals and a new sale's terms (0 to 3,650 days,
+// named "Syarat" as the window names the box). A box that does not read as a
+// number is left to checkSale. saveSale and reviseSale run it first.
 void checkSaleRanges(const SaleValues &v);
 // The question of a new sale ("Yakin Simpan Invoice?" and its nine lines,
 // joined by "\r").
@@ -87,7 +88,9 @@ QString saleSummary(const SaleValues &v);
 
 // Stores a new sale from the cart of this workstation; returns the id of the
 // invoice saved. Refused (db::Error) when the user no longer holds the
-// sales right.
+// sales right, or when the window's subtotal, discount or grand total is not
+// the store's own sum of the cart lines with the discount and shipping given
+// (the store posts its own figures, rounded to the cent).
 qint64 saveSale(const SaleValues &v);
 
 // Loads the invoice into a fresh cart and its revision twin for revision and
@@ -100,10 +103,14 @@ struct StoredInvoice {
     bool statuspaid = false;
     double subtotal = 0, discount = 0, shippingcost = 0, totalsales = 0, total = 0;
 };
-std::optional<StoredInvoice> loadSaleForRevision(qint64 invoiceId);
+// editorId is the employee who unlocked the revision in the invoice list.
+std::optional<StoredInvoice> loadSaleForRevision(qint64 invoiceId, int editorId);
 // Stores the revision of the invoice v.saveid. Refused (db::Error) unless it
-// was loaded by loadSaleForRevision on this workstation and is unpaid; a
-// revision is saved once, reopen the invoice to revise it again.
+// was loaded by loadSaleForRevision on this workstation and is unpaid, the
+// user still holds the sales right and the one who unlocked it the revision
+// right (both active), and the new grand total is not below what was already
+// received on the invoice (kBelowReceived; down to exactly that makes it
+// paid). A revision is saved once, reopen the invoice to revise it again.
 void reviseSale(const SaleValues &v);
 // Forgets the revision entry (the window loads a new sale).
 void endRevision();
@@ -121,6 +128,9 @@ double getRetailX(qint64 itemId);
 QString getPilihanNota();
 
 inline const QString kRevisionRefused = QStringLiteral("Invoice tidak bisa diubah");
+// %1: the amount already received, as money text.
+inline const QString kBelowReceived =
+    QStringLiteral("Grand Total tidak boleh lebih kecil dari pembayaran yang sudah diterima: %1");
 inline const QString kNoRight = core::kNoRight;
 
 }  // namespace pos

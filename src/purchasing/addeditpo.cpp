@@ -331,6 +331,8 @@ purchasing::Purchase addeditpo::purchaseValues() const
         p.bank.noac = noAC->text();
         p.bank.amount = purchasing::amountOrZero(jmlTransfer);
     }
+    p.shownSubtotal = core::moneyValue(subtotalhidden->text());
+    p.shownGrandTotal = core::moneyValue(grandtotalhidden->text());
     return p;
 }
 

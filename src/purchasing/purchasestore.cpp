@@ -148,12 +148,12 @@ SavedPurchase savePurchase(const Purchase &p)
     for (const QSqlRecord &line : lines) {
         const qint64 itemId = line.value("itemid").toLongLong();
         const double qty = line.value("qty").toDouble();
-        const double cost = line.value("cost").toDouble();
+        const double cost = db::money(line.value("cost").toDouble());
         const QString unit = line.value("unit").toString();
         const QVariant list = db::scalar("select unitconversion from inventory where id = ?", {itemId});
         if (!list.isValid()) throw db::Error(stock::kItemGone.arg(line.value("itemname").toString()));
         const double base = items::baseQuantity(list.toString(), qty, unit);
-        subtotal += qty * cost;
+        subtotal += db::money(qty * cost);
         db::execute("insert into poitems (transdate, ponumber, itemid, qty, received, unit, cost) "
                     "values (?, ?, ?, ?, ?, ?, ?)",
                     {db::date(p.date), saved.number, itemId, qty, qty, unit, cost});
@@ -166,6 +166,15 @@ SavedPurchase savePurchase(const Purchase &p)
     // The totals come from the lines as stored, never from the window's labels.
     saved.subtotal = db::money(subtotal);
     saved.grandTotal = grandTotalOf(saved.subtotal, p.discount, p.shipping);
+    // A window's figure that is not the store's own never reaches the books.
+    const struct { const char *name; const std::optional<double> &shown; double own; } figures[] = {
+        {"Sub Total", p.shownSubtotal, saved.subtotal}, {"Grand Total", p.shownGrandTotal, saved.grandTotal}};
+    for (const auto &f : figures)
+        if (f.shown && cents(*f.shown) != cents(f.own))
+            throw db::Error(QStringLiteral("%1 di layar (%2) tidak sama dengan jumlah dari daftar barang (%3)\r"
+                                           "Pembelian tidak disimpan")
+                                .arg(QLatin1String(f.name), core::formatRupiah(db::money(*f.shown)),
+                                     core::formatRupiah(f.own)));
     saved.paid = db::money(cashAmount + transferAmount);
     if (cents(saved.paid) > cents(saved.grandTotal)) throw db::Error(kOverpaid);
     const bool paidUp = cents(saved.paid) >= cents(saved.grandTotal);

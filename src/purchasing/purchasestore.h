@@ -7,6 +7,7 @@
 // db::Error with the message to show and leaves nothing written.
 #include <QDate>
 #include <QString>
+#include <optional>
 
 namespace purchasing {
 
@@ -43,6 +44,9 @@ struct Purchase {
     double cashAmount = 0;
     bool transfer = false;
     BankTransfer bank;
+    // The sub total and grand total the window showed when the user
+    // confirmed; the store refuses the purchase when its own differ.
+    std::optional<double> shownSubtotal, shownGrandTotal;
 };
 
 struct SavedPurchase {
@@ -57,9 +61,11 @@ double grandTotalOf(double subtotal, double discount, double shipping);
 // The lines of the workstation's dummypoitems become a purchase under one
 // number drawn for its date. Every line raises stock by its base quantity
 // (the unit's factor in the item's conversion list); the subtotal is summed
-// from the lines as stored, the grand total is subtotal - discount +
-// shipping. Cash (when ticked) and transfer (when ticked) are paid at once;
-// more than the grand total is refused (kOverpaid).
+// from the lines as stored, each line's total in cents as the window shows
+// it, the grand total is subtotal - discount + shipping. A shown total that
+// is not the store's own is refused, naming both. Cash (when ticked) and
+// transfer (when ticked) are paid at once; more than the grand total is
+// refused (kOverpaid).
 SavedPurchase savePurchase(const Purchase &p);
 // Refuses (db::Error naming the box or column and its rule) a value out of
 // range: the dates given, the lines' quantities, costs and totals, the

@@ -21,7 +21,7 @@ NORV_REGISTER_DATE_KEY("enddatememoinv", "memo", "enddate", "enddatemask")
 
 namespace {
 
-const QString kNoDeleteRight = QStringLiteral("Anda Tidak Mempunyai Akses Hapus Transaksi");
+const QString &kNoDeleteRight = salesrecords::kNoDeleteRight;
 const QString kNoEditRight = QStringLiteral("Anda Tidak Mempunyai Akses");
 const char *const kDeleteRight = "managerekaptransaksihapus";
 const char *const kEditRight = "managerekaptransaksiedit";
@@ -262,7 +262,7 @@ void memo::delbtn_Click()
     // The money already received goes back too: the user sees from where.
     for (const QString &line : salesrecords::reversalLines(nofaktur.trimmed())) question += QStringLiteral("\r") + line;
     if (!ui::ask(question)) return;
-    if (!salesrecords::deleteInvoice(nofaktur.trimmed(), ComboOutlet->currentText())) return;
+    if (!salesrecords::deleteInvoice(nofaktur.trimmed(), ComboOutlet->currentText(), m_deleter)) return;
     ui::msgbox(QStringLiteral("Data Transaksi telah dihapus"));
     // This window is replaced: nothing of it is touched after this.
     openList(QStringLiteral("sales"), QStringLiteral("Option3"));
@@ -273,7 +273,7 @@ void memo::modifybtn_Click()
     if (ui::currentRow(DataGrid1) < 0) return;
     if (!salesrecords::stillHolds(m_editor, kEditRight, Check2, modifybtn, kNoEditRight)) return;
     const qint64 id = ui::currentValue(DataGrid1, QStringLiteral("id")).toLongLong();
-    if (!pointsale::openForRevision(id)) return;
+    if (!pointsale::openForRevision(id, m_editor)) return;
     // The list stays loaded with its filters behind the point of sale.
     hideForm();
     ui::showWindow(QStringLiteral("pointsale"));

@@ -2,6 +2,8 @@
 
 #include "core/activitylog.h"
 #include "core/moneytext.h"
+#include "core/numbering.h"
+#include "core/passwords.h"
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
@@ -126,6 +128,33 @@ QString bookOf(const QString &jenis)
     for (const char *b : {"Kas Besar", "Kas Kecil", "Kas Sementara", "Bank", "Akun"})
         if (jenis.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0) return QLatin1String(b);
     return QString();
+}
+
+// The transfer record of an amount received by transfer: written with the
+// receipt, under a number drawn for the receipt's date, for the customer and
+// the bank account the money came into, of the amount transferred (at a sale
+// the change may have come off it). The newest such record not already
+// taken; 0 when there is none.
+qint64 transferRecordOf(const ReceivedAmount &a, const QString &nofaktur, const QString &custcode,
+                        const QList<qint64> &taken)
+{
+    const auto receipt = db::rows("select transdate, kembali from receivepayment where nofaktur = ? and nobukti = ? "
+                                  "order by id desc",
+                                  {nofaktur, a.receipt});
+    if (receipt.isEmpty()) return 0;
+    const QDate day = db::toDate(receipt.first().value("transdate"));
+    const QString kind = QStringLiteral("transferin");
+    QString prefix = core::nomorDokumenText(core::documentSymbol(kind), day, 0);
+    prefix.chop(core::nomorDokumenText(QString(), day, 0).size() - 6);  // symbol and yymmdd
+    const double change = db::money(receipt.first().value("kembali").toDouble());
+    for (const QSqlRecord &t : db::rows("select id from transferin where codeacct = ? and custcode = ? and "
+                                        "nobukti like ? escape '!' and jumlah >= ? and jumlah <= ? order by id desc",
+                                        {a.account, custcode, db::likeLiteral(prefix) + QLatin1Char('%'),
+                                         a.amount - 0.005, a.amount + change + 0.005})) {
+        const qint64 id = t.value("id").toLongLong();
+        if (!taken.contains(id)) return id;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -342,9 +371,13 @@ QStringList reversalLines(const QString &nofaktur)
     return out;
 }
 
-bool deleteInvoice(const QString &nofaktur, const QString &outletText)
+bool deleteInvoice(const QString &nofaktur, const QString &outletText, int deleterId)
 {
     db::Transaction tx;
+    // The list is opened from the sales recap or the receivables menu; the
+    // deletion itself is unlocked by someone who holds the deletion right.
+    core::requireOwnRight({"managerekaptransaksi", "managepiutang"}, kNoDeleteRight);
+    core::requireRight(deleterId, "managerekaptransaksihapus", kNoDeleteRight);
     // Read again inside the unit: another workstation may have deleted it.
     const auto h = db::rows("select salesinfo.nofaktur, salesinfo.nonota, salesinfo.transdate, salesinfo.customerid, "
                             "salesinfo.totalsales, salesinfo.total, customers.custcode from salesinfo "
@@ -371,7 +404,9 @@ bool deleteInvoice(const QString &nofaktur, const QString &outletText)
     // The part already paid leaves the cash box, bank or deposit it came
     // into, against the revenue it was booked to; the receivable is settled
     // by the remainder above.
+    QList<qint64> transfers;
     for (const ReceivedAmount &a : receivedAmounts(number)) {
+        if (a.book == QLatin1String("Bank")) transfers << transferRecordOf(a, number, text(r.value("custcode")), transfers);
         const QString of = QStringLiteral(" PEMBAYARAN ") + a.receipt + QStringLiteral(" : ") + tail;
         ledger::postLines(((a.deposit ? QStringLiteral("PENGEMBALIAN DP") : QStringLiteral("PENGHAPUSAN")) + of).trimmed(),
                           {{a.account, QStringLiteral("k"), a.amount}}, a.book, today);
@@ -401,6 +436,9 @@ bool deleteInvoice(const QString &nofaktur, const QString &outletText)
     db::execute("delete from salesinfo where nofaktur = ?", {number});
     db::execute("delete from sales where nofaktur = ?", {number});
     db::execute("delete from receivepayment where nofaktur = ?", {number});
+    // The transfer history keeps no transfer whose bank entry was taken back.
+    for (const qint64 id : transfers)
+        if (id != 0) db::execute("delete from transferin where id = ?", {id});
     tx.commit();
     return true;
 }

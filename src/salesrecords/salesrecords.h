@@ -102,9 +102,13 @@ QStringList reversalLines(const QString &nofaktur);
 // box or bank account it went into against revenue (a drawn deposit back to
 // the customer's credit with its history row), the stock of its goods lines
 // given back, the deletion recorded and logged, and its header, lines and
-// receipts deleted. outletText ends the ledger texts. Returns false, having
-// changed nothing, when the invoice (or its customer) no longer exists.
-// Throws db::Error on any failure, with nothing changed.
-bool deleteInvoice(const QString &nofaktur, const QString &outletText);
+// receipts deleted, with the transfer records of the amounts received by
+// transfer. outletText ends the ledger texts. Refused (kNoDeleteRight) unless
+// the user still holds a right that opens the invoice list and deleterId, who
+// unlocked deleting, still holds the deletion right (both active). Returns
+// false, having changed nothing, when the invoice (or its customer) no longer
+// exists. Throws db::Error on any failure, with nothing changed.
+bool deleteInvoice(const QString &nofaktur, const QString &outletText, int deleterId);
+inline const QString kNoDeleteRight = QStringLiteral("Anda Tidak Mempunyai Akses Hapus Transaksi");
 
 }  // namespace salesrecords

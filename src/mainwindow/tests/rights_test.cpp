@@ -14,8 +14,11 @@
 #include "journal/journalstore.h"
 #include "journal/statements.h"
 #include "platform/db/database.h"
+#include "pos/cartlines.h"
+#include "pos/salestore.h"
 #include "purchasing/purchasestore.h"
 #include "receivables/receivablestore.h"
+#include "salesrecords/salesrecords.h"
 #include "stock/stockdocs.h"
 
 #include <functional>
@@ -33,7 +36,7 @@ QList<int> snapshot()
         "transferin", "transferout", "transferkas", "jurnal",      "historytutupbuku", "labarugiarchive",
         "inventoryin", "inventoryout", "inventorykoreksi", "saldoitem", "payroll",   "payroll2",
         "absen",     "masteroutlet",
-        "inventory", "dummyfindform", "employee"};
+        "inventory", "dummyfindform", "employee", "salesinfo", "sales", "historydeletetransaction"};
     QList<int> counts;
     for (const char *t : tables)
         counts << db::scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))).toInt();
@@ -80,6 +83,32 @@ TEST_F(RightsTest, GuardedSaveRefusedOnceTheRightIsGoneOrTheEmployeeLeft)
     const int leaver = testsupport::addEmployee("KELUAR", "keluar", "pw");
 
     const purchasing::CashBox kasBesar{QStringLiteral("Kas Besar"), QStringLiteral("100.001")};
+    // Unpaid invoices of 1 000 to revise and delete, of a customer and an
+    // item of their own.
+    pos::SaleValues sale;
+    sale.custid = db::insert("insert into customers (custcode, custname) values ('C9', 'Pembeli')");
+    sale.custcode = QStringLiteral("C9");
+    const qint64 soldId = db::insert("insert into inventory (itemname, itemdesc) values ('B9', 'Barang')");
+    sale.orderdate = dayText;
+    sale.outletIndex = sale.salesTypeIndex = 0;
+    sale.outletId = db::scalar("select id from masteroutlet order by id").toLongLong();
+    sale.salesType = QStringLiteral("UMUM");
+    sale.checkPiutang = true;
+    sale.subtotalhidden = sale.grandtotalhidden = QStringLiteral("1000");
+    const auto sell = [&] {
+        pos::clearDummySalesInv();
+        db::execute("insert into " + pos::cartTable() + " (itemid, itemname, qty, unit, itemprice, totalprice) "
+                    "values (?, 'B9', 1, 'PCS', 1000, 1000)", {soldId});
+        const qint64 id = pos::saveSale(sale);
+        return std::pair{id, db::scalar("select nofaktur from salesinfo where id = ?", {id}).toString()};
+    };
+    const auto revised = sell(), deleted = sell(), deletedBySupervisor = sell();
+    const auto revise = [&] {
+        pos::loadSaleForRevision(revised.first, boss);
+        pos::SaleValues v = sale;
+        v.saveid = revised.first;
+        pos::reviseSale(v);
+    };
     struct Case {
         const char *what;
         QStringList rights;    // taken away together
@@ -242,6 +271,14 @@ TEST_F(RightsTest, GuardedSaveRefusedOnceTheRightIsGoneOrTheEmployeeLeft)
          [&] { hr::deleteEmployee(leaver, boss); }},
         {"employee deletion", {"managekaryawan"}, true, hr::kNoDeleteRight,
          [&] { hr::deleteEmployee(leaver, boss); }},
+        // An invoice's revision and deletion: the user's own right, then that
+        // of the supervisor who unlocked it in the invoice list.
+        {"invoice revision", {"managetransaksi"}, false, core::kNoRight, revise},
+        {"invoice revision", {"managerekaptransaksiedit"}, true, core::kNoRight, revise},
+        {"invoice deletion", {"managerekaptransaksi", "managepiutang"}, false, salesrecords::kNoDeleteRight,
+         [&] { salesrecords::deleteInvoice(deleted.second, QStringLiteral("Toko"), boss); }},
+        {"invoice deletion", {"managerekaptransaksihapus"}, true, salesrecords::kNoDeleteRight,
+         [&] { salesrecords::deleteInvoice(deletedBySupervisor.second, QStringLiteral("Toko"), boss); }},
     };
     const auto setAll = [](int id, const QStringList &columns, int value) {
         for (const QString &c : columns)

@@ -434,8 +434,8 @@ TEST_F(SavedSaleTest, RevisionThroughTheEntry)
     ASSERT_GT(id, 0);
     const QString number = db::scalar("select nofaktur from salesinfo where id = ?", {id}).toString();
 
-    EXPECT_EQ(pointsale::openForRevision(id + 100), nullptr);
-    w = pointsale::openForRevision(id);
+    EXPECT_EQ(pointsale::openForRevision(id + 100, 1), nullptr);
+    w = pointsale::openForRevision(id, 1);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->saveid->text(), QString::number(id));
     EXPECT_EQ(w->nofaktur->text(), number);
@@ -602,7 +602,7 @@ TEST_F(SavedSaleTest, PaidInvoiceOpensForViewingOnly)
     const qint64 id = saveThroughWindow(w);
     ASSERT_GT(id, 0);
     messages->clear();
-    w = pointsale::openForRevision(id);
+    w = pointsale::openForRevision(id, 1);
     ASSERT_TRUE(w);
     EXPECT_EQ(messages->texts(), QStringList{"Tidak bisa diubah karena Invoice sudah LUNAS"});
     for (QWidget *b : {w->savebtn, w->searchbtn, w->findbtn, w->delbtn, w->orderdatebtn}) EXPECT_TRUE(b->isHidden());

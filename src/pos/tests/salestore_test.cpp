@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "core/moneytext.h"
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "pickers/finditems.h"
@@ -318,6 +319,7 @@ TEST_F(SaleStoreTest, OutOfRangeValuesAreRefusedByNameAndWriteNothing)
 {
     const QString qty = "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000";
     const QString price = "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000";
+    const QString kTerms = "Syarat harus diisi angka 0 sampai 3.650 hari";
     struct Case {
         const char *name;
         double qty, price;
@@ -348,6 +350,10 @@ TEST_F(SaleStoreTest, OutOfRangeValuesAreRefusedByNameAndWriteNothing)
              v.tgltransfer = "12/31/1899";
          },
          "Tanggal Transfer harus di antara 1/1/1900 dan 31/12/2099"},
+        {"terms -5", 1, 1000, [](pos::SaleValues &v) { v.terms = "-5"; }, kTerms},
+        {"terms 3651", 1, 1000, [](pos::SaleValues &v) { v.terms = "3651"; }, kTerms},
+        {"terms 10^9", 1, 1000, [](pos::SaleValues &v) { v.terms = "1000000000"; }, kTerms},
+        {"terms 10^12", 1, 1000, [](pos::SaleValues &v) { v.terms = "1000000000000"; }, kTerms},
     };
     const qint64 id = item("R");
     const auto counts = [] {
@@ -391,6 +397,109 @@ TEST_F(SaleStoreTest, AnAmountAtTheBoundSavesAndTheLedgerBalancesToTheCent)
     EXPECT_EQ(cents(num("select sum(amount) from mutasiakun where dk = 'd'")),
               cents(num("select sum(amount) from mutasiakun where dk = 'k'")));
     EXPECT_EQ(cents(num("select sum(mutasidebit) from kasakun")), cents(num("select sum(mutasicredit) from kasakun")));
+}
+
+TEST_F(SaleStoreTest, TermsUpToTenYearsGiveTheDueDate)
+{
+    for (const int days : {0, 3650}) {
+        pos::clearDummySalesInv();
+        line(item(QStringLiteral("T%1").arg(days)), 1, 1000);
+        pos::SaleValues v = values(1000);
+        v.checkPiutang = true;
+        v.terms = QString::number(days);
+        const qint64 id = pos::saveSale(v);
+        EXPECT_EQ(num("select terms from salesinfo where id = ?", {id}), days);
+        EXPECT_EQ(db::toDate(db::scalar("select paymentdue from salesinfo where id = ?", {id})), kSaleDay.addDays(days));
+    }
+}
+
+// The store posts its own sums of the cart; a window whose figures are not
+// those sums (a fault in its arithmetic) is refused before anything is written.
+TEST_F(SaleStoreTest, WindowTotalsThatAreNotTheCartsAreRefusedAndWriteNothing)
+{
+    const auto refusal = [](const char *figure, const char *shown, const char *own) {
+        return QStringLiteral("%1 di layar (%2) tidak sama dengan jumlah dari daftar barang (%3)\rInvoice tidak disimpan")
+            .arg(QLatin1String(figure), core::formatRupiah(QString::fromLatin1(shown).toDouble()),
+                 core::formatRupiah(QString::fromLatin1(own).toDouble()));
+    };
+    struct Case {
+        const char *name;
+        std::function<void(pos::SaleValues &)> change;
+        QString message;
+    };
+    // Two lines of 60 000 and 42 000, 5 000 off and 7 000 shipping: 104 000.
+    const Case cases[] = {
+        {"a line left out of the grand total",
+         [](pos::SaleValues &v) { v.subtotalhidden = "60000"; v.grandtotalhidden = "62000"; },
+         refusal("Sub Total", "60000", "102000")},
+        {"grand total without the shipping", [](pos::SaleValues &v) { v.grandtotalhidden = "97000"; },
+         refusal("Grand Total", "97000", "104000")},
+        {"grand total a cent off", [](pos::SaleValues &v) { v.grandtotalhidden = "104000.01"; },
+         refusal("Grand Total", "104000.01", "104000")},
+        {"percent taken from another subtotal",
+         [](pos::SaleValues &v) {
+             v.jenisdisc = "persen";
+             v.disc = "10";
+             v.discount = "6000";
+             v.grandtotalhidden = "103000";
+         },
+         refusal("Diskon", "6000", "10200")},
+    };
+    const qint64 a = item("A"), b = item("B");
+    line(a, 3, 20000);
+    line(b, 1, 42000);
+    const auto counts = [] {
+        QList<double> out;
+        for (const char *t : {"sales", "salesinfo", "mutasiakun", "receivepayment", "transferin", "saldoitem", "Log"})
+            out << num(QStringLiteral("select count(*) from %1").arg(t));
+        return out << num("select sum(qty) from inventory") << num("select sum(mutasidebit) from kasakun");
+    };
+    const QList<double> before = counts();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pos::SaleValues v = values(0);
+        v.subtotalhidden = "102000";
+        v.discount = v.disc = "5000";
+        v.jenisdisc = "rp";
+        v.shippingcost = "7000";
+        v.grandtotalhidden = "104000";
+        v.checkCash = v.checkTransfer = true;
+        v.cash = "4000";
+        v.jmlTransfer = "100000";
+        c.change(v);
+        try {
+            pos::saveSale(v);
+            ADD_FAILURE() << "saved";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(counts(), before);
+    }
+}
+
+TEST_F(SaleStoreTest, ASalePostsTheStoresOwnSumsRoundedToTheCent)
+{
+    // 1.25 x 333.33 + 2 x 0.37 = 417.4025; 12.5 % off is 52.1753125; 0.5 shipping.
+    line(item("A"), 1.25, 333.33);
+    line(item("B"), 2, 0.37);
+    pos::SaleValues v = values(0);
+    v.jenisdisc = "persen";
+    v.disc = "12.5";
+    v.shippingcost = "0.5";
+    // Within half a cent of the store's sums, each on the other side of a rounding.
+    v.subtotalhidden = " 417.406";
+    v.discount = "52.1739";
+    v.grandtotalhidden = " 365.7249";
+    v.checkPiutang = true;
+    const qint64 id = pos::saveSale(v);
+    const QSqlRecord h = db::rows("select * from salesinfo where id = ?", {id}).first();
+    EXPECT_DOUBLE_EQ(h.value("subtotal").toDouble(), 417.40);
+    EXPECT_DOUBLE_EQ(h.value("discount").toDouble(), 52.18);
+    EXPECT_DOUBLE_EQ(h.value("totalsales").toDouble(), 365.73);
+    EXPECT_DOUBLE_EQ(h.value("realsales").toDouble(), 365.73);
+    EXPECT_DOUBLE_EQ(moved("Akun", "k"), 365.73);
+    EXPECT_DOUBLE_EQ(moved("Akun", "d"), 365.73);
+    expectBalanced();
 }
 
 TEST_F(SaleStoreTest, SaveRechecksTheSalesRight)
@@ -493,7 +602,7 @@ protected:
 
 TEST_F(RevisionTest, AddedRemovedAndEditedLines)
 {
-    const auto loaded = pos::loadSaleForRevision(invoice);
+    const auto loaded = pos::loadSaleForRevision(invoice, 1);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->totalsales, 45000);
     EXPECT_EQ(num("select count(*) from " + pos::cartTwinTable()), 3);
@@ -535,7 +644,7 @@ TEST_F(RevisionTest, AddedRemovedAndEditedLines)
 TEST_F(RevisionTest, UnchangedTotalPostsNothingAndEntryIsRequired)
 {
     EXPECT_THROW(pos::reviseSale(revision(45000)), db::Error);
-    ASSERT_TRUE(pos::loadSaleForRevision(invoice));
+    ASSERT_TRUE(pos::loadSaleForRevision(invoice, 1));
     pos::SaleValues v = revision(45000);
     v.discount = "5000";
     v.shippingcost = "5000";
@@ -574,7 +683,7 @@ TEST_F(RevisionTest, PaymentTakenWhileTheRevisionIsOpenCountsAtTheSave)
             invoice = pos::saveSale(v);
             nofaktur = db::scalar("select nofaktur from salesinfo where id = ?", {invoice}).toString();
         }
-        ASSERT_TRUE(pos::loadSaleForRevision(invoice));
+        ASSERT_TRUE(pos::loadSaleForRevision(invoice, 1));
 
         receivables::PaymentValues pay;
         pay.checkCash = true;
@@ -613,14 +722,65 @@ TEST_F(RevisionTest, PaymentTakenWhileTheRevisionIsOpenCountsAtTheSave)
     }
 }
 
+// What was received on the invoice stays received: a revision below it is
+// refused whole, down to exactly it settles the invoice.
+TEST_F(RevisionTest, NeverBelowWhatWasReceived)
+{
+    receivables::PaymentValues pay;
+    pay.checkCash = true;
+    pay.cash = pay.totPayment = "30000";
+    pay.comboKas = "Kas Besar";
+    pay.kasAccount = "100.001";
+    pay.orderdateRec = "2/3/2015";
+    pay.nofaktur = nofaktur;
+    pay.custcode = pay.custname = "UMUM";
+    pay.custid = umum;
+    receivables::savePayment(pay, "KASIR");
+    const QString receivable = ledger::getAcctProperty("Piutang Usaha");
+    ASSERT_EQ(ledger::getSaldoAkhirAkun(receivable), 15000);
+    const auto state = [&] {
+        return QList<double>{num("select totalsales from salesinfo where id = ?", {invoice}),
+                             num("select statuspaid from salesinfo where id = ?", {invoice}),
+                             num("select count(*) from mutasiakun"), ledger::getSaldoAkhirAkun(receivable),
+                             num("select count(*) from sales"), stockOf(b)};
+    };
+    const QList<double> before = state();
+
+    // B taken out and 5 000 off: 20 000.
+    ASSERT_TRUE(pos::loadSaleForRevision(invoice, 1));
+    const qint64 bSales = db::scalar("select salesid from " + pos::cartTable() + " where itemid = ?", {b}).toLongLong();
+    db::execute("delete from " + pos::cartTable() + " where itemid = ?", {b});
+    db::execute("update " + pos::cartTwinTable() + " set deleteornew = 'delete' where salesid = ?", {bSales});
+    pos::SaleValues v = revision(20000);
+    v.subtotalhidden = "25000";
+    v.discount = "5000";
+    try {
+        pos::reviseSale(v);
+        ADD_FAILURE() << "revised";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.text(), "Grand Total tidak boleh lebih kecil dari pembayaran yang sudah diterima: " +
+                                core::formatRupiah(30000.0));
+    }
+    EXPECT_EQ(state(), before);
+
+    v.discount = "0";
+    v.shippingcost = "5000";
+    v.grandtotalhidden = "30000";
+    pos::reviseSale(v);
+    EXPECT_EQ(num("select totalsales from salesinfo where id = ?", {invoice}), 30000);
+    EXPECT_EQ(num("select statuspaid from salesinfo where id = ?", {invoice}), -1);
+    EXPECT_EQ(ledger::getSaldoAkhirAkun(receivable), 0);
+    expectBalanced();
+}
+
 TEST_F(RevisionTest, PaidInvoiceOpensForViewingOnly)
 {
     db::execute("update salesinfo set total = totalsales, statuspaid = -1 where id = ?", {invoice});
-    const auto loaded = pos::loadSaleForRevision(invoice);
+    const auto loaded = pos::loadSaleForRevision(invoice, 1);
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->statuspaid);
     EXPECT_THROW(pos::reviseSale(revision(1)), db::Error);
-    EXPECT_FALSE(pos::loadSaleForRevision(invoice + 100));
+    EXPECT_FALSE(pos::loadSaleForRevision(invoice + 100, 1));
 }
 
 }  // namespace

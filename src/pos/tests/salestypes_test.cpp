@@ -3,6 +3,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/registry.h"
 #include "pos/masterjenissales.h"
+#include "pos/salestypes.h"
 
 #include <QSqlRecord>
 
@@ -122,6 +123,19 @@ TEST_F(SalesTypesTest, DeletesButNeverTheLastType)
               (QStringList{"Pilih Data di tabel",
                            "Jenis Penjualan tidak bisa dihapus semua, harus ada salah satu Jenis Penjualan"}));
     EXPECT_EQ(types(), QStringList{"Grosir*"});
+}
+
+TEST_F(SalesTypesTest, TheStoreNeverDeletesTheLastType)
+{
+    // The store refuses on its own, whatever window calls it.
+    const qint64 grosir =
+        db::insert("insert into masterjenissales (namajenissales, defaultaktif) values ('Grosir', 0)");
+    const qint64 umum = db::scalar("select id from masterjenissales where namajenissales = 'UMUM'").toLongLong();
+    EXPECT_TRUE(pos::deleteSalesType(umum, "UMUM", "kasir"));
+    const int logs = db::scalar("select count(*) from Log").toInt();
+    EXPECT_THROW(pos::deleteSalesType(grosir, "Grosir", "kasir"), db::Error);
+    EXPECT_EQ(types(), QStringList{"Grosir*"});
+    EXPECT_EQ(db::scalar("select count(*) from Log").toInt(), logs);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "purchasingtest.h"
 
 #include "core/activitylog.h"
+#include "core/moneytext.h"
 
 #include <functional>
 #include <limits>
@@ -133,6 +134,62 @@ TEST_F(PurchaseStoreTest, RefusalsAndFailuresLeaveNothingWritten)
     nothingWritten();
     EXPECT_EQ(value("select count(*) from payment"), 0);
     EXPECT_EQ(value("select count(*) from transferout"), 0);
+}
+
+// Each line counts in cents as the window shows it; the store posts its own
+// sums and refuses a purchase whose shown totals are not those sums.
+TEST_F(PurchaseStoreTest, ShownTotalsMustBeTheStoresOwnSums)
+{
+    const qint64 vendor = addVendor("SUP1");
+    // 0.5 x 2.01 = 1.005 -> 1.00 and 0.5 x 6.69 = 3.345 -> 3.34 (half to even): 4.34 + 1000,
+    // where rounding only the sum would give 1004.35.
+    addLine(addItem("A1"), 0.5, 2.01);
+    addLine(addItem("B1"), 0.5, 6.69);
+    addLine(addItem("C1"), 1, 1000);
+    const auto counts = [&] {
+        return QList<double>{value("select count(*) from po"), value("select count(*) from poitems"),
+                             value("select count(*) from mutasiakun"), value("select sum(qty) from inventory")};
+    };
+    const QList<double> before = counts();
+    Purchase p;
+    p.date = kToday;
+    p.vendorId = vendor;
+    p.vendorCode = "SUP1";
+    p.outletId = outletId;
+    p.hutang = true;
+    p.discount = 4.34;
+    p.shipping = 10;
+    const struct {
+        const char *name;
+        double subtotal, grand;
+        QString message;
+    } refused[] = {
+        {"a line left out", 4.34, 10, "Sub Total di layar (" + core::formatRupiah(4.34) +
+                                          ") tidak sama dengan jumlah dari daftar barang (" +
+                                          core::formatRupiah(1004.34) + ")\rPembelian tidak disimpan"},
+        {"grand total a cent off", 1004.34, 1010.01, "Grand Total di layar (" + core::formatRupiah(1010.01) +
+                                                         ") tidak sama dengan jumlah dari daftar barang (" +
+                                                         core::formatRupiah(1010.0) + ")\rPembelian tidak disimpan"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        p.shownSubtotal = c.subtotal;
+        p.shownGrandTotal = c.grand;
+        try {
+            purchasing::savePurchase(p);
+            ADD_FAILURE() << "saved";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.text(), c.message);
+        }
+        EXPECT_EQ(counts(), before);
+    }
+    p.shownSubtotal = 1004.34;
+    p.shownGrandTotal = 1010;
+    const purchasing::SavedPurchase saved = purchasing::savePurchase(p);
+    EXPECT_DOUBLE_EQ(saved.subtotal, 1004.34);
+    EXPECT_DOUBLE_EQ(value("select subtotalpurchase from po where id = ?", {saved.id}), 1004.34);
+    EXPECT_DOUBLE_EQ(value("select totalpurchase from po where id = ?", {saved.id}), 1010);
+    EXPECT_DOUBLE_EQ(value("select sum(amount) from mutasiakun where dk = 'd'"), 1010);
 }
 
 TEST_F(PurchaseStoreTest, OutOfRangeValuesAreRefusedByNameBeforeAnyOtherRule)

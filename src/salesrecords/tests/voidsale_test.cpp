@@ -1,7 +1,7 @@
 // Deleting an invoice voids the whole sale: a real sale and its payments are
 // stored, the invoice is deleted through the list as a person does it, and
-// every balance of the books and the customer's deposit are back where they
-// were before the sale.
+// every balance of the books, the customer's deposit and the transfer history
+// are back where they were before the sale.
 #include "records.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/registry.h"
@@ -171,6 +171,8 @@ TEST_F(VoidSaleTest, DeletionPutsEveryBalanceBackAsBeforeTheSale)
          {"Dikembalikan dari KAS BESAR (100.001) : " + core::formatRupiah(102000.0)}},
         {"transfer", {false, true, false, "", "102000"}, {},
          {"Dikembalikan dari BANK MANDIRI (101.002) : " + core::formatRupiah(102000.0)}},
+        {"transfer overpaid", {false, true, false, "", "110000"}, {},
+         {"Dikembalikan dari BANK MANDIRI (101.002) : " + core::formatRupiah(102000.0)}},
         {"credit, then a part paid", {false, false, true}, {{30000, 20000, 0}},
          {"Dikembalikan dari KAS KECIL (100.002) : " + core::formatRupiah(30000.0),
           "Dikembalikan dari BANK (101.001) : " + core::formatRupiah(20000.0)}},
@@ -200,12 +202,20 @@ TEST_F(VoidSaleTest, DeletionPutsEveryBalanceBackAsBeforeTheSale)
     d.combo1 = "Kas Besar";
     receivables::postDeposit(d, "kasir");
     sell({true, false, false, "102000"});
+    // A sale paid by the same transfer that stays: its record stays too.
+    sell({false, true, false, "", "102000"});
+    const auto transfers = [] {
+        QList<qint64> ids;
+        for (const QSqlRecord &r : db::rows("select id from transferin order by id")) ids << r.value(0).toLongLong();
+        return ids;
+    };
 
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QMap<QString, double> before = books();
         const qint64 lastLine = db::scalar("select max(id) from mutasiakun").toLongLong();
         const int histories = int(num("select count(*) from credithistory"));
+        const QList<qint64> transfersBefore = transfers();
 
         const QString number = sell(c.sale);
         for (const Payment &p : c.payments) pay(number, p);
@@ -221,6 +231,8 @@ TEST_F(VoidSaleTest, DeletionPutsEveryBalanceBackAsBeforeTheSale)
                       .join('\r'));
         EXPECT_EQ(messages->messages[1].text, "Data Transaksi telah dihapus");
         EXPECT_FALSE(db::exists("select id from salesinfo where nofaktur = ?", {number}));
+        // The transfer history agrees with the bank: the sale's transfers went with it.
+        EXPECT_EQ(transfers(), transfersBefore);
 
         const QMap<QString, double> after = books();
         for (auto it = before.begin(); it != before.end(); ++it)
