@@ -7,6 +7,7 @@
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 
 NORV_REGISTER_WINDOW(koreksiother)
@@ -18,6 +19,7 @@ koreksiother::koreksiother(QWidget *parent) : Form(parent)
     on(Combocategory, &QComboBox::activated, &koreksiother::Combocategory_Click);
     on(Combobiaya, &QComboBox::activated, &koreksiother::Combobiaya_Click);
     on(Listbiayacur, &QListWidget::itemClicked, &koreksiother::Listbiayacur_Click);
+    ui::acceptNumberKeys(newamount, ui::kSignedMoney);
     on(newamount, &QLineEdit::textChanged, &koreksiother::newamount_Change);
     on(modifybtn, &QPushButton::clicked, &koreksiother::modifybtn_Click);
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
@@ -93,16 +95,19 @@ void koreksiother::Listbiayacur_Click()
 
 void koreksiother::newamount_Change()
 {
-    newamountRp->setText(core::formatRupiah(newamount->text().isEmpty() ? QStringLiteral("0") : newamount->text()));
+    newamountRp->setText(core::formatRupiah(ui::readNumber(newamount->text(), ui::kSignedMoney).value_or(0.0)));
 }
 
 void koreksiother::modifybtn_Click()
 {
     if (oldamount->text().isEmpty()) return ui::msgbox(QStringLiteral("Silahkan Pilih Akun yg mau diganti!"));
     if (newamount->text().isEmpty()) return ui::msgbox(QStringLiteral("Nilai Akun tidak boleh kosong!"));
-    bool ok = false;
-    const double value = newamount->text().trimmed().toDouble(&ok);
-    if (!ok) return ui::msgbox(QStringLiteral("Nilai Sekarang harus berupa angka!"));
+    const auto typed = ui::readNumber(newamount->text(), ui::kSignedMoney);
+    if (!typed)
+        return ui::msgbox(ui::onlyNumberKeys(newamount->text(), ui::kSignedMoney)
+                              ? ui::numberRefusal(QStringLiteral("Nilai Sekarang"), ui::kSignedMoney)
+                              : QStringLiteral("Nilai Sekarang harus berupa angka!"));
+    const double value = *typed;
     if (m_supervisor <= 0 || !core::employeeHolds(m_supervisor, "managefinance"))
         return ui::msgbox(cashbank::kNoFinanceRight);
     if (!ui::ask(QStringList{QStringLiteral("Yakin Koreksi Akun?"), QStringLiteral("Nama Akun : ") + oldname->text(),

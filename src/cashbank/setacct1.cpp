@@ -7,7 +7,7 @@
 #include "printing/reportkeys.h"
 
 #include <QEvent>
-#include <QRegularExpressionValidator>
+#include "platform/ui/numbers.h"
 
 NORV_REGISTER_WINDOW(setacct1)
 
@@ -30,7 +30,7 @@ setacct1::setacct1(QWidget *parent) : Form(parent)
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCurrentIndex(-1);
     }
-    amount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), amount));
+    ui::acceptNumberKeys(amount, ui::kWhole);
     on(Combocategory, &QComboBox::activated, &setacct1::Combocategory_Click);
     on(Combocategory->lineEdit(), &QLineEdit::textEdited, &setacct1::Combocategory_Edited);
     on(Combobiaya, &QComboBox::activated, &setacct1::Combobiaya_Click);
@@ -149,11 +149,11 @@ void setacct1::InsertExp_Click()
     if (m_subCategory < 0 || !Listhiddenbiaya->item(m_subCategory))
         return ui::msgbox(QStringLiteral("Sub-Kategori Akun tidak boleh kosong"));
     if (m_category < 0) return ui::msgbox(QStringLiteral("Kategori Akun tidak boleh kosong"));
+    const auto value = ui::readNumber(amount->text(), ui::kWhole);
+    if (!value) return ui::msgbox(ui::numberRefusal(QStringLiteral("Nilai Awal"), ui::kWhole));
     listbiaya->addItem(expense->text());
     Listcodebiaya->addItem(Listhiddenbiaya->item(m_subCategory)->text());
-    QString value = amount->text();
-    while (value.size() > 1 && value.startsWith(QLatin1Char('0'))) value.remove(0, 1);
-    Listamount->addItem(value.isEmpty() ? QStringLiteral("0") : value);
+    Listamount->addItem(ui::numberBoxText(*value, 0));
     expense->clear();
     amount->clear();
 }
@@ -175,7 +175,7 @@ void setacct1::Command1_Click()
     QList<cashbank::NewAccount> rows;
     for (int i = 0; i < listbiaya->count(); ++i)
         rows.append({listbiaya->item(i)->text(), Listcodebiaya->item(i)->text().toInt(),
-                     Listamount->item(i)->text().toDouble()});
+                     ui::readNumber(Listamount->item(i)->text(), ui::kWhole).value_or(0.0)});
     for (const cashbank::SavedAccount &a : cashbank::saveNewAccounts(c->table, rows)) {
         Listbiayacur->addItem(a.name);
         listcodebiayacur->addItem(a.number);

@@ -11,7 +11,7 @@
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 
-#include <QRegularExpressionValidator>
+#include "platform/ui/numbers.h"
 
 NORV_REGISTER_WINDOW(transferaccount)
 NORV_REGISTER_DATE_KEY("datetransferaccount", "transferaccount", "orderdate", "orderdatemask")
@@ -20,9 +20,7 @@ NORV_REGISTER_ENTRY("transferkasshort", [] { transferaccount::openKept(); })
 transferaccount::transferaccount(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    // Digits with at most one point, never a leading one.
-    amount->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+(\\.[0-9]*)?)?")), amount));
+    ui::acceptNumberKeys(amount);
     on(combosaldofrom, &QComboBox::activated, &transferaccount::combosaldofrom_Click);
     on(Combosaldoto, &QComboBox::activated, &transferaccount::Combosaldoto_Click);
     on(amount, &QLineEdit::textChanged, &transferaccount::amount_Change);
@@ -80,13 +78,14 @@ void transferaccount::Combosaldoto_Click() { showSide(Combosaldoto, Listsaldoto,
 
 void transferaccount::amount_Change()
 {
-    amountRp->setText(core::formatRupiah(amount->text().isEmpty() ? QStringLiteral("0") : amount->text()));
+    amountRp->setText(core::formatRupiah(ui::readNumber(amount->text()).value_or(0.0)));
 }
 
 void transferaccount::transferbtn_Click()
 {
-    bool ok = false;
-    const double value = amount->text().toDouble(&ok);
+    const auto typed = ui::readNumber(amount->text());
+    const bool ok = typed.has_value();
+    const double value = typed.value_or(0.0);
     // An out-of-range value is refused before any other message.
     if (ok) core::requireAmount(QStringLiteral("Jumlah Pemindahan"), value);
     if (const QDate d = core::parseDateValue(orderdate->text().trimmed()); d.isValid())
@@ -103,7 +102,9 @@ void transferaccount::transferbtn_Click()
         return ui::msgbox(QStringLiteral("Informasi Kas/Bank tidak boleh kosong!"));
     if (amount->text().isEmpty() || (ok && db::money(value) == 0))
         return ui::msgbox(QStringLiteral("Jumlah Pemindahan tidak boleh kosong!"));
-    if (!ok) return ui::msgbox(QStringLiteral("Jumlah Pemindahan harus berupa angka!"));
+    if (!ok)
+        return ui::msgbox(ui::onlyNumberKeys(amount->text()) ? ui::numberRefusal(QStringLiteral("Jumlah Pemindahan"))
+                                                              : QStringLiteral("Jumlah Pemindahan harus berupa angka!"));
     if (Combosaldoto->currentText() == combosaldofrom->currentText())
         return ui::msgbox(QStringLiteral("Pemindahan tidak bisa dari Kas yg sama"));
     if (qRound64(db::money(available) * 100) < qRound64(db::money(value) * 100))

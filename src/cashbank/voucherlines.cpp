@@ -16,7 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include "platform/ui/numbers.h"
 #include <QTableView>
 
 namespace cashbank {
@@ -54,9 +54,8 @@ void bindLatestOut(QTableView *grid, const QString &account)
 VoucherLines::VoucherLines(Form *window, const LineControls &controls) : QObject(window), c(controls)
 {
     c.Combocategory->setCurrentIndex(-1);
-    // Digits, the point and backspace only; the save still checks the number.
-    c.totalexpense->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), c.totalexpense));
+    // The save still checks the number.
+    ui::acceptNumberKeys(c.totalexpense);
     c.DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     c.DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     c.DataGrid1->setItemDelegateForColumn(3, new RupiahDelegate(c.DataGrid1));
@@ -123,12 +122,13 @@ void VoucherLines::Addexpbtn_Click()
         ui::msgbox(QStringLiteral("Jumlah tidak boleh kosong!"));
         return;
     }
-    bool ok = false;
-    const double amount = amountText.toDouble(&ok);
-    if (!ok) {
-        ui::msgbox(QStringLiteral("Jumlah harus berupa angka!"));
+    const auto typed = ui::readNumber(amountText);
+    if (!typed) {
+        ui::msgbox(ui::onlyNumberKeys(amountText) ? ui::numberRefusal(QStringLiteral("Jumlah"))
+                                                  : QStringLiteral("Jumlah harus berupa angka!"));
         return;
     }
+    const double amount = *typed;
     addVoucherLine(c.Combo1->currentText(), c.notes->toPlainText(), amount, c.Listtypehidden->item(i)->text());
     ui::msgbox(QStringLiteral("Data telah tambah"));
     bindGrid();

@@ -1,6 +1,7 @@
 #include "core/moneytext.h"
 
 #include "platform/db/database.h"
+#include "platform/ui/numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,20 +37,17 @@ QString plainAmount(double value)
 
 QString formatRupiah(double amount)
 {
-    const QString plain = plainAmount(amount);
-    const bool negative = plain.startsWith('-');
-    const QString body = negative ? plain.mid(1) : plain;
-    const int dot = body.indexOf('.');
-    QString integer = dot < 0 ? body : body.left(dot);
-    const QString fraction = dot < 0 ? QString() : body.mid(dot + 1);
-    // Group the digits in threes from the right; the sign stays outside.
-    QString grouped;
-    while (integer.size() >= 4) {
-        grouped = "." + integer.right(3) + grouped;
-        integer.chop(3);
+    // No money text for a value that is no amount: it would read as one.
+    if (!std::isfinite(amount)) throw std::domain_error("Jumlah uang tidak valid");
+    QString text = ui::formatNumber(amount, 2);
+    // The totals have always dropped a last cent digit of 0 unless both are
+    // ("Rp.125,5", "Rp.125,05", "Rp.125,00"), and the 0 before cents alone ("Rp.,5").
+    if (!text.endsWith(QLatin1String(",00"))) {
+        if (text.endsWith(u'0')) text.chop(1);
+        const qsizetype digits = text.startsWith(u'-') ? 1 : 0;
+        if (text.mid(digits).startsWith(QLatin1String("0,"))) text.remove(digits, 1);
     }
-    grouped = integer + grouped;
-    return QStringLiteral("Rp.") + (negative ? "-" : "") + grouped + "," + (fraction.isEmpty() ? "00" : fraction);
+    return QStringLiteral("Rp.") + text;
 }
 
 QString formatRupiah(const QString &amountText)

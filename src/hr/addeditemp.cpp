@@ -6,6 +6,7 @@
 #include "pickers/datekeys.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "stock/stockwindows.h"
 
@@ -38,7 +39,7 @@ addeditemp::addeditemp(QWidget *parent) : Form(parent)
     managemasterservice->hide();
     managesales->hide();
     Checksales_Click();
-    hr::setAmountFilter(bonus);
+    ui::acceptNumberKeys(bonus);
     on(savebtn, &QPushButton::clicked, &addeditemp::savebtn_Click);
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
     on(Checksales, &QCheckBox::toggled, &addeditemp::Checksales_Click);
@@ -93,7 +94,7 @@ void addeditemp::loadRecord(qint64 id)
     for (const QString &c : hr::rightColumns())
         if (db::isYes(r.value(c))) rightBox(c)->setChecked(true);
     if (db::isYes(r.value("flagsales"))) Checksales->setChecked(true);
-    if (!r.value("bonus").isNull()) bonus->setText(QString::number(r.value("bonus").toDouble()));
+    if (!r.value("bonus").isNull()) bonus->setText(ui::numberBoxText(r.value("bonus").toDouble()));
     if (!r.value("aktif").isNull() && !db::isYes(r.value("aktif"))) Checkaktif->setChecked(false);
 }
 

@@ -2,35 +2,23 @@
 
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 
 #include <QComboBox>
 #include <cmath>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 namespace hr {
 
-void setAmountFilter(QLineEdit *box)
-{
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+(\\.[0-9]*)?)?")), box));
-}
-
 bool readAmount(const QLineEdit *box, const QString &boxName, double *amount)
 {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty()) {
-        *amount = 0;
-        return true;
-    }
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) {
-        ui::msgbox(boxName + " harus angka");
+    const auto v = ui::readNumber(box->text());
+    if (!v) {
+        ui::msgbox(ui::onlyNumberKeys(box->text()) ? ui::numberRefusal(boxName) : boxName + " harus angka");
         return false;
     }
-    *amount = v;
+    *amount = *v;
     return true;
 }
 

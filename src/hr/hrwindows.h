@@ -7,10 +7,10 @@ class QLineEdit;
 
 namespace hr {
 
-// Amount boxes take digits with at most one decimal point, never leading.
-void setAmountFilter(QLineEdit *box);
-// The amount of a box; an empty box is 0. A text that is no number (pasted)
-// is refused with "<boxName> harus angka" and gives false.
+// The amount of a box, read the Indonesian way; an empty box is 0. A text
+// typed with number keys that fits no amount is refused naming the box
+// (ui::numberRefusal), any other text (pasted) with "<boxName> harus angka";
+// either gives false.
 bool readAmount(const QLineEdit *box, const QString &boxName, double *amount);
 // Fills a list with employee names, each entry carrying its id (item data),
 // from a statement selecting id and empname.

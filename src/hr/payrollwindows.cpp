@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "printing/terbilang.h"
@@ -47,7 +48,7 @@ masterpayroll::masterpayroll(QWidget *parent) : Form(parent)
     setupUi(this);
     saveid->hide();
     idpayroll->hide();
-    hr::setAmountFilter(gajipokok);
+    ui::acceptNumberKeys(gajipokok);
     for (QTableView *g : {DataGrid1, DataGrid2}) {
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -103,13 +104,13 @@ void masterpayroll::DataGrid1_RowColChange()
     }
     const QSqlRecord &r = rows.first();
     idpayroll->setText(QString::number(r.value("id").toLongLong()));
-    gajipokok->setText(core::plainAmount(r.value("gajipokok").toDouble()));
+    gajipokok->setText(ui::numberBoxText(r.value("gajipokok").toDouble()));
     notes->setPlainText(r.value("note").isNull() ? QString() : r.value("note").toString());
 }
 
 void masterpayroll::gajipokok_Change()
 {
-    infogaji->setText(core::formatRupiah(gajipokok->text().isEmpty() ? QStringLiteral("0") : gajipokok->text()));
+    infogaji->setText(core::formatRupiah(ui::readNumber(gajipokok->text()).value_or(0.0)));
 }
 
 void masterpayroll::add_Click()
@@ -146,7 +147,7 @@ payroll::payroll(QWidget *parent) : Form(parent)
     empid->hide();
     gajipokok->hide();
     totalgaji->hide();
-    hr::setAmountFilter(bonus);
+    ui::acceptNumberKeys(bonus);
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     on(combomonth, &QComboBox::activated, &payroll::combomonth_Click);
@@ -213,9 +214,7 @@ void payroll::DataGrid1_RowColChange()
 
 void payroll::bonus_Change()
 {
-    bool ok = false;
-    double b = bonus->text().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(b)) b = 0;
+    const double b = ui::readNumber(bonus->text()).value_or(0.0);
     bonus2->setText(core::formatRupiah(b));
     const double total = db::money(db::money(gajipokok->text().toDouble()) + db::money(b));
     totalgaji->setText(core::plainAmount(total));

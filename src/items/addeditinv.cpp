@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "stock/historyitem.h"
 #include "stock/historysaldoitem.h"
@@ -32,16 +33,14 @@ namespace {
 const QString kFileStart = QStringLiteral("*.jpg;*.gif");
 const QString kShareCaption = QStringLiteral("% dari Harga Jual untuk ");
 
-// Number of a box; 0 when empty or not a number.
-double num(const QLineEdit *box)
-{
-    bool ok = false;
-    const double v = box->text().trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+// What the figures shown while typing read: any number the Indonesian way.
+constexpr ui::NumberRule kAnyFigure{3, true};
 
-// A computed number as plain text ("-0.5", "1500").
-QString numberText(double v) { return QString::number(v, 'g', 15); }
+// Number of a box; 0 when empty or not a number.
+double num(const QLineEdit *box) { return ui::readNumber(box->text(), kAnyFigure).value_or(0.0); }
+
+// A computed number as the boxes show it ("-0,5", "1.500").
+QString numberText(double v) { return ui::numberBoxText(v, kAnyFigure.decimals); }
 
 int settingNumber(const QString &key, bool *ok = nullptr)
 {
@@ -75,10 +74,8 @@ addeditinv::addeditinv(QWidget *parent) : Form(parent)
     kelompok->setCurrentIndex(-1);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setCurrentIndex(-1);
-    // Number boxes take digits and one point, not a point first.
-    const QRegularExpression number(QStringLiteral("([0-9]+(\\.[0-9]*)?)?"));
-    for (QLineEdit *box : {cost, costx, retail, retailx, qty, qtyMin, qtyMax})
-        box->setValidator(new QRegularExpressionValidator(number, box));
+    for (QLineEdit *box : {cost, costx, retail, retailx}) ui::acceptNumberKeys(box, ui::kMoney);
+    for (QLineEdit *box : {qty, qtyMin, qtyMax}) ui::acceptNumberKeys(box, ui::kQuantity);
     unit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), unit));
 
     onDo(kelompok, &QComboBox::activated, [this] { kelompok_Click(); });
@@ -188,13 +185,17 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
             w->kelompok->setEnabled(false);
         }
         w->jenis->setText(db::text(r.value("jenis")));
-        w->cost->setText(db::text(r.value("cost")));
-        w->retail->setText(db::text(r.value("retail")));
-        w->costx->setText(db::text(r.value("costx")));
-        w->retailx->setText(db::text(r.value("retailx")));
-        w->qty->setText(db::text(r.value("qty")));
-        w->qtyMin->setText(db::text(r.value("qtymin")));
-        w->qtyMax->setText(db::text(r.value("qtymax")));
+        // Stored figures are written as the boxes read them back.
+        auto shown = [](const QVariant &v, ui::NumberRule rule) {
+            return v.isNull() ? QString() : ui::numberBoxText(v.toDouble(), rule.decimals);
+        };
+        w->cost->setText(shown(r.value("cost"), ui::kMoney));
+        w->retail->setText(shown(r.value("retail"), ui::kMoney));
+        w->costx->setText(shown(r.value("costx"), ui::kMoney));
+        w->retailx->setText(shown(r.value("retailx"), ui::kMoney));
+        w->qty->setText(shown(r.value("qty"), ui::kQuantity));
+        w->qtyMin->setText(shown(r.value("qtymin"), ui::kQuantity));
+        w->qtyMax->setText(shown(r.value("qtymax"), ui::kQuantity));
         w->comment->setText(db::text(r.value("comment")));
         for (const QLineEdit *box : {w->cost, w->retail, w->costx, w->retailx, w->qty, w->qtyMin, w->qtyMax})
             w->m_openedWith.insert(box, box->text());
@@ -203,7 +204,7 @@ addeditinv *addeditinv::openForEdit(qint64 itemId)
         w->Checktitipan_Click();
         // The share captions follow the stored flag as well.
         w->showShares(w->Checktitipan->isChecked());
-        auto orZero = [](const QVariant &v) { return v.isNull() ? QStringLiteral("0") : v.toString(); };
+        auto orZero = [](const QVariant &v) { return v.isNull() ? QStringLiteral("0") : numberText(v.toDouble()); };
         w->Textpersensup->setText(orZero(r.value("bagipersensup")));
         w->Labelbagihasilsup->setText(orZero(r.value("bagihargasup")));
         w->Textpersenour->setText(orZero(r.value("bagipersenour")));
@@ -518,40 +519,38 @@ void addeditinv::saveUnitConversion(const QString &itemId)
 bool addeditinv::readNumbers(ItemNumbers &n)
 {
     const bool service = kelompok->currentText().trimmed() == QLatin1String("JASA");
-    struct Box { QLineEdit *box; QString name; double *out; bool used; bool keyFiltered; };
+    // A box with a key filter reads by its rule; the others take any figure.
+    struct Box { QLineEdit *box; QString name; double *out; bool used; ui::NumberRule rule; };
     auto caption = [](const QLabel *l) { return l->text().remove(':').trimmed(); };
     const Box boxes[] = {
-        {qty, caption(Label11), &n.qty, !service, true},
-        {qtyMin, caption(Label4), &n.qtymin, !service, true},
-        {qtyMax, caption(Label5), &n.qtymax, !service, true},
-        {cost, caption(LabelHargaBeli), &n.cost, true, true},
-        {retail, caption(Label2), &n.retail, true, true},
-        {costx, caption(costxLabel), &n.costx, true, true},
-        {retailx, caption(retailxLabel), &n.retailx, true, true},
-        {Textpersensup, QStringLiteral("Persen Pembagian Supplier"), &n.persensup, true, false},
-        {Labelbagihasilsup, QStringLiteral("Bagi Hasil Supplier"), &n.hargasup, true, false},
-        {Textpersenour, QStringLiteral("Persen Pembagian Sendiri"), &n.persenour, true, false},
-        {Labelbagihasilour, QStringLiteral("Bagi Hasil Sendiri"), &n.hargaour, true, false},
+        {qty, caption(Label11), &n.qty, !service, ui::kQuantity},
+        {qtyMin, caption(Label4), &n.qtymin, !service, ui::kQuantity},
+        {qtyMax, caption(Label5), &n.qtymax, !service, ui::kQuantity},
+        {cost, caption(LabelHargaBeli), &n.cost, true, ui::kMoney},
+        {retail, caption(Label2), &n.retail, true, ui::kMoney},
+        {costx, caption(costxLabel), &n.costx, true, ui::kMoney},
+        {retailx, caption(retailxLabel), &n.retailx, true, ui::kMoney},
+        {Textpersensup, QStringLiteral("Persen Pembagian Supplier"), &n.persensup, true, kAnyFigure},
+        {Labelbagihasilsup, QStringLiteral("Bagi Hasil Supplier"), &n.hargasup, true, kAnyFigure},
+        {Textpersenour, QStringLiteral("Persen Pembagian Sendiri"), &n.persenour, true, kAnyFigure},
+        {Labelbagihasilour, QStringLiteral("Bagi Hasil Sendiri"), &n.hargaour, true, kAnyFigure},
     };
-    // What the key filter of a number box lets through: digits and at most
-    // one point. A paste passes no key filter, so its text is checked here:
-    // a minus sign would store a negative price or stock.
-    static const QRegularExpression typeable(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
     for (const Box &b : boxes) {
-        const QString t = b.box->text().trimmed();
         *b.out = 0;
-        const bool refused = b.keyFiltered && b.box->text() != m_openedWith.value(b.box) &&
-                             !typeable.match(b.box->text()).hasMatch();
-        if (t.isEmpty() && !refused) continue;
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        if (refused || !ok || !std::isfinite(v)) {
+        // A paste passes no key filter, so a minus sign is refused here (it
+        // would store a negative price or stock), unless the box still shows
+        // the stored figure it opened with.
+        ui::NumberRule rule = b.rule;
+        if (b.box->text() == m_openedWith.value(b.box)) rule.negative = true;
+        const auto v = ui::readNumber(b.box->text(), rule);
+        if (!v) {
             if (!b.used) continue;
-            ui::msgbox(b.name + " harus berupa angka!");
+            ui::msgbox(ui::onlyNumberKeys(b.box->text(), rule) ? ui::numberRefusal(b.name, rule)
+                                                               : b.name + " harus berupa angka!");
             if (b.box->isVisible()) b.box->setFocus();
             return false;
         }
-        *b.out = v;
+        *b.out = *v;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 
@@ -16,6 +17,9 @@ NORV_REGISTER_WINDOW(addinvgroup)
 
 namespace {
 
+// The stock of a combined item, as any stock, may stand below 0.
+constexpr ui::NumberRule kGroupQty{ui::kQuantity.decimals, true};
+
 const QString kMembers = QStringLiteral(
     "select inventorygroupitem.id, inventory.itemname, inventory.qty from inventory, inventorygroupitem, "
     "inventorygroupname where inventorygroupname.id = inventorygroupitem.inventorygroupnameid and "
@@ -27,6 +31,7 @@ const QString kMembers = QStringLiteral(
 addinvgroup::addinvgroup(QWidget *parent) : Form(parent)
 {
     setupUi(this);
+    ui::acceptNumberKeys(qty2, kGroupQty);
     DataGrid1->setModel(new QSqlQueryModel(DataGrid1));
     on(add, &QPushButton::clicked, &addinvgroup::add_Click);
     on(add2btn, &QPushButton::clicked, &addinvgroup::add2btn_Click);
@@ -95,7 +100,8 @@ void addinvgroup::refreshMembers(qint64 groupId)
         "and inventorygroupitem.inventorygroupnameid = ?",
         {groupId});
     sumqty->setText(db::text(sum));
-    qty2->setText(db::text(db::scalar("select qty from inventorygroupname where id = ?", {groupId})));
+    const QVariant qty = db::scalar("select qty from inventorygroupname where id = ?", {groupId});
+    qty2->setText(qty.isValid() && !qty.isNull() ? ui::numberBoxText(qty.toDouble(), kGroupQty.decimals) : QString());
 }
 
 void addinvgroup::add_Click()
@@ -212,10 +218,12 @@ void addinvgroup::Command2_Click()
         qty2->setFocus();
         return;
     }
-    bool ok = false;
-    const double q = qty2->text().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(q)) {
-        ui::msgbox("Jumlah Barang Inventory Gabungan harus angka");
+    const auto typed = ui::readNumber(qty2->text(), kGroupQty);
+    const double q = typed.value_or(0.0);
+    if (!typed) {
+        ui::msgbox(ui::onlyNumberKeys(qty2->text(), kGroupQty)
+                       ? ui::numberRefusal(QStringLiteral("Jumlah Barang Inventory Gabungan"), kGroupQty)
+                       : QStringLiteral("Jumlah Barang Inventory Gabungan harus angka"));
         qty2->setFocus();
         return;
     }

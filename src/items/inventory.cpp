@@ -69,7 +69,7 @@ inventory::inventory(QWidget *parent) : Form(parent)
     m_hidden[0] = true;
     auto *money = new ui::RightMoneyDelegate(DataGrid1);
     for (int c : {7, 8, 9}) DataGrid1->setItemDelegateForColumn(c, money);
-    DataGrid1->setItemDelegateForColumn(5, new ui::CenterDelegate(DataGrid1));
+    DataGrid1->setItemDelegateForColumn(5, new ui::CenterQuantityDelegate(DataGrid1));
 
     onDo(kelompok, &QComboBox::activated, [this] { kelompok_Click(); });
     onDo(ComboUrut, &QComboBox::activated, [this] { ComboUrut_Click(); });

@@ -11,7 +11,7 @@
 #include "platform/ui/registry.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
+#include "platform/ui/numbers.h"
 
 NORV_REGISTER_WINDOW(jurnalumum)
 NORV_REGISTER_DATE_KEY("jurnalumum", "jurnalumum", "orderdate", "orderdatemask")
@@ -29,9 +29,7 @@ jurnalumum::jurnalumum(QWidget *parent) : Form(parent)
     Listtypehidden->hide();
     hiddenno->hide();
     Combocategory->setCurrentIndex(-1);
-    // Only unsigned decimals reach the amount box, pasted text included.
-    totalexpense->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+(\\.[0-9]*)?")), totalexpense));
+    ui::acceptNumberKeys(totalexpense);
     for (QWidget *w : {static_cast<QWidget *>(Combocategory), static_cast<QWidget *>(Combo1),
                        static_cast<QWidget *>(totalexpense)})
         w->installEventFilter(this);
@@ -85,7 +83,9 @@ bool jurnalumum::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Backspace || key->text().isEmpty()) return false;
         const QChar c = key->text().at(0);
         if (c >= u'0' && c <= u'9') return false;
-        if (c == u'.' && !totalexpense->text().isEmpty() && !totalexpense->text().contains(u'.')) return false;
+        // "." groups the thousands, one "," marks the cents.
+        if (c == u'.' && !totalexpense->text().isEmpty()) return false;
+        if (c == u',' && !totalexpense->text().isEmpty() && !totalexpense->text().contains(u',')) return false;
         return true;
     }
     return Form::eventFilter(watched, event);
@@ -131,8 +131,13 @@ void jurnalumum::Addexpbtn_Click()
         ui::msgbox(QStringLiteral("JURNAL SEMENTARA Telah Penuh!"));
         return;
     }
+    const auto typed = ui::readNumber(totalexpense->text());
+    if (!typed) {
+        ui::msgbox(ui::numberRefusal(QStringLiteral("Jumlah Debit/Credit")));
+        return;
+    }
     journal::NewLine line;
-    line.amount = totalexpense->text().toDouble();
+    line.amount = *typed;
     line.accountName = Combo1->currentText();
     const QListWidgetItem *type = Listtypehidden->item(Combo1->currentIndex());
     line.account = type ? type->text().trimmed() : QString();

@@ -31,7 +31,7 @@ FindInOutForm::FindInOutForm(QWidget *parent) : Form(parent)
     setWindowFlag(Qt::Window);
     Category->setCurrentIndex(-1);
     ComboUrut->setCurrentIndex(-1);
-    DataGrid1->setItemDelegateForColumn(5, new ui::CenterDelegate(DataGrid1));
+    DataGrid1->setItemDelegateForColumn(5, new ui::CenterQuantityDelegate(DataGrid1));
     auto *money = new ui::RightMoneyDelegate(DataGrid1);
     DataGrid1->setItemDelegateForColumn(7, money);
     DataGrid1->setItemDelegateForColumn(8, money);

@@ -14,7 +14,7 @@
 
 #include <QLocale>
 #include <QMetaObject>
-#include <QRegularExpressionValidator>
+#include "platform/ui/numbers.h"
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(findForm)
@@ -50,10 +50,8 @@ findForm::findForm(QWidget *parent) : Form(parent)
     kelompok->setEditText(QStringLiteral("kelompok"));
     Category->setCurrentIndex(-1);
     ComboUrut->setCurrentIndex(-1);
-    // Digits and one decimal point, never a leading one.
-    hppnew->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+\\.?[0-9]*)?")), hppnew));
-    DataGrid1->setItemDelegateForColumn(5, new ui::CenterDelegate(DataGrid1));
+    ui::acceptNumberKeys(hppnew);
+    DataGrid1->setItemDelegateForColumn(5, new ui::CenterQuantityDelegate(DataGrid1));
     auto *money = new ui::RightMoneyDelegate(DataGrid1);
     DataGrid1->setItemDelegateForColumn(7, money);
     DataGrid1->setItemDelegateForColumn(8, money);
@@ -117,7 +115,7 @@ void findForm::clearSupervisor()
     DataGrid1->setColumnHidden(7, true);
     // The typed cost goes; the box follows the current row again.
     hppnew->setText(ui::currentRow(DataGrid1) >= 0 && !itemname->text().isEmpty()
-                        ? core::numberText(ui::currentValue(DataGrid1, QStringLiteral("cost")).toDouble())
+                        ? ui::numberBoxText(ui::currentValue(DataGrid1, QStringLiteral("cost")).toDouble())
                         : QStringLiteral("0"));
 }
 
@@ -178,7 +176,7 @@ void findForm::DataGrid1_RowColChange()
     itemname->setText(ui::currentValue(DataGrid1, QStringLiteral("itemname")).toString());
     const double cost = ui::currentValue(DataGrid1, QStringLiteral("cost")).toDouble();
     hpp->setText(core::formatRupiah(cost));
-    hppnew->setText(core::numberText(cost));
+    hppnew->setText(ui::numberBoxText(cost));
 }
 
 void findForm::Check1_Click()
@@ -199,8 +197,8 @@ void findForm::Check1_Click()
 
 double findForm::manualCost() const
 {
-    // An empty box or a lone point counts 0.
-    return numberOf(hppnew->text());
+    // An empty box counts 0; a text that fits no amount is refused by name.
+    return ui::requireNumber(hppnew->text(), QStringLiteral("HPP Secara Manual"));
 }
 
 void findForm::SearchText_KeyPress() { chosebtn_Click(); }

@@ -39,6 +39,8 @@ private:
     void applyColumns();
     void addCartLine(qint64 itemId, const QString &unit);
     void refreshSale();
+    // The cost typed by a supervisor; throws db::Error naming the box when it
+    // fits no amount.
     double manualCost() const;
 
     QString m_captions[10];

@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "pos/cartlines.h"
 #include "pos/pointsaleafter.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
-#include <QRegularExpressionValidator>
 #include <QSqlRecord>
 #include <QTimer>
 
@@ -34,13 +34,51 @@ const QStringList kColumnCaptions = {"id", "itemid", "No.", "Kode Barang", "Nama
                                      "QTY", "Satuan", "Harga Satuan (Rp)", "Total Harga (Rp)", "notes"};
 constexpr int kQty = 8, kPrice = 10, kTotal = 11;
 
-// An amount box or label: empty (or blanks) and text that is no number count 0
-// on screen; the save refuses such a box by name.
+// A hidden twin's plain amount: empty (or blanks) and text that is no number
+// count 0.
 double amount(const QString &text)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+// The boxes a person types amounts into, with their names in refusals.
+struct TypedBox {
+    QLineEdit *pointsale::*box;
+    const char *name;
+    ui::NumberRule rule;
+};
+const TypedBox kTypedBoxes[] = {
+    {&pointsale::disc, "Diskon (%)", ui::kPercent},
+    {&pointsale::discount, "Diskon", ui::kMoney},
+    {&pointsale::shippingcost, "Ongkos Kirim", ui::kMoney},
+    {&pointsale::cash, "Jumlah Cash", ui::kMoney},
+    {&pointsale::jmlTransfer, "Jumlah Transfer", ui::kMoney},
+};
+
+const TypedBox &typedBox(const pointsale *w, const QLineEdit *box)
+{
+    for (const TypedBox &t : kTypedBoxes)
+        if (w->*t.box == box) return t;
+    return kTypedBoxes[0];
+}
+
+// A typed amount on screen: a text the Indonesian way fits not counts 0 until
+// the save refuses it by name.
+double typed(const pointsale *w, const QLineEdit *box)
+{
+    return ui::readNumber(box->text(), typedBox(w, box).rule).value_or(0.0);
+}
+
+// The plain amount text of a typed box for the sale's store, which reads
+// plain texts; a text that fits no number stays as typed.
+QString plainTyped(const pointsale *w, const QLineEdit *box)
+{
+    // An empty box stays empty: the checks that a box is filled read it.
+    if (box->text().trimmed().isEmpty()) return box->text();
+    const auto v = ui::readNumber(box->text(), typedBox(w, box).rule);
+    return v ? core::numberText(*v) : box->text();
 }
 
 // A numeric setting compared with a figure; an empty or non-numeric value
@@ -60,7 +98,8 @@ public:
         : ui::EditableLinesModel(
               w->DataGrid1, [w](int column) { return column == kQty || (column == kPrice && !w->priceLocked()); },
               [w](int row, int column, double value) { w->editCartCell(row, column, value); },
-        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kQty, caption, v); }),
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kQty, caption, v); },
+              [](int column) { return column == kQty ? ui::kQuantity : ui::kMoney; }),
           m_window(w)
     {
     }
@@ -77,7 +116,11 @@ public:
         }
         if (role == Qt::DisplayRole && (index.column() == kPrice || index.column() == kTotal)) {
             const QVariant v = ui::EditableLinesModel::data(index, role);
-            return v.isNull() ? v : QVariant(core::usLocale().toString(v.toDouble(), 'f', 2));
+            return v.isNull() ? v : QVariant(ui::formatNumber(v.toDouble(), 2));
+        }
+        if (role == Qt::DisplayRole && index.column() == kQty) {
+            const QVariant v = ui::EditableLinesModel::data(index, role);
+            return v.isNull() ? v : QVariant(ui::numberBoxText(v.toDouble(), ui::kQuantity.decimals));
         }
         return ui::EditableLinesModel::data(index, role);
     }
@@ -85,12 +128,6 @@ public:
 private:
     pointsale *m_window;
 };
-
-void setAmountKeys(QLineEdit *box)
-{
-    // Digits and one "." that never comes first.
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+\\.?[0-9]*)?")), box));
-}
 
 void fill(QWidget *w, const QColor &c)
 {
@@ -111,7 +148,7 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
     connect(cart, &QAbstractItemModel::modelReset, this, [this] { layoutGrid(); });
     DataGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DataGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (QLineEdit *box : {cash, jmlTransfer, disc, discount, shippingcost}) setAmountKeys(box);
+    for (const TypedBox &t : kTypedBoxes) ui::acceptNumberKeys(this->*t.box, t.rule);
     ComboKas->addItems({QStringLiteral("Kas Besar"), QStringLiteral("Kas Kecil")});
     ComboKas->setCurrentIndex(-1);
     ListKas->addItems({QStringLiteral("kasbesar"), QStringLiteral("kaskecil"), QStringLiteral("kassementara")});
@@ -349,8 +386,8 @@ pointsale *pointsale::openForRevision(qint64 invoiceId, int editorId)
     w->afterCartChange();
     w->subtotalhidden->setText(core::numberText(inv->subtotal));
     w->subtotal->setText(core::formatRupiah(inv->subtotal));
-    w->discount->setText(core::numberText(inv->discount));
-    w->shippingcost->setText(core::numberText(inv->shippingcost));
+    w->discount->setText(ui::numberBoxText(inv->discount));
+    w->shippingcost->setText(ui::numberBoxText(inv->shippingcost));
     w->GrandTotal->setText(core::formatRupiah(inv->totalsales));
     w->grandtotalhidden->setText(core::numberText(inv->totalsales));
     w->bayar->setText(core::numberText(inv->total));
@@ -371,7 +408,7 @@ void pointsale::afterCartChange()
     // The discount and shipping stand for the whole cart: a percent is taken
     // again from the new subtotal, and both grand totals keep them.
     if (OptProsen->isChecked())
-        discount->setText(core::numberText(amount(subtotalhidden->text()) * amount(disc->text()) / 100));
+        discount->setText(ui::numberBoxText(amount(subtotalhidden->text()) * typed(this, disc) / 100));
     calculateGrandTotal();
     if (OptProsen->isChecked()) disc->setFocus();
 }
@@ -454,13 +491,13 @@ void pointsale::editCartCell(int row, int column, double value)
     DataGrid1->selectRow(row);
     pos::DisplayTotalPointSale();
     if (OptProsen->isChecked())
-        discount->setText(core::numberText(amount(subtotalhidden->text()) * amount(disc->text()) / 100));
+        discount->setText(ui::numberBoxText(amount(subtotalhidden->text()) * typed(this, disc) / 100));
     calculateGrandTotal();
 }
 
 void pointsale::calculateGrandTotal()
 {
-    const double d = amount(discount->text()), s = amount(shippingcost->text());
+    const double d = typed(this, discount), s = typed(this, shippingcost);
     const double grand = amount(subtotalhidden->text()) - d + s;
     grandtotalhidden->setText(core::blankSignedText(grand));
     GrandTotal->setText(core::formatRupiah(grand));
@@ -478,7 +515,7 @@ void pointsale::discount_Change()
 
 void pointsale::disc_Change()
 {
-    discount->setText(core::numberText(amount(subtotalhidden->text()) * amount(disc->text()) / 100));
+    discount->setText(ui::numberBoxText(amount(subtotalhidden->text()) * typed(this, disc) / 100));
     calculateGrandTotal();
     OptProsen->setChecked(true);
     disc->setFocus();
@@ -612,7 +649,7 @@ void pointsale::combobank_Click() { listbank->setCurrentIndex(combobank->current
 
 void pointsale::amount_Change()
 {
-    const double paid = amount(cash->text()) + amount(jmlTransfer->text());
+    const double paid = typed(this, cash) + typed(this, jmlTransfer);
     displaytotalp->setText(core::formatRupiah(paid));
     bayar->setText(core::numberText(paid));
 }
@@ -652,13 +689,13 @@ pos::SaleValues pointsale::saleValues() const
     v.checkCash = Checkcash->isChecked();
     v.checkPiutang = CheckPiutang->isChecked();
     v.checkTransfer = CheckTransfer->isChecked();
-    v.cash = cash->text();
+    v.cash = plainTyped(this, cash);
     v.comboKas = ComboKas->currentText();
     // The cash account follows the entry chosen; typed text chooses none.
     v.kasAccount = ComboKas->findText(ComboKas->currentText()) >= 0
                        ? ListKasCode->itemText(ComboKas->findText(ComboKas->currentText()))
                        : QString();
-    v.jmlTransfer = jmlTransfer->text();
+    v.jmlTransfer = plainTyped(this, jmlTransfer);
     v.tgltransfer = tgltransfer->text();
     v.bankIndex = combobank->findText(combobank->currentText()) >= 0 ? combobank->currentIndex() : -1;
     v.bankAccount = v.bankIndex >= 0 ? listbank->itemText(v.bankIndex) : QString();
@@ -666,12 +703,12 @@ pos::SaleValues pointsale::saleValues() const
     v.noAC = noAC->text();
     v.terms = terms->text();
     v.subtotalhidden = subtotalhidden->text();
-    v.discount = discount->text();
-    v.disc = disc->text();
+    v.discount = plainTyped(this, discount);
+    v.disc = plainTyped(this, disc);
     v.jenisdisc = OptProsen->isChecked() ? QStringLiteral("persen")
                   : OptRp->isChecked()   ? QStringLiteral("rp")
                                          : QStringLiteral("tanpadisc");
-    v.shippingcost = shippingcost->text();
+    v.shippingcost = plainTyped(this, shippingcost);
     v.grandtotalhidden = grandtotalhidden->text();
     v.grandtotalCaption = GrandTotal->text();
     v.displaytotalp = displaytotalp->text();
@@ -685,6 +722,17 @@ void pointsale::savebtn_Click()
 {
     if (!pickers::typedDatesValid(this)) return;
     bayar_Change();
+    // A typed amount the Indonesian way fits not is refused by name before
+    // anything else: the sale never reads a wrong value.
+    for (const TypedBox &t : kTypedBoxes) {
+        QLineEdit *box = this->*t.box;
+        const bool used = (box != cash || Checkcash->isChecked()) && (box != jmlTransfer || CheckTransfer->isChecked());
+        if (used && !ui::readNumber(box->text(), t.rule)) {
+            ui::msgbox(ui::numberRefusal(QString::fromUtf8(t.name), t.rule));
+            box->setFocus();
+            return;
+        }
+    }
     const pos::SaleValues v = saleValues();
     pos::checkSaleRanges(v);  // an out-of-range value is refused before any other message
     const pos::SaleCheck check = pos::checkSale(v);

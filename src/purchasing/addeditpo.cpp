@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "purchasing/polines.h"
 #include "purchasing/polists.h"
@@ -19,7 +20,6 @@
 #include "purchasing/purchasestore.h"
 
 #include <QApplication>
-#include <QRegularExpressionValidator>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <cmath>
@@ -64,16 +64,15 @@ addeditpo::addeditpo(QWidget *parent) : Form(parent)
     DataGrid2->setModel(new ui::EditableLinesModel(
         DataGrid2, [](int column) { return column == kPoQty || column == kCost; },
         [this](int row, int column, double value) { DataGrid2_AfterColUpdate(row, column, value); },
-        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kPoQty, caption, v); }));
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kPoQty, caption, v); },
+        [](int column) { return column == kPoQty ? ui::kQuantity : ui::kMoney; }));
     DataGrid2->setItemDelegateForColumn(2, new ui::CenterDelegate(DataGrid2));
-    DataGrid2->setItemDelegateForColumn(kPoQty, new ui::CenterDelegate(DataGrid2));
+    DataGrid2->setItemDelegateForColumn(kPoQty, new ui::CenterQuantityDelegate(DataGrid2));
     DataGrid2->setItemDelegateForColumn(9, new ui::CenterDelegate(DataGrid2));
     auto *money = new ui::RightMoneyDelegate(DataGrid2);
     DataGrid2->setItemDelegateForColumn(kCost, money);
     DataGrid2->setItemDelegateForColumn(11, money);
-    // Digits and one point after a digit.
-    const QRegularExpression number(QStringLiteral("([0-9]+(\\.[0-9]*)?)?"));
-    for (QLineEdit *box : {discount, ongkir}) box->setValidator(new QRegularExpressionValidator(number, box));
+    for (QLineEdit *box : {discount, ongkir, cash, jmlTransfer}) ui::acceptNumberKeys(box);
     ComboKas->setCurrentIndex(-1);
     ListKas->setCurrentIndex(-1);
     ListKasCode->setCurrentIndex(-1);
@@ -353,7 +352,7 @@ void addeditpo::savebtn_Click()
     if (byCash && cash->text() == QLatin1String("0")) return ui::msgbox("Jumlah Kas tidak boleh 0");
     double cashAmount = 0, transferAmount = 0, discountAmount = 0, shippingAmount = 0;
     if (byCash && !purchasing::readAmount(cash, &cashAmount))
-        return ui::msgbox(purchasing::badAmountMessage("Jumlah Kas"));
+        return ui::msgbox(purchasing::badAmountMessage("Jumlah Kas", cash));
     if (core::moneyValue(subtotalhidden->text()) == 0) {
         if (!ui::ask("Jumlah Pembelian 0\rLanjutkan?")) return;
         ui::msgbox("Jika Total Pembelian 0, maka disarankan Input dari PENERIMAAN Barang Tanpa Pembelian");
@@ -369,11 +368,11 @@ void addeditpo::savebtn_Click()
         if (combobank->currentIndex() < 0 || combobank->currentText() != combobank->itemText(combobank->currentIndex()))
             return ui::msgbox("Pilih Keluar dari Bank");
         if (!purchasing::readAmount(jmlTransfer, &transferAmount))
-            return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer"));
+            return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer", jmlTransfer));
     }
-    if (!purchasing::readAmount(discount, &discountAmount)) return ui::msgbox(purchasing::badAmountMessage("Discount"));
+    if (!purchasing::readAmount(discount, &discountAmount)) return ui::msgbox(purchasing::badAmountMessage("Discount", discount));
     if (!purchasing::readAmount(ongkir, &shippingAmount))
-        return ui::msgbox(purchasing::badAmountMessage("Ongkos Kirim"));
+        return ui::msgbox(purchasing::badAmountMessage("Ongkos Kirim", ongkir));
     RecalcGrandTotalPO();
     if (std::llround(db::money(cashAmount + transferAmount) * 100) >
         std::llround(core::moneyValue(grandtotalhidden->text()) * 100))

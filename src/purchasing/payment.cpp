@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "purchasing/polists.h"
 #include "purchasing/purchasestore.h"
@@ -34,7 +35,10 @@ payment::payment(QWidget *parent) : Form(parent)
     on(CheckDP, &QCheckBox::toggled, &payment::CheckDP_Click);
     onDo(ComboKas, &QComboBox::activated, [this] { ComboKas_Click(); });
     onDo(combobank, &QComboBox::activated, [this] { combobank_Click(); });
-    for (QLineEdit *box : {cash, jmlTransfer, dp}) on(box, &QLineEdit::textChanged, &payment::amount_Change);
+    for (QLineEdit *box : {cash, jmlTransfer, dp}) {
+        ui::acceptNumberKeys(box);
+        on(box, &QLineEdit::textChanged, &payment::amount_Change);
+    }
     on(orderdatePay, &QLineEdit::textChanged, &payment::orderdatePay_Change);
     onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("datepayment")); });
     onDo(transferdatebtn, &QPushButton::clicked,
@@ -149,10 +153,10 @@ void payment::savebtn_Click()
     if (byTransfer && tgltransfer->text().isEmpty()) return ui::msgbox("Pilih Tanggal Transfer");
     if (byTransfer && combobank->currentText() != combobank->itemText(bank)) return ui::msgbox("Pilih Masuk ke Bank");
     double c = 0, x = 0, d = 0;
-    if (byCash && !purchasing::readAmount(cash, &c)) return ui::msgbox(purchasing::badAmountMessage("Bayar Cash"));
+    if (byCash && !purchasing::readAmount(cash, &c)) return ui::msgbox(purchasing::badAmountMessage("Bayar Cash", cash));
     if (byTransfer && !purchasing::readAmount(jmlTransfer, &x))
-        return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer"));
-    if (byDeposit && !purchasing::readAmount(dp, &d)) return ui::msgbox(purchasing::badAmountMessage("Jumlah DP"));
+        return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer", jmlTransfer));
+    if (byDeposit && !purchasing::readAmount(dp, &d)) return ui::msgbox(purchasing::badAmountMessage("Jumlah DP", dp));
     if (byDeposit && cents(d) > cents(core::moneyValue(saldodp->text()))) return ui::msgbox(purchasing::kDepositShort);
     if (cents(c + x + d) > cents(core::moneyValue(sisahidden->text()))) return ui::msgbox(purchasing::kOverpaid);
     if (!ui::ask("Yakin Simpan Pembayaran?")) return;

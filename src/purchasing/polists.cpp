@@ -9,6 +9,8 @@ QString PaidDelegate::displayText(const QVariant &value, const QLocale &) const
 
 }  // namespace purchasing
 
+#include "platform/ui/numbers.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -27,14 +29,9 @@ void colourFrame(QWidget *frame, bool on, const QColor &onColour)
 
 bool readAmount(const QLineEdit *box, double *amount)
 {
-    const QString t = box->text().trimmed();
-    *amount = 0;
-    if (t.isEmpty()) return true;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < 0) return false;
-    *amount = v;
-    return true;
+    const auto v = ui::readNumber(box->text(), ui::kMoney);
+    *amount = v.value_or(0.0);
+    return v.has_value();
 }
 
 double amountOrZero(const QLineEdit *box)
@@ -43,8 +40,9 @@ double amountOrZero(const QLineEdit *box)
     return readAmount(box, &v) ? v : 0.0;
 }
 
-QString badAmountMessage(const QString &caption)
+QString badAmountMessage(const QString &caption, const QLineEdit *box)
 {
+    if (ui::onlyNumberKeys(box->text(), ui::kMoney)) return ui::numberRefusal(caption, ui::kMoney);
     return caption + QStringLiteral(" harus berupa angka, tidak boleh negatif");
 }
 

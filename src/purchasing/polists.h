@@ -27,11 +27,13 @@ class QLineEdit;
 namespace purchasing {
 // A payment-way frame switched on (its colour) or off (button face).
 void colourFrame(QWidget *frame, bool on, const QColor &onColour);
-// The amount in a box: 0 when blank; false when it holds no number or a
-// negative one (the caller refuses it naming the box).
+// The amount typed in a box, read the Indonesian way: 0 when blank; false
+// when it fits no number or is negative (the caller refuses it naming the box).
 bool readAmount(const QLineEdit *box, double *amount);
 // The same for the running sums: anything but a number counts 0.
 double amountOrZero(const QLineEdit *box);
-// "<caption> harus berupa angka, tidak boleh negatif".
-QString badAmountMessage(const QString &caption);
+// The refusal of a box readAmount refused: "<caption> harus berupa angka,
+// tidak boleh negatif" for a text that is no number at all, the Indonesian
+// way of writing one for a text typed with number keys.
+QString badAmountMessage(const QString &caption, const QLineEdit *box);
 }  // namespace purchasing

@@ -15,7 +15,7 @@
 #include "purchasing/printkeys.h"
 #include "purchasing/purchasestore.h"
 
-#include <QRegularExpressionValidator>
+#include "platform/ui/numbers.h"
 #include <QSqlRecord>
 #include <cmath>
 
@@ -30,9 +30,7 @@ vendorcreditfrm::vendorcreditfrm(QWidget *parent) : Form(parent)
 {
     setupUi(this);
     Combo1->setCurrentIndex(-1);
-    // Digits and points only.
-    const QRegularExpression digits(QStringLiteral("[0-9.]*"));
-    for (QLineEdit *box : {storecredit, cash, jmlTransfer}) box->setValidator(new QRegularExpressionValidator(digits, box));
+    for (QLineEdit *box : {storecredit, cash, jmlTransfer}) ui::acceptNumberKeys(box);
     on(custid, &QLineEdit::textChanged, &vendorcreditfrm::custid_Change);
     on(Checkcash, &QCheckBox::toggled, &vendorcreditfrm::Checkcash_Click);
     on(CheckTransfer, &QCheckBox::toggled, &vendorcreditfrm::CheckTransfer_Click);
@@ -156,10 +154,10 @@ void vendorcreditfrm::Receivebtn_Click()
     }
     double amount = 0, c = 0, x = 0;
     if (!purchasing::readAmount(storecredit, &amount))
-        return ui::msgbox(purchasing::badAmountMessage("Jumlah Uang Muka"));
-    if (byCash && !purchasing::readAmount(cash, &c)) return ui::msgbox(purchasing::badAmountMessage("Jumlah Cash"));
+        return ui::msgbox(purchasing::badAmountMessage("Jumlah Uang Muka", storecredit));
+    if (byCash && !purchasing::readAmount(cash, &c)) return ui::msgbox(purchasing::badAmountMessage("Jumlah Cash", cash));
     if (byTransfer && !purchasing::readAmount(jmlTransfer, &x))
-        return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer"));
+        return ui::msgbox(purchasing::badAmountMessage("Jumlah Transfer", jmlTransfer));
     if (byTransfer && depositCents(x) == 0) {
         ui::msgbox("Jumlah Transfer tidak boleh kosong!");
         jmlTransfer->setFocus();

@@ -5,6 +5,7 @@
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "receivables/rcvwidgets.h"
 #include "receivables/receivablestore.h"
@@ -26,7 +27,7 @@ const QList<ui::GridColumn> kCodeGrid{
 addeditcust::addeditcust(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    receivables::setAmountKeys(disc);
+    ui::acceptNumberKeys(disc);
     on(ComboOutlet, &QComboBox::currentIndexChanged, &addeditcust::ComboOutlet_Click);
     on(custcode, &QLineEdit::textChanged, &addeditcust::custcode_Change);
     on(savebtn, &QPushButton::clicked, &addeditcust::savebtn_Click);
@@ -105,9 +106,9 @@ void addeditcust::savebtn_Click()
         custcode->setFocus();
         return;
     }
-    const auto discount = receivables::amountOf(disc->text());
+    const auto discount = receivables::typedAmount(disc);
     if (!discount) {
-        ui::msgbox(receivables::invalidAmountMessage(QStringLiteral("disc")));
+        ui::msgbox(receivables::typedAmountRefusal(disc, QStringLiteral("Discount")));
         disc->setFocus();
         return;
     }

@@ -6,6 +6,7 @@
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "receivables/CustomerDetail.h"
@@ -235,7 +236,7 @@ void customer::modifybtn_Click()
     w->dpcustLabel->show();
     w->hp->setText(r.value("hp").toString());
     w->notes->setPlainText(r.value("notes").toString());
-    w->disc->setText(r.value("discount").isNull() ? QString() : core::plainAmount(r.value("discount").toDouble()));
+    w->disc->setText(r.value("discount").isNull() ? QString() : ui::numberBoxText(r.value("discount").toDouble()));
     w->Check1->setChecked(r.value("status").isNull() || db::isYes(r.value("status")));
     const int at = w->ComboOutletID->findText(r.value("outletid").toString());
     {

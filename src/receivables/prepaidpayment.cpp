@@ -9,6 +9,7 @@
 #include "pickers/datekeys.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "receivables/rcvwidgets.h"
@@ -33,7 +34,7 @@ qint64 lastSavedDeposit() { return g_lastDeposit; }
 prepaidpayment::prepaidpayment(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    for (QLineEdit *box : {storecredit, cash, jmlTransfer}) receivables::setAmountKeys(box);
+    for (QLineEdit *box : {storecredit, cash, jmlTransfer}) ui::acceptNumberKeys(box);
     on(custid, &QLineEdit::textChanged, &prepaidpayment::custid_Change);
     on(ComboOutletID, &QComboBox::editTextChanged, &prepaidpayment::ComboOutletID_Change);
     onDo(ComboOutlet, &QComboBox::activated, [this] { ComboOutletID->setCurrentIndex(ComboOutlet->currentIndex()); });
@@ -95,13 +96,13 @@ void prepaidpayment::ComboOutletID_Change()
 
 void prepaidpayment::storecredit_Change()
 {
-    amountRp->setText(core::formatRupiah(storecredit->text().isEmpty() ? QStringLiteral("0") : storecredit->text()));
+    amountRp->setText(core::formatRupiah(receivables::typedAmount(storecredit).value_or(0)));
 }
 
 void prepaidpayment::amount_Change()
 {
-    const double total = receivables::amountOf(cash->text()).value_or(0) +
-                         receivables::amountOf(jmlTransfer->text()).value_or(0);
+    const double total =
+        receivables::typedAmount(cash).value_or(0) + receivables::typedAmount(jmlTransfer).value_or(0);
     totPayment->setText(core::plainAmount(total));
     displaytotalp->setText(core::formatRupiah(totPayment->text()));
 }
@@ -140,7 +141,7 @@ void prepaidpayment::Receivebtn_Click()
 {
     // An out-of-range value is refused before any other message.
     receivables::checkDepositRanges(depositValues(receivables::idOf(lbl_custid->text()),
-                                                  receivables::amountOf(storecredit->text()).value_or(0)));
+                                                  receivables::typedAmount(storecredit).value_or(0)));
     auto refuse = [](const QString &text, QWidget *focus = nullptr) {
         ui::msgbox(text);
         if (focus) focus->setFocus();
@@ -155,13 +156,14 @@ void prepaidpayment::Receivebtn_Click()
     if (byTransfer && jmlTransfer->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Jumlah Uang Muka Transfer Tidak Boleh Kosong!"), jmlTransfer);
     // A box that holds no amount is refused by name, never read as 0.
-    const std::pair<QLineEdit *, bool> boxes[] = {{storecredit, true}, {cash, byCash}, {jmlTransfer, byTransfer}};
-    for (const auto &[box, used] : boxes)
-        if (used && !receivables::amountOf(box->text()))
-            return refuse(receivables::invalidAmountMessage(box->objectName()), box);
-    const double deposit = *receivables::amountOf(storecredit->text());
-    const double cashPart = byCash ? *receivables::amountOf(cash->text()) : 0.0;
-    const double transferPart = byTransfer ? *receivables::amountOf(jmlTransfer->text()) : 0.0;
+    const std::tuple<QLineEdit *, bool, const char *> boxes[] = {
+        {storecredit, true, "Jumlah Uang Muka"}, {cash, byCash, "Jumlah Cash"}, {jmlTransfer, byTransfer, "Jumlah Transfer"}};
+    for (const auto &[box, used, name] : boxes)
+        if (used && !receivables::typedAmount(box))
+            return refuse(receivables::typedAmountRefusal(box, QString::fromUtf8(name)), box);
+    const double deposit = *receivables::typedAmount(storecredit);
+    const double cashPart = byCash ? *receivables::typedAmount(cash) : 0.0;
+    const double transferPart = byTransfer ? *receivables::typedAmount(jmlTransfer) : 0.0;
     if (byTransfer) {
         if (combobank->currentIndex() < 0 || combobank->findText(combobank->currentText()) < 0 ||
             listbank->currentIndex() < 0)
@@ -210,8 +212,8 @@ receivables::DepositValues prepaidpayment::depositValues(qint64 customerId, doub
     v.custname = fnamelabel->text();
     v.amount = amount;
     v.startdate = startdate->text();
-    v.cash = cash->text();
-    v.jmlTransfer = jmlTransfer->text();
+    v.cash = receivables::plainTyped(cash);
+    v.jmlTransfer = receivables::plainTyped(jmlTransfer);
     v.notes = notes->toPlainText();
     v.checkCash = Checkcash->isChecked();
     v.checkTransfer = CheckTransfer->isChecked();

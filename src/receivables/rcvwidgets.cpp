@@ -1,6 +1,9 @@
 #include "receivables/rcvwidgets.h"
 
+#include "core/inoutlines.h"
 #include "platform/db/database.h"
+#include "platform/ui/numbers.h"
+#include "receivables/receivablestore.h"
 #include "stock/stockwindows.h"
 
 #include <QApplication>
@@ -8,15 +11,25 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPalette>
-#include <QRegularExpressionValidator>
 #include <QSqlRecord>
 #include <QTableView>
 
 namespace receivables {
 
-void setAmountKeys(QLineEdit *box)
+std::optional<double> typedAmount(const QLineEdit *box) { return ui::readNumber(box->text(), ui::kMoney); }
+
+QString plainTyped(const QLineEdit *box)
 {
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+\\.?[0-9]*)?")), box));
+    // An empty box stays empty: the checks that a box is filled read it.
+    if (box->text().trimmed().isEmpty()) return box->text();
+    const auto v = typedAmount(box);
+    return v ? core::numberText(*v) : box->text();
+}
+
+QString typedAmountRefusal(const QLineEdit *box, const QString &name)
+{
+    if (ui::onlyNumberKeys(box->text(), ui::kMoney)) return ui::numberRefusal(name, ui::kMoney);
+    return invalidAmountMessage(box->objectName());
 }
 
 void colourFrame(QWidget *frame, bool inUse)

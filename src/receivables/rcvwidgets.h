@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -14,8 +15,16 @@ class QWidget;
 
 namespace receivables {
 
-// Digits and one "." that never comes first.
-void setAmountKeys(QLineEdit *box);
+// An amount typed in a box, read the Indonesian way (see ui::readNumber);
+// nothing when it fits none.
+std::optional<double> typedAmount(const QLineEdit *box);
+// The plain amount text of a typed box, for the stores, which read plain
+// texts; a text that fits no amount stays as typed, for the store to refuse.
+QString plainTyped(const QLineEdit *box);
+// The refusal of a typed box that fits no amount, naming it: the Indonesian
+// way of writing one for a text typed with number keys, otherwise
+// "Angka tidak valid: <box>".
+QString typedAmountRefusal(const QLineEdit *box, const QString &name);
 // A payment frame in use is light green, one not in use the button face.
 void colourFrame(QWidget *frame, bool inUse);
 // Binds the rows of a statement a page at a time and lays the grid out in its

@@ -9,6 +9,7 @@
 #include "pickers/datekeys.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "receivables/rcvwidgets.h"
 #include "receivables/receivablestore.h"
@@ -28,7 +29,7 @@ const QList<ui::GridColumn> kLines{
 receiveable2::receiveable2(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    for (QLineEdit *box : {cash, jmlTransfer, dp}) receivables::setAmountKeys(box);
+    for (QLineEdit *box : {cash, jmlTransfer, dp}) ui::acceptNumberKeys(box);
     on(Checkcash, &QCheckBox::toggled, &receiveable2::Checkcash_Click);
     on(CheckTransfer, &QCheckBox::toggled, &receiveable2::CheckTransfer_Click);
     on(CheckDP, &QCheckBox::toggled, &receiveable2::CheckDP_Click);
@@ -100,7 +101,7 @@ void receiveable2::combobank_Click() { listbank->setCurrentIndex(combobank->curr
 void receiveable2::amount_Change()
 {
     double sum = 0;
-    for (QLineEdit *box : {cash, jmlTransfer, dp}) sum += receivables::amountOf(box->text()).value_or(0);
+    for (QLineEdit *box : {cash, jmlTransfer, dp}) sum += receivables::typedAmount(box).value_or(0);
     displaytotalp->setText(core::formatRupiah(sum));
     totPayment->setText(core::plainAmount(sum));
     UpdateStatusLunas();
@@ -125,9 +126,20 @@ void receiveable2::savebtn_Click()
     v.checkCash = Checkcash->isChecked();
     v.checkTransfer = CheckTransfer->isChecked();
     v.checkDP = CheckDP->isChecked();
-    v.cash = cash->text();
-    v.jmlTransfer = jmlTransfer->text();
-    v.dp = dp->text();
+    // A typed amount that fits none is refused by name before anything else.
+    const std::tuple<QLineEdit *, bool, const char *> boxes[] = {{cash, v.checkCash, "Jumlah Cash"},
+                                                                 {jmlTransfer, v.checkTransfer, "Jumlah Transfer"},
+                                                                 {dp, v.checkDP, "Jumlah DP"}};
+    for (const auto &[box, used, name] : boxes) {
+        if (used && !receivables::typedAmount(box)) {
+            ui::msgbox(receivables::typedAmountRefusal(box, QString::fromUtf8(name)));
+            box->setFocus();
+            return;
+        }
+    }
+    v.cash = receivables::plainTyped(cash);
+    v.jmlTransfer = receivables::plainTyped(jmlTransfer);
+    v.dp = receivables::plainTyped(dp);
     v.totPayment = totPayment->text();
     v.comboKas = ComboKas->currentText();
     v.kasAccount = ListKasCode->currentText();

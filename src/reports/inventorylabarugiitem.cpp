@@ -37,17 +37,8 @@ const ui::GridColumn kItemProfitColumns[] = {
 };
 const int kCostColumns[] = {12, 13, 14};
 
-// The percentage as plain decimal text: point, no grouping, no trailing zeros.
-QString plainPercent(double value)
-{
-    QString t = QString::number(value, 'f', 2);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    }
-    if (t == QLatin1String("-0")) t = QStringLiteral("0");
-    return t + QStringLiteral(" %");
-}
+// The percentage as the screens show numbers, without trailing zeros ("12,5 %").
+QString plainPercent(double value) { return ui::numberBoxText(value, 2) + QStringLiteral(" %"); }
 
 }  // namespace
 
@@ -68,7 +59,7 @@ inventorylabarugiitem::inventorylabarugiitem(QWidget *parent) : Form(parent)
     on(edatebtn, &QPushButton::clicked, &inventorylabarugiitem::edatebtn_Click);
     on(closebtn, &QPushButton::clicked, &inventorylabarugiitem::closebtn_Click);
     DataGrid1->setItemDelegateForColumn(0, new stock::DateDelegate(QStringLiteral("dd-MMM-yy"), DataGrid1));
-    DataGrid1->setItemDelegateForColumn(8, new ui::CenterDelegate(DataGrid1));
+    DataGrid1->setItemDelegateForColumn(8, new ui::CenterQuantityDelegate(DataGrid1));
     for (int c = 10; c <= 14; ++c) DataGrid1->setItemDelegateForColumn(c, new ui::RightMoneyDelegate(DataGrid1));
 }
 

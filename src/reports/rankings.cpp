@@ -6,7 +6,7 @@
 #include "reports/reportlists.h"
 #include "reports/reportwindow.h"
 
-#include <QRegularExpressionValidator>
+#include "platform/ui/numbers.h"
 
 NORV_REGISTER_WINDOW(laporangrafikcustomer)
 NORV_REGISTER_WINDOW(laporantopinventory)
@@ -92,9 +92,7 @@ laporangrafikcustomer::laporangrafikcustomer(QWidget *parent) : Form(parent)
 {
     setupUi(this);
     setUp(this);
-    // The count box takes digits and the point only.
-    countCustomer->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), countCustomer));
+    ui::acceptNumberKeys(countCustomer, ui::kWhole);
     on(sdatebtn, &QPushButton::clicked, &laporangrafikcustomer::sdatebtn_Click);
     on(edatebtn, &QPushButton::clicked, &laporangrafikcustomer::edatebtn_Click);
     on(ComboOutlet, &QComboBox::currentIndexChanged, &laporangrafikcustomer::ComboOutlet_Click);

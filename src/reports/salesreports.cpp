@@ -4,6 +4,7 @@
 #include "core/moneytext.h"
 #include "core/session.h"
 #include "platform/db/database.h"
+#include "platform/ui/numbers.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -336,13 +337,9 @@ report::Rows salesPerMonth(int year, const SalesFilter &f)
 
 int rankingCount(const QString &text)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    const QString t = text.trimmed();
-    if (!digits.match(t).hasMatch()) return 0;
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    if (!ok || n <= 0) return 0;
-    return int(std::min<qlonglong>(n, INT_MAX));
+    const auto n = ui::readNumber(text, ui::kWhole);
+    if (!n || *n <= 0) return 0;
+    return int(std::min<double>(*n, INT_MAX));
 }
 
 QString rankingLayout(RankSubject subject, RankBasis basis, ChartForm form)

@@ -113,7 +113,8 @@ Statement rankingStatement(RankSubject subject, RankBasis basis, ChartForm form,
 // The layout of a ranking and the title of its table form.
 QString rankingLayout(RankSubject subject, RankBasis basis, ChartForm form);
 QString rankingTitle(RankSubject subject, RankBasis basis);
-// A count typed into a ranking window: a whole number above 0, else 0.
+// A count typed into a ranking window: a whole number above 0, read the
+// Indonesian way ("1.000"), else 0.
 int rankingCount(const QString &text);
 
 // ---------------------------------------------------------------- inventory

@@ -9,6 +9,7 @@
 #include "ledger/ledger.h"
 #include "platform/db/cellstore.h"
 #include "platform/db/database.h"
+#include "platform/ui/numbers.h"
 #include "pos/salestore.h"
 
 #include <QHash>
@@ -297,16 +298,7 @@ double marginOf(double sales, double profit)
     return db::roundHalfEven(p / cost * 100, 2);
 }
 
-QString marginText(double margin)
-{
-    QString t = QString::number(margin, 'f', 2);
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    }
-    if (t == QLatin1String("-0")) t = QStringLiteral("0");
-    return t + QStringLiteral(" %");
-}
+QString marginText(double margin) { return ui::numberBoxText(margin, 2) + QStringLiteral(" %"); }
 
 QList<ReceivedAmount> receivedAmounts(const QString &nofaktur)
 {

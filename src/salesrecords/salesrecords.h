@@ -72,7 +72,7 @@ DetailTotals detailTotals(const ListFilter &f, const QDate &from, const QDate &t
 // Profit over cost in percent, two decimals (half to even), from the amounts
 // as shown (cents); 0 for no sales or no cost.
 double marginOf(double sales, double profit);
-// "33.33 %", "0 %", "-12.5 %".
+// "33,33 %", "0 %", "-12,5 %": the decimal comma of every number shown.
 QString marginText(double margin);
 
 // ---- deletion ----

@@ -11,6 +11,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "stock/stockdocs.h"
 #include "stock/stocklists.h"
@@ -33,7 +34,11 @@ addinoutinventory::addinoutinventory(QWidget *parent) : Form(parent)
     DataGrid2->setModel(new ui::EditableLinesModel(
         DataGrid2, [](int column) { return column == kInOutQty; },
         [this](int row, int, double value) { DataGrid2_AfterColUpdate(row, value); },
-        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kInOutQty, caption, v); }));
+        [](int column, const QString &caption, double v) { return core::lineCellRefusal(column == kInOutQty, caption, v); },
+        [](int column) { return column == kInOutQty ? ui::kQuantity : ui::kMoney; }));
+    DataGrid2->setItemDelegateForColumn(kInOutQty, new ui::QuantityDelegate(DataGrid2));
+    auto *money = new ui::RightMoneyDelegate(DataGrid2);
+    for (int c : {10, 11}) DataGrid2->setItemDelegateForColumn(c, money);
     on(searchbtn, &QPushButton::clicked, &addinoutinventory::searchbtn_Click);
     on(custid, &QLineEdit::textChanged, &addinoutinventory::custid_Change);
     on(findbtn, &QPushButton::clicked, &addinoutinventory::findbtn_Click);

@@ -5,11 +5,11 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "stock/historyPemakaianBarang.h"
 #include "stock/stockdocs.h"
 
-#include <QRegularExpressionValidator>
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(addpemakaianbarang)
@@ -18,20 +18,15 @@ namespace {
 
 QString lines() { return core::workTable(QStringLiteral("dummypemakaian")); }
 
-double num(const QString &t)
-{
-    bool ok = false;
-    const double v = t.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+// The stock on hand as shown (below 0 when oversold).
+double num(const QString &t) { return ui::readNumber(t, {ui::kQuantity.decimals, true}).value_or(0.0); }
 
 }  // namespace
 
 addpemakaianbarang::addpemakaianbarang(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    itemjml->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+(\\.[0-9]*)?)?")), itemjml));
+    ui::acceptNumberKeys(itemjml, ui::kQuantity);
     onDo(comboname, &QComboBox::activated, [this] { comboname_Click(); });
     on(pilihbtn, &QPushButton::clicked, &addpemakaianbarang::pilihbtn_Click);
     on(delitembtn, &QPushButton::clicked, &addpemakaianbarang::delitembtn_Click);
@@ -76,7 +71,7 @@ void addpemakaianbarang::comboname_Click()
     unit->setText(r.first().value("unit").toString());
     avgcostlbl->setText(core::formatRupiah(db::money(r.first().value("cost").toDouble())));
     keteranganbarang->setText(r.first().value("itemdesc").toString());
-    qtyInInventory->setText(r.first().value("qty").toString());
+    qtyInInventory->setText(ui::numberBoxText(r.first().value("qty").toDouble(), ui::kQuantity.decimals));
 }
 
 void addpemakaianbarang::pilihbtn_Click()
@@ -90,14 +85,16 @@ void addpemakaianbarang::pilihbtn_Click()
         itemjml->setFocus();
         return;
     }
-    bool ok = false;
-    const double q = itemjml->text().trimmed().toDouble(&ok);
-    // Pasted text passes no key filter: refused, not read as 0.
-    if (!ok) {
-        ui::msgbox("Jumlah harus berupa angka!");
+    const auto typed = ui::readNumber(itemjml->text(), ui::kQuantity);
+    // A text that fits no quantity is refused, not read as 0.
+    if (!typed) {
+        ui::msgbox(ui::onlyNumberKeys(itemjml->text(), ui::kQuantity)
+                       ? ui::numberRefusal(QStringLiteral("Jumlah"), ui::kQuantity)
+                       : QStringLiteral("Jumlah harus berupa angka!"));
         itemjml->setFocus();
         return;
     }
+    const double q = *typed;
     const double stockShown = num(qtyInInventory->text());
     if (stockShown < q) {
         ui::msgbox("Jumlah melebihi Persediaan Barang");

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "stock/stockwindows.h"
@@ -23,16 +24,8 @@ NORV_REGISTER_WINDOW(historysaldoitem)
 
 namespace {
 
-// Digits and one point; a point can't come first.
-class FigureValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        static const QRegularExpression re(QStringLiteral("^([0-9]+(\\.[0-9]*)?)?$"));
-        return re.match(input).hasMatch() ? Acceptable : Invalid;
-    }
-};
+// A month's stock figures; a stored figure below 0 reads back as shown.
+constexpr ui::NumberRule kFigure{ui::kQuantity.decimals, true};
 
 const QString kNoHistoryAccess = QStringLiteral("Anda Tidak Mempunyai Akses");
 
@@ -42,11 +35,12 @@ historysaldoitem::historysaldoitem(QWidget *parent) : Form(parent)
 {
     setupUi(this);
     for (QLineEdit *box : {SaldoAwalText, MutasiDebitText, MutasiKreditText, SaldoAkhirText})
-        box->setValidator(new FigureValidator(box));
+        ui::acceptNumberKeys(box, ui::kQuantity);
     comboyear->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), comboyear));
     DataGrid1->setModel(new QSqlQueryModel(DataGrid1));
     DataGrid1->setItemDelegateForColumn(2, new stock::DateDelegate(QStringLiteral("MMM yyyy"), DataGrid1));
+    for (int c = 3; c <= 6; ++c) DataGrid1->setItemDelegateForColumn(c, new ui::QuantityDelegate(DataGrid1));
     on(saveid, &QLineEdit::textChanged, &historysaldoitem::saveid_Change);
     on(YearDetailBtn, &QPushButton::clicked, &historysaldoitem::YearDetailBtn_Click);
     on(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, &historysaldoitem::DataGrid1_RowColChange);
@@ -119,10 +113,14 @@ void historysaldoitem::DataGrid1_RowColChange()
     auto cell = [&](const char *f) { return db::text(ui::rowValue(DataGrid1, row, QLatin1String(f))); };
     saldoitemid->setText(cell("id"));
     bulan->setText(core::usLocale().toString(db::toDate(ui::rowValue(DataGrid1, row, "transdate")), "MMMM yy"));
-    SaldoAwalText->setText(cell("saldoawal"));
-    MutasiDebitText->setText(cell("mutasidebit"));
-    MutasiKreditText->setText(cell("mutasicredit"));
-    SaldoAkhirText->setText(cell("saldoakhir"));
+    auto figure = [&](const char *f) {
+        const QVariant v = ui::rowValue(DataGrid1, row, QLatin1String(f));
+        return v.isNull() ? QString() : ui::numberBoxText(v.toDouble(), kFigure.decimals);
+    };
+    SaldoAwalText->setText(figure("saldoawal"));
+    MutasiDebitText->setText(figure("mutasidebit"));
+    MutasiKreditText->setText(figure("mutasicredit"));
+    SaldoAkhirText->setText(figure("saldoakhir"));
 }
 
 // The logged-in user holds the right now (it may be taken away meanwhile).
@@ -174,10 +172,11 @@ void historysaldoitem::savebtn_Click()
             boxes[i].box->setFocus();
             return;
         }
-        bool ok = false;
-        figures[i] = t.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(figures[i])) {
-            ui::msgbox(QString::fromLatin1(boxes[i].name) + " harus diisi angka");
+        const auto v = ui::readNumber(t, kFigure);
+        figures[i] = v.value_or(0.0);
+        if (!v) {
+            const QString name = QString::fromLatin1(boxes[i].name);
+            ui::msgbox(ui::onlyNumberKeys(t, kFigure) ? ui::numberRefusal(name, kFigure) : name + " harus diisi angka");
             boxes[i].box->setFocus();
             return;
         }

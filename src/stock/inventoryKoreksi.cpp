@@ -4,27 +4,25 @@
 #include "core/inoutlines.h"
 #include "core/session.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "stock/stockdocs.h"
-
-#include <QRegularExpressionValidator>
 
 NORV_REGISTER_WINDOW(inventoryKoreksi)
 
 namespace {
 
-double numberIn(const QString &text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0.0;
-}
+// The stock on hand and the counted stock may be below 0; the cost comes
+// from the item's price box.
+constexpr ui::NumberRule kStock{ui::kQuantity.decimals, true};
 
-bool isNumber(const QString &text)
+double numberIn(const QString &text, ui::NumberRule rule = kStock) { return ui::readNumber(text, rule).value_or(0.0); }
+
+// The refusal of a typed quantity that fits no number, or empty.
+QString refusalOf(const QString &text, const QString &name, ui::NumberRule rule)
 {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
+    if (ui::readNumber(text, rule)) return {};
+    return ui::onlyNumberKeys(text, rule) ? ui::numberRefusal(name, rule) : name + QStringLiteral(" harus berupa angka!");
 }
 
 }  // namespace
@@ -32,9 +30,7 @@ bool isNumber(const QString &text)
 inventoryKoreksi::inventoryKoreksi(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    // Digits and one point, not a point first.
-    qtykoreksi->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("([0-9]+(\\.[0-9]*)?)?")), qtykoreksi));
+    ui::acceptNumberKeys(qtykoreksi, ui::kQuantity);
     on(qtykoreksi, &QLineEdit::textChanged, &inventoryKoreksi::qtykoreksi_Change);
     // Selecting an option runs its click, whether the user or the window selects it.
     onDo(Option1, &QRadioButton::toggled, [this] { if (Option1->isChecked()) Option1_Click(); });
@@ -47,20 +43,22 @@ void inventoryKoreksi::qtykoreksi_Change()
 {
     if (!Option1->isChecked() && !Option2->isChecked()) Option1->setChecked(true);
     const double current = numberIn(qtyinfo->text());
-    const double k = numberIn(qtykoreksi->text());
+    const double k = numberIn(qtykoreksi->text(), ui::kQuantity);
     const double result = Option1->isChecked() ? current + k : current - k;
-    totalcostLabel->setText(core::numberText(numberIn(costLabel->text()) * k));
-    qty->setText(core::numberText(result));
+    totalcostLabel->setText(ui::numberBoxText(numberIn(costLabel->text(), ui::kMoney) * k));
+    qty->setText(ui::numberBoxText(result, kStock.decimals));
 }
 
 void inventoryKoreksi::Option1_Click()
 {
-    qty->setText(core::numberText(numberIn(qtykoreksi->text()) + numberIn(qtyinfo->text())));
+    qty->setText(ui::numberBoxText(numberIn(qtykoreksi->text(), ui::kQuantity) + numberIn(qtyinfo->text()),
+                                   kStock.decimals));
 }
 
 void inventoryKoreksi::Option2_Click()
 {
-    qty->setText(core::numberText(numberIn(qtyinfo->text()) - numberIn(qtykoreksi->text())));
+    qty->setText(ui::numberBoxText(numberIn(qtyinfo->text()) - numberIn(qtykoreksi->text(), ui::kQuantity),
+                                   kStock.decimals));
 }
 
 void inventoryKoreksi::koreksibtn_Click()
@@ -78,12 +76,12 @@ void inventoryKoreksi::koreksibtn_Click()
         return;
     }
     // "Jml Sebenarnya" can be typed; text that is no number is refused, not read as 0.
-    if (!isNumber(qty->text())) {
-        ui::msgbox("Jml Sebenarnya harus berupa angka!");
+    if (const QString r = refusalOf(qty->text(), QStringLiteral("Jml Sebenarnya"), kStock); !r.isEmpty()) {
+        ui::msgbox(r);
         return;
     }
-    if (!qtykoreksi->text().trimmed().isEmpty() && !isNumber(qtykoreksi->text())) {
-        ui::msgbox("Jml Koreksi harus berupa angka!");
+    if (const QString r = refusalOf(qtykoreksi->text(), QStringLiteral("Jml Koreksi"), ui::kQuantity); !r.isEmpty()) {
+        ui::msgbox(r);
         return;
     }
     if (const QString refusal = core::stockRefusal(QStringLiteral("Jml Sebenarnya"), numberIn(qty->text()));
@@ -101,7 +99,7 @@ void inventoryKoreksi::koreksibtn_Click()
     c.author = core::writername();
     c.prev = numberIn(qtyinfo->text());
     c.now = numberIn(qty->text());
-    c.costPerUnit = numberIn(costLabel->text());
+    c.costPerUnit = numberIn(costLabel->text(), ui::kMoney);
     stock::saveKoreksi(c);
 
     ui::msgbox("Inventory Koreksi Telah disimpan");

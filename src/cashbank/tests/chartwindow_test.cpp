@@ -74,8 +74,8 @@ TEST_F(ChartWindowTest, AccountsAreRefusedQueuedRemovedAndSaved)
     pickCategory("Biaya");
     pickSub("BIAYA OPERASIONAL");
     EXPECT_EQ(items(w->Listbiayacur), QStringList({"BIAYA GAJI", "BIAYA LISTRIK DAN AIR", "BIAYA SEWA"}));
-    typeKeys(w->amount, "00-12.5x");
-    EXPECT_EQ(w->amount->text(), "00125");
+    typeKeys(w->amount, "1-2.5x00");
+    EXPECT_EQ(w->amount->text(), "12.500");
     w->expense->setText("biaya iklan");
     w->InsertExp_Click();
     w->expense->setText("salah");
@@ -83,7 +83,7 @@ TEST_F(ChartWindowTest, AccountsAreRefusedQueuedRemovedAndSaved)
     pickSub("BIAYA LAIN-LAIN");
     w->expense->setText("biaya parkir");
     w->InsertExp_Click();
-    EXPECT_EQ(items(w->Listamount), QStringList({"125", "0", "0"}));
+    EXPECT_EQ(items(w->Listamount), QStringList({"12.500", "0", "0"}));
     w->listbiaya->setCurrentRow(1);
     w->deletebtn_Click();
     EXPECT_EQ(items(w->listbiaya), QStringList({"biaya iklan", "biaya parkir"}));
@@ -92,7 +92,7 @@ TEST_F(ChartWindowTest, AccountsAreRefusedQueuedRemovedAndSaved)
     EXPECT_EQ(messages->texts(), QStringList({"Jenis Akun Baru telah dicatat"}));
     EXPECT_EQ(w->listbiaya->count(), 0);
     EXPECT_EQ(items(w->listcodebiayacur).mid(1), QStringList({"600.004", "601.002"}));
-    EXPECT_EQ(balance("600.004"), 125.0);
+    EXPECT_EQ(balance("600.004"), 12500.0);
     // Another category drops what was queued; another sub-category keeps it.
     w->expense->setText("x");
     w->InsertExp_Click();

@@ -48,9 +48,9 @@ TEST_F(TransferWindowTest, RefusesInOrderThenSavesHidesAndPrintsTheSavedTransfer
     w->transferbtn_Click();
     pickSides(w, "KAS BESAR", "KAS BESAR");
     w->transferbtn_Click();
-    w->amount->setText("0.00");
+    w->amount->setText("0,00");
     w->transferbtn_Click();
-    w->amount->setText("1000.5");
+    w->amount->setText("1.000,5");
     EXPECT_EQ(w->amountRp->text(), "Rp.1.000,5");
     w->transferbtn_Click();
     pickSides(w, "KAS BESAR", "BANK");

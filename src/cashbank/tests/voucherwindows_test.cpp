@@ -91,7 +91,7 @@ TEST_F(VoucherWindowTest, LinesAreRefusedAddedDeletedAndEmptiedByACategory)
     addLine(w, "BIAYA SEWA", "");
     addLine(w, "BIAYA SEWA", "1.2.3");
     EXPECT_EQ(messages->texts(), QStringList({"Jenis Akun tidak boleh kosong!", "Jumlah tidak boleh kosong!",
-                                              "Jumlah harus berupa angka!"}));
+                                              "Jumlah harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 2 angka di belakang koma, contoh 1.250.000,50"}));
     messages->clear();
     addLine(w, "BIAYA SEWA", "100", "  bulan maret ");
     addLine(w, "BIAYA LISTRIK DAN AIR", "0");
@@ -122,7 +122,7 @@ TEST_F(VoucherWindowTest, AnAmountPastTheBoundIsRefusedByNameAndAddsNoLine)
     chooseCategory(w, "Biaya");
     w->Combo1->setCurrentIndex(w->Combo1->findText("BIAYA SEWA"));
     w->lines()->Combo1_Click();
-    testsupport::typeText(w->totalexpense, "1000000000000.01");
+    testsupport::typeText(w->totalexpense, "1.000.000.000.000,01");
     messages->clear();
     testsupport::click(w->Addexpbtn);
     EXPECT_EQ(messages->texts(), QStringList{"Jumlah harus diisi angka 0 sampai 1.000.000.000.000"});

@@ -201,7 +201,7 @@ TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
         {"Nama", "  ", "p", "", "Username Karyawan tidak boleh kosong"},
         {"Nama", "u", "", "", "Password Karyawan tidak boleh kosong"},
         {"Nama", "ADA", "p", "", "Username sudah dipakai Karyawan lain"},
-        {"Nama", "u", "p", "1.2.3", "Bonus harus angka"},
+        {"Nama", "u", "p", "1.2.3", "Bonus harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 2 angka di belakang koma, contoh 1.250.000,50"},
     };
     const int before = db::scalar("select count(*) from employee").toInt();
     for (const Case &c : cases) {
@@ -299,9 +299,9 @@ TEST_F(EditorTest, SalespersonShowsItsBonusAndAFailedSaveSaysSo)
     list->modifybtn->click();
     auto *e = ui::loadedForm<addeditemp>("addeditemp");
     EXPECT_FALSE(e->bonus->isHidden());
-    EXPECT_EQ(e->bonus->text(), "2.5");
+    EXPECT_EQ(e->bonus->text(), "2,5");
     EXPECT_TRUE(e->managesales->isChecked());
-    e->bonus->setText("3.75");
+    e->bonus->setText("3,75");
     testsupport::refuseUpdates("employee", "disk penuh");
     messages->clear();
     e->savebtn->click();

@@ -50,7 +50,7 @@ TEST_F(PayrollTest, MasterInsertsThenUpdatesTheOneSalaryRow)
     messages->clear();
     w->add->click();
     EXPECT_EQ(messages->texts(), QStringList{"Gaji Pokok Tidak Boleh Kosong"});
-    w->gajipokok->setText("5000000.555");
+    w->gajipokok->setText("5.000.000,56");
     EXPECT_EQ(w->infogaji->text().left(12), "Rp.5.000.000");
     w->notes->setPlainText("awal");
     messages->clear();
@@ -66,7 +66,7 @@ TEST_F(PayrollTest, MasterInsertsThenUpdatesTheOneSalaryRow)
     EXPECT_EQ(column(w->DataGrid2, "empname"), QStringList{"Budi"});
     pick(w->DataGrid1, rowOf(w->DataGrid1, "id", budi));
     pick(w->DataGrid1, rowOf(w->DataGrid1, "id", ani));
-    EXPECT_EQ(w->gajipokok->text(), "5000000.56");
+    EXPECT_EQ(w->gajipokok->text(), "5.000.000,56");
     EXPECT_EQ(w->notes->toPlainText(), "awal");
     w->gajipokok->setText("0");
     messages->clear();
@@ -129,13 +129,13 @@ TEST_F(PayrollTest, SlipRefusesInOrderSavesOncePerPeriodAndWordsTheTotal)
     // The words follow the total rounded to whole rupiah, ties to even.
     struct Words {
         QString bonus, words;
-    } words[] = {{"0.5", "seribu lima ratus Rupiah"}, {"1.5", "seribu lima ratus dua Rupiah"},
+    } words[] = {{"0,5", "seribu lima ratus Rupiah"}, {"1,5", "seribu lima ratus dua Rupiah"},
                  {"999998500", " Rupiah"}, {"0", "seribu lima ratus Rupiah"}};
     for (const Words &c : words) {
         w->bonus->setText(c.bonus);
         EXPECT_EQ(w->terbilang->toPlainText().toLower().simplified(), c.words.toLower().simplified()) << c.bonus.toStdString();
     }
-    w->bonus->setText("250.255");
+    w->bonus->setText("250,26");
     EXPECT_EQ(w->totalgaji->text(), "1750.26");
     w->notes->setPlainText("catatan");
     messages->clear();

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 #include "itemtest.h"
 #include "items/inventory.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 
 #include <QSqlRecord>
@@ -90,7 +91,8 @@ TEST_F(EditorTest, RefusesInOrderAndWritesNothing)
         {"abc", "Nama", "", "", "", {}, {"Kode Barang terdapat di dalam Database, Silahkan pilih Kode Barang yg lain "}},
         {"kué-01", "Nama", "", "", "", {}, {"Kode Barang terdapat di dalam Database, Silahkan pilih Kode Barang yg lain "}},
         {"X1", "Nama", "", "", "", {}, {"Satuan tidak boleh kosong!"}},
-        {"X1", "Nama", "PCS", ".", "", {}, {"Harga Beli harus berupa angka!"}},
+        {"X1", "Nama", "PCS", ".", "", {}, {ui::numberRefusal("Harga Beli")}},
+        {"X1", "Nama", "PCS", "a", "", {}, {"Harga Beli harus berupa angka!"}},
         {"X1", "Nama", "PCS", "100", "99", {false}, {"Perbandingan Harga Beli dan Harga Jual = RUGI!\nLanjutkan?"}},
         {"X1", "Nama", "PCS", "100", "99", {true, false},
          {"Perbandingan Harga Beli dan Harga Jual = RUGI!\nLanjutkan?", "Yakin Simpan ?"}},
@@ -125,7 +127,7 @@ TEST_F(EditorTest, ValuesPastTheirBoundsAreRefusedBeforeTheQuestions)
     } cases[] = {
         {&addeditinv::qty, "1000000001", "Jumlah Barang harus diisi angka 0 sampai 1.000.000.000"},
         {&addeditinv::cost, "1000000000000000", "Harga Beli" + amount},
-        {&addeditinv::retail, "1000000000000.01", "Harga Jual" + amount},
+        {&addeditinv::retail, "1.000.000.000.000,01", "Harga Jual" + amount},
         // 10^6 pieces at the cost of 100: the opening value stays in range.
         {&addeditinv::qty, "1000000", ""},
     };
@@ -148,24 +150,28 @@ TEST_F(EditorTest, ValuesPastTheirBoundsAreRefusedBeforeTheQuestions)
 }
 
 // A paste passes no key filter: text the filter of a number box would drop
-// (a minus sign, letters, blanks, a second point) is refused at the save,
-// naming the box, and nothing is written. Text typing can give still saves.
+// (a minus sign, letters) is refused at the save, naming the box, and so is
+// text of number keys that fits no number the Indonesian way; nothing is
+// written. Text typing can give still saves.
 TEST_F(EditorTest, PastedTextTheKeyFilterDropsIsRefused)
 {
     core::setDBProperty("Setting", "0");  // the alternative price boxes are in use
-    const struct { QLineEdit *addeditinv::*box; const char *caption; } boxes[] = {
-        {&addeditinv::qty, "Jumlah Barang"},     {&addeditinv::qtyMin, "Qty Minimal"},
-        {&addeditinv::qtyMax, "Qty Maximal"},    {&addeditinv::cost, "Harga Beli"},
-        {&addeditinv::retail, "Harga Jual"},     {&addeditinv::costx, "Harga Beli X"},
-        {&addeditinv::retailx, "Harga Jual X"},
+    const struct { QLineEdit *addeditinv::*box; const char *caption; ui::NumberRule rule; } boxes[] = {
+        {&addeditinv::qty, "Jumlah Barang", ui::kQuantity},     {&addeditinv::qtyMin, "Qty Minimal", ui::kQuantity},
+        {&addeditinv::qtyMax, "Qty Maximal", ui::kQuantity},    {&addeditinv::cost, "Harga Beli", ui::kMoney},
+        {&addeditinv::retail, "Harga Jual", ui::kMoney},        {&addeditinv::costx, "Harga Beli X", ui::kMoney},
+        {&addeditinv::retailx, "Harga Jual X", ui::kMoney},
     };
     for (const auto &b : boxes) {
-        for (const char *pasted : {"-5", "-0", "+5", "1e3", "12a", "1,000", " 5", "1.2.3", "\u0661"}) {
+        for (const char *pasted : {"-5", "-0", "+5", "1e3", "12a", "\u0661", "1.2.3", "2.5", "1,2345"}) {
             addeditinv *w = newItem("X1", "Nama", "PCS", "1", "100", "150");
             (w->*b.box)->setText(QString::fromUtf8(pasted));
             messages->clear();
             w->add->click();
-            EXPECT_EQ(messages->texts(), QStringList{QString::fromLatin1(b.caption) + " harus berupa angka!"})
+            const QString caption = QString::fromLatin1(b.caption);
+            const bool numberKeys = QByteArray(pasted).contains('.') || QByteArray(pasted).contains(',');
+            EXPECT_EQ(messages->texts(),
+                      QStringList{numberKeys ? ui::numberRefusal(caption, b.rule) : caption + " harus berupa angka!"})
                 << b.caption << " " << pasted;
             EXPECT_FALSE(w->isHidden());
             EXPECT_EQ(count("inventory"), 0);
@@ -173,12 +179,12 @@ TEST_F(EditorTest, PastedTextTheKeyFilterDropsIsRefused)
             EXPECT_EQ(count("Log"), 0);
         }
     }
-    // What typing can give: digits with at most one point, anywhere.
-    addeditinv *w = newItem("X1", "Nama", "PCS", "12.", ".5", "150");
+    // What typing can give, the Indonesian way.
+    addeditinv *w = newItem("X1", "Nama", "PCS", "1.200", "0,5", "150");
     w->qtyMin->setText("0");
     w->add->click();
     const auto r = db::rows("select qty, cost from inventory").first();
-    EXPECT_EQ(r.value("qty").toDouble(), 12);
+    EXPECT_EQ(r.value("qty").toDouble(), 1200);
     EXPECT_EQ(r.value("cost").toDouble(), 0.5);
 }
 
@@ -213,7 +219,7 @@ TEST_F(EditorTest, ProfitPercentageAndItsLossMark)
 {
     addeditinv *w = addeditinv::openForNewItem();
     const struct { QString cost, retail, shown; bool visible; } cases[] = {
-        {"100", "99.5", "-0.5", true}, {"100", "150", "50", true}, {"100", "99", "RUGI", true},
+        {"100", "99,5", "-0,5", true}, {"100", "150", "50", true}, {"100", "99", "RUGI", true},
         {"100", "", "RUGI", false},  // hidden, keeps the last mark
     };
     for (const auto &c : cases) {

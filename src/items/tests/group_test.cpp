@@ -69,7 +69,7 @@ TEST_F(GroupWindowTest, GroupActionsCheckInOrder)
     const struct { const char *typed; const char *message; } quantities[] = {
         {"", "Jumlah Barang Inventory Gabungan: belum diisi"},
         {"12x", "Jumlah Barang Inventory Gabungan harus angka"},
-        {"-2.5", "Data Sudah Rubah"},
+        {"-2,5", "Data Sudah Rubah"},
     };
     for (const auto &q : quantities) {
         w->qty2->setText(q.typed);

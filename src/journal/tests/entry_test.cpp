@@ -34,14 +34,14 @@ TEST_F(Entry, RefusesALineInOrderAndKeepsTheTemporaryJournal)
     EXPECT_EQ(journal::lineCount(), 0);
 
     // Ten lines fit, an amount of 0 among them; the eleventh is refused.
-    for (int i = 0; i < 10; ++i) addLine(w, "600.001", i == 0 ? "0" : "1.005", true);
+    for (int i = 0; i < 10; ++i) addLine(w, "600.001", i == 0 ? "0" : "1,25", true);
     EXPECT_EQ(journal::lineCount(), 10);
     messages->clear();
     addLine(w, "600.001", "7", true);
     EXPECT_EQ(messages->texts(), QStringList{"JURNAL SEMENTARA Telah Penuh!"});
     EXPECT_EQ(journal::lineCount(), 10);
-    // Amounts are kept to the cent.
-    EXPECT_EQ(db::scalar(QStringLiteral("select debit from %1 where id = 2").arg(journal::lineTable())).toDouble(), 1.0);
+    // A typed "," marks the cents.
+    EXPECT_EQ(db::scalar(QStringLiteral("select debit from %1 where id = 2").arg(journal::lineTable())).toDouble(), 1.25);
 }
 
 TEST_F(Entry, AnAmountPastTheBoundIsRefusedByNameAndAddsNoLine)
@@ -67,14 +67,14 @@ TEST_F(Entry, PickedDateDrawsTheNumberOfThatDate)
     EXPECT_EQ(w->notanumber->text(), "JU26010500001");
 }
 
-TEST_F(Entry, AmountBoxTakesOnlyAnUnsignedDecimal)
+TEST_F(Entry, AmountBoxTakesOnlyTheKeysOfAnUnsignedAmount)
 {
     jurnalumum *w = openJournal();
     const struct {
         QString keys;
         QString shown;
     } cases[] = {
-        {".12", "12"}, {"1.2.3", "1.23"}, {"1a-2,3", "123"}, {"12\b3", "13"}, {"0.50", "0.50"},
+        {"1a-2,3", "12,3"}, {"12\b3", "13"}, {"1.000,50", "1.000,50"}, {"-5", "5"},
     };
     for (const auto &c : cases) {
         w->totalexpense->clear();
@@ -94,7 +94,7 @@ TEST_F(Entry, BalanceLabelShowsTheLargerSide)
     } cases[] = {
         {"1000", "1000", "Balance: ", core::formatRupiah(0.0)},
         {"500", "800", "Balance Credit: ", core::formatRupiah(300.0)},
-        {"800.25", "500", "Balance Debit: ", core::formatRupiah(300.25)},
+        {"800,25", "500", "Balance Debit: ", core::formatRupiah(300.25)},
     };
     for (const auto &c : cases) {
         jurnalumum *w = openJournal();

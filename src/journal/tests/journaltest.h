@@ -9,6 +9,7 @@
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ protected:
                   int debitLines = 1)
     {
         for (int i = 0; i < debitLines; ++i)
-            addLine(w, debitAccount, QString::number(amount.toDouble() / debitLines, 'f', 2), true);
+            addLine(w, debitAccount, ui::numberBoxText(ui::readNumber(amount).value_or(0) / debitLines), true);
         addLine(w, creditAccount, amount, false);
         w->Command1_Click();
     }

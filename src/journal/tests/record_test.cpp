@@ -45,8 +45,8 @@ TEST_F(Record, RecordsEveryRowAndPostingUnderOneNumber)
     addLine(w, "100.001", "500", true, "setoran modal");
     addLine(w, "400.001", "500", false);
     w->Command1_Click();
-    addLine(w, "101.001", "75.5", true);
-    addLine(w, "600.001", "75.5", false, "koreksi");
+    addLine(w, "101.001", "75,5", true);
+    addLine(w, "600.001", "75,5", false, "koreksi");
     w->Command1_Click();
     messages->clear();
     w->add_Click();
@@ -116,8 +116,8 @@ TEST_F(Record, AmountsAndDatesOutOfRangeAreRefusedWithNothingRecorded)
 TEST_F(Record, AnEntryAtTheBoundRecordsAndBalancesToTheCent)
 {
     jurnalumum *w = openJournal();
-    addEntry(w, "100.001", "400.001", "999999999999.99");
-    addEntry(w, "101.001", "400.001", "999999999999.99");
+    addEntry(w, "100.001", "400.001", "999.999.999.999,99");
+    addEntry(w, "101.001", "400.001", "999.999.999.999,99");
     messages->clear();
     w->add_Click();
     EXPECT_EQ(messages->texts(), QStringList{"Jurnal telah dicatat"});

@@ -2,6 +2,7 @@
 
 #include "platform/db/cellstore.h"
 #include "platform/db/database.h"
+#include "platform/ui/numbers.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -609,19 +610,8 @@ QString formatNumber(double value, int decimals, int rounding)
 {
     decimals = std::clamp(decimals, 0, 10);
     if (rounding >= 0) value = db::roundHalfEven(value, std::min(rounding, 10));
-    value = db::roundHalfEven(value, decimals);
-    QString digits = QString::number(std::fabs(value), 'f', decimals);
-    const int dot = digits.indexOf('.');
-    QString integer = dot < 0 ? digits : digits.left(dot);
-    const QString fraction = dot < 0 ? QString() : digits.mid(dot + 1);
-    QString grouped;
-    while (integer.size() > 3) {
-        grouped = "." + integer.right(3) + grouped;
-        integer.chop(3);
-    }
-    grouped = integer + grouped;
-    const bool negative = value < 0 && (grouped != "0" || fraction.count('0') != fraction.size());
-    return (negative ? "-" : "") + grouped + (fraction.isEmpty() ? QString() : "," + fraction);
+    // The screens' own number text, so a print shows what the window showed.
+    return ui::formatNumber(value, decimals);
 }
 
 namespace {
@@ -642,9 +632,7 @@ QString valueText(const ReportObject &o, const QVariant &v)
         return english().toString(d, qtDatePattern(o.pattern.isEmpty() ? QStringLiteral("dd mmm yyyy") : o.pattern));
     }
     if (isNumber(v) && (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)) {
-        const double d = v.toDouble();
-        if (d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
+        return ui::plainNumberText(v.toDouble());
     }
     return v.toString();
 }

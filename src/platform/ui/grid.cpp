@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSqlError>
 
@@ -53,8 +54,22 @@ const int kFirstPage = 256;
 // over each row about twice, instead of once per page.
 const int kLargestPage = 8192;
 
+// Number cells of columns a window gives no delegate: whole numbers as their
+// digits (ids and years stay ungrouped), others with the decimal comma.
+class PlainNumberDelegate : public NumberCellDelegate {
+public:
+    using NumberCellDelegate::NumberCellDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
+            return QStyledItemDelegate::displayText(value, locale);
+        return plainNumberText(value.toDouble());
+    }
+};
+
 void prepareGrid(QTableView *grid, bool newModel)
 {
+    if (!dynamic_cast<PlainNumberDelegate *>(grid->itemDelegate())) grid->setItemDelegate(new PlainNumberDelegate(grid));
     // A grid the window gave an editable model keeps the editing it was given.
     if (newModel) grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -384,12 +399,13 @@ PagedQueryModel *bindKeysetGrid(QTableView *grid, const QString &select, const Q
 }
 
 EditableLinesModel::EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited,
-                                       Check check)
+                                       Check check, Rule rule)
     : QSqlQueryModel(grid),
       m_receiver(grid),
       m_editable(std::move(editable)),
       m_edited(std::move(edited)),
-      m_check(std::move(check))
+      m_check(std::move(check)),
+      m_rule(std::move(rule))
 {
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
@@ -404,29 +420,29 @@ Qt::ItemFlags EditableLinesModel::flags(const QModelIndex &index) const
 QVariant EditableLinesModel::data(const QModelIndex &index, int role) const
 {
     const QVariant v = QSqlQueryModel::data(index, role);
+    if (role == kNumberTextRole) {
+        const QVariant stored = QSqlQueryModel::data(index, Qt::EditRole);
+        if (!(flags(index) & Qt::ItemIsEditable) || stored.isNull()) return QVariant();
+        return numberBoxText(stored.toDouble(), ruleOf(index.column()).decimals);
+    }
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || v.isNull()) return v;
+    // The stored number as plain digits: record() reads cells through this
+    // role, and the code reading a row takes them as they were stored.
     QString text = QString::number(v.toDouble(), 'f', 6);
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     return text;
 }
 
-double EditableLinesModel::cellNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    static const QLocale us(QLocale::English, QLocale::UnitedStates);
-    bool ok = false;
-    const double v = us.toDouble(t, &ok);
-    return ok ? v : std::numeric_limits<double>::quiet_NaN();
-}
-
 bool EditableLinesModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const int row = index.row(), column = index.column();
-    const double number = cellNumber(value.toString());
-    const QString refusal = m_check(column, headerData(column, Qt::Horizontal).toString(), number);
+    const QString caption = headerData(column, Qt::Horizontal).toString();
+    const NumberRule rule = ruleOf(column);
+    const auto number = readNumber(value.toString(), rule);
+    const QString refusal = number ? m_check(column, caption, *number)
+                                   : numberRefusal(QStringLiteral("Kolom ") + caption, rule);
     if (!refusal.isEmpty()) {
         // After the editor has closed: a message box inside the commit would
         // re-enter the view.
@@ -434,7 +450,7 @@ bool EditableLinesModel::setData(const QModelIndex &index, const QVariant &value
         return false;
     }
     QMetaObject::invokeMethod(
-        m_receiver, [edited = m_edited, row, column, number] { guard([&] { edited(row, column, number); }); },
+        m_receiver, [edited = m_edited, row, column, value = *number] { guard([&] { edited(row, column, value); }); },
         Qt::QueuedConnection);
     return true;
 }
@@ -459,6 +475,14 @@ QVariant rowValue(const QTableView *grid, int row, const QString &field)
     return QVariant();
 }
 
+void NumberCellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const QVariant text = index.data(kNumberTextRole);
+    auto *box = qobject_cast<QLineEdit *>(editor);
+    if (box && text.isValid()) box->setText(text.toString());
+    else QStyledItemDelegate::setEditorData(editor, index);
+}
+
 QString MoneyDelegate::displayText(const QVariant &value, const QLocale &) const
 {
     if (!value.isValid() || value.isNull()) return QString();
@@ -467,8 +491,15 @@ QString MoneyDelegate::displayText(const QVariant &value, const QLocale &) const
     const int type = value.typeId();
     if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int && value.toString().isEmpty())
         return QString();
-    static const QLocale us(QLocale::English, QLocale::UnitedStates);
-    return us.toString(value.toDouble(), 'f', 2);
+    return formatNumber(value.toDouble(), 2);
+}
+
+QString QuantityDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    if (!value.isValid() || value.isNull()) return QString();
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok ? numberBoxText(v, kQuantity.decimals) : value.toString();
 }
 
 }  // namespace ui

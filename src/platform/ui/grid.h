@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "platform/db/cellstore.h"
+#include "platform/ui/numbers.h"
 
 namespace ui {
 
@@ -114,31 +115,46 @@ private:
 
 // The lines of a work table whose number cells a person edits in place: the
 // grid opens its editor on a double-click, F2 or typing, in the editable
-// columns only, and keeps doing so whoever binds it again. The window's check
-// judges each typed number (empty counts 0, a text that is no number comes as
-// NaN); a refusal leaves the line as it was and is shown as one message. An
-// accepted value goes to the window once the editor has closed, because the
-// window binds the grid again after writing the line.
+// columns only, and keeps doing so whoever binds it again. A typed text is
+// read the Indonesian way by the column's rule (money unless given); a text
+// that fits none is refused naming the column. The window's check then judges
+// the number (empty counts 0); a refusal leaves the line as it was and is
+// shown as one message. An accepted value goes to the window once the editor
+// has closed, because the window binds the grid again after writing the line.
+// The role giving an editable number cell's text as a person types it.
+constexpr int kNumberTextRole = Qt::UserRole + 0x4e4f;
+
+// Cells whose editor opens on the number's Indonesian text where the model
+// gives one (kNumberTextRole); the typed text goes back to the model as is.
+class NumberCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+};
+
 class EditableLinesModel : public QSqlQueryModel {
 public:
     using Edited = std::function<void(int row, int column, double value)>;
     // The refusal of a value typed into a column with that caption, or empty.
     using Check = std::function<QString(int column, const QString &caption, double value)>;
-    EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited, Check check);
+    using Rule = std::function<NumberRule(int column)>;
+    EditableLinesModel(QTableView *grid, std::function<bool(int column)> editable, Edited edited, Check check,
+                       Rule rule = {});
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // An editable cell offers its number as plain text, so the editor is a
-    // text box whatever type the engine returns (no spin box rounding it).
+    // An editable cell's edit value is its number as plain digits ("1000.5"),
+    // so the editor is a text box whatever type the engine returns (no spin
+    // box rounding it) and record() reads the stored number; kNumberTextRole
+    // gives the text a person types ("1.000,5"), which the grid's delegates
+    // put in the editor and setData reads back unchanged.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    // A cell's typed text as a number: 0 when empty, NaN when it is none. The
-    // grids show numbers the US way ("1,250.50"); the same text typed back reads.
-    static double cellNumber(const QString &text);
-
 private:
+    NumberRule ruleOf(int column) const { return m_rule ? m_rule(column) : kMoney; }
     QObject *m_receiver;
     std::function<bool(int column)> m_editable;
     Edited m_edited;
     Check m_check;
+    Rule m_rule;
 };
 
 // Binds a grid to a paged query (see PagedQueryModel), the first page read
@@ -158,10 +174,10 @@ QVariant currentValue(const QTableView *grid, const QString &field);
 // A field of a row of a grid bound by bindGrid or bindPagedGrid.
 QVariant rowValue(const QTableView *grid, int row, const QString &field);
 
-// Money cells in "#,###,###,##0.00".
-class MoneyDelegate : public QStyledItemDelegate {
+// Money cells in "#.###.###.##0,00".
+class MoneyDelegate : public NumberCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using NumberCellDelegate::NumberCellDelegate;
     QString displayText(const QVariant &value, const QLocale &locale) const override;
 };
 
@@ -176,10 +192,28 @@ public:
     }
 };
 
-// Cells shown centred.
-class CenterDelegate : public QStyledItemDelegate {
+// Quantity cells: grouped, with only the decimals there are ("1.000", "2,5").
+class QuantityDelegate : public NumberCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using NumberCellDelegate::NumberCellDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override;
+};
+
+// Quantity cells centred.
+class CenterQuantityDelegate : public QuantityDelegate {
+public:
+    using QuantityDelegate::QuantityDelegate;
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+    {
+        QuantityDelegate::initStyleOption(o, i);
+        o->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+// Cells shown centred.
+class CenterDelegate : public NumberCellDelegate {
+public:
+    using NumberCellDelegate::NumberCellDelegate;
     void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
     {
         QStyledItemDelegate::initStyleOption(o, i);

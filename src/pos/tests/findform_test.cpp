@@ -206,15 +206,15 @@ TEST_F(FindFormTest, SupervisorCheckVerifiesThePasswordAndTheTypedCostCountsOnly
     supervise(f, "spv", "Rahasia");
     f->Check1->click();
     EXPECT_TRUE(f->Check1->isChecked());
-    EXPECT_EQ(f->hppnew->text(), "1000");
+    EXPECT_EQ(f->hppnew->text(), "1.000");
 
-    // The typed cost goes into the line; empty or a lone point counts 0.
+    // The typed cost, read the Indonesian way, goes into the line; empty counts 0.
     struct Typed {
         const char *text;
         double cost;
         bool revoke;
     };
-    const Typed typed[] = {{"750.5", 750.5, false}, {"", 0, false}, {".", 0, false}, {"750", 1000, true}};
+    const Typed typed[] = {{"750,5", 750.5, false}, {"", 0, false}, {"1.000,5", 1000.5, false}, {"750", 1000, true}};
     for (const Typed &t : typed) {
         SCOPED_TRACE(t.text);
         pos::clearDummySalesInv();
@@ -239,7 +239,7 @@ TEST_F(FindFormTest, SupervisorCheckVerifiesThePasswordAndTheTypedCostCountsOnly
     EXPECT_FALSE(f->Check1->isChecked());
     EXPECT_FALSE(f->Frame2->isVisibleTo(f));
     EXPECT_TRUE(f->DataGrid1->isColumnHidden(7));
-    EXPECT_EQ(f->hppnew->text(), "1000");
+    EXPECT_EQ(f->hppnew->text(), "1.000");
     EXPECT_TRUE(f->passwdsu->text().isEmpty());
 
     // Another login does not inherit the access.

@@ -7,6 +7,7 @@
 #include "pickers/finditems.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
 #include "pos/cartlines.h"
 #include "pos/pointsale.h"
@@ -229,15 +230,21 @@ TEST_F(PointSaleTest, CellOutOfRangeOrGivenNoNumberLeavesTheLine)
     item("A", 15000);
     pointsale *w = open();
     w->itemname->setText("A");
-    const struct { int column; const char *typed; const char *message; } cases[] = {
-        {8, "-2", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
-        {8, "dua", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+    const QString qtyText = ui::numberRefusal("Kolom QTY", ui::kQuantity);
+    const QString priceText = ui::numberRefusal("Kolom Harga Satuan (Rp)", ui::kMoney);
+    const struct { int column; const char *typed; QString message; } cases[] = {
+        {8, "-2", qtyText},
+        {8, "dua", qtyText},
+        {8, "2.5", qtyText},
         {8, "0", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
         {8, "", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
         {8, "1000000001", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
-        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
-        {10, "12a", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
-        {10, "1000000000000.01", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
+        {8, "1.000.000.001", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {10, "-5", priceText},
+        {10, "12a", priceText},
+        {10, "1,234", priceText},
+        {10, "1000000000000.01", priceText},
+        {10, "1.000.000.000.000,01", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
     };
     for (const auto &c : cases) {
         messages->clear();
@@ -252,7 +259,7 @@ TEST_F(PointSaleTest, CellOutOfRangeOrGivenNoNumberLeavesTheLine)
     w = open();
     w->itemname->setText("A");
     EXPECT_FALSE(testsupport::editCell(w->DataGrid1, 0, 10, "1"));
-    EXPECT_TRUE(testsupport::editCell(w->DataGrid1, 0, 8, "1.5"));
+    EXPECT_TRUE(testsupport::editCell(w->DataGrid1, 0, 8, "1,5"));
     EXPECT_EQ(num("select totalprice from " + pos::cartTable()), 22500);
 }
 
@@ -264,14 +271,14 @@ TEST_F(PointSaleTest, DiscountAndShippingFollowEveryCartChange)
     w->itemname->setText("A");
     w->shippingcost->setText("10000");
     w->disc->setText("10");
-    EXPECT_EQ(w->discount->text(), "20000");
+    EXPECT_EQ(w->discount->text(), "20.000");
     EXPECT_TRUE(w->OptProsen->isChecked());
     EXPECT_DOUBLE_EQ(w->grandtotalhidden->text().toDouble(), 190000);
     EXPECT_EQ(w->GrandTotal->text(), "Rp.190.000,00");
     EXPECT_DOUBLE_EQ(w->grandtotalx->text().toDouble(), 3800 - 20000 + 10000);
     // A third line: the percent is taken from the new subtotal.
     w->itemname->setText("A");
-    EXPECT_EQ(w->discount->text(), "30000");
+    EXPECT_EQ(w->discount->text(), "30.000");
     EXPECT_DOUBLE_EQ(w->grandtotalhidden->text().toDouble(), 280000);
     // An amount typed stays an amount across cart changes.
     w->discount->setText("5000");
@@ -313,9 +320,9 @@ TEST_F(PointSaleTest, PaymentCascades)
     EXPECT_FALSE(w->CheckPiutang->isChecked());
     EXPECT_TRUE(w->FrameTransfer->isEnabled());
     EXPECT_FALSE(w->FrameCash->isEnabled());
-    // Keys: digits and one "." that never comes first.
-    for (auto [text, taken] : {std::pair{".", false}, std::pair{"1.5", true}, std::pair{"1.5.", false},
-                               std::pair{"1a", false}, std::pair{"12.", true}}) {
+    // Keys: digits, "." and ","; the reader judges the whole text on saving.
+    for (auto [text, taken] : {std::pair{"1.000,5", true}, std::pair{"1.5.", true}, std::pair{"1a", false},
+                               std::pair{"-1", false}, std::pair{"12,", true}}) {
         QString t = text;
         int at = t.size();
         EXPECT_EQ(w->cash->validator()->validate(t, at) == QValidator::Acceptable, taken) << text;
@@ -499,18 +506,65 @@ TEST_F(PointSaleTest, CustomerWithADepositIsSoldOnCredit)
     EXPECT_EQ(w->custid->text(), "0");
 }
 
-TEST_F(PointSaleTest, AnAmountThatIsNoNumberIsRefusedNamingItsBox)
+// Amounts are typed the Indonesian way: "100.000" is a hundred thousand, and a
+// text that fits no amount is refused naming its box before anything is saved.
+TEST_F(SavedSaleTest, TypedAmountsReadTheIndonesianWayOrAreRefusedNamingTheirBox)
 {
-    item("A", 1000);
+    item("A", 70000);
+    const struct {
+        const char *cash, *shipping;
+        double paidIn, grand;
+        const char *refusedBox;
+    } cases[] = {
+        {"100.000", "", 100000, 70000, nullptr},
+        {"80.000,5", "1.500", 80000.5, 71500, nullptr},
+        {"100000", "2500", 100000, 72500, nullptr},
+        {"2.5", "", -1, -1, "Jumlah Cash"},
+        {"100.000", "1.00", -1, -1, "Ongkos Kirim"},
+        {"1,2,3", "", -1, -1, "Jumlah Cash"},
+    };
+    for (const auto &c : cases) {
+        pointsale *w = open();
+        w->itemname->setText("A");
+        testsupport::typeText(w->cash, c.cash);
+        testsupport::typeText(w->shippingcost, c.shipping);
+        if (!c.refusedBox) EXPECT_DOUBLE_EQ(w->kembalihidden->text().toDouble(), c.paidIn - c.grand) << c.cash;
+        messages->clear();
+        const double saved = num("select count(*) from salesinfo");
+        testsupport::click(w->savebtn);
+        if (c.refusedBox) {
+            EXPECT_EQ(messages->texts(), QStringList{ui::numberRefusal(c.refusedBox)}) << c.cash;
+            EXPECT_EQ(num("select count(*) from salesinfo"), saved) << c.cash;
+            continue;
+        }
+        const QVariant id = db::scalar("select max(id) from salesinfo");
+        ASSERT_FALSE(id.isNull()) << c.cash << messages->texts().join('|').toStdString();
+        EXPECT_DOUBLE_EQ(num("select totalsales from salesinfo where id = ?", {id}), c.grand) << c.cash;
+        EXPECT_DOUBLE_EQ(num("select total from salesinfo where id = ?", {id}), c.grand) << c.cash;
+    }
+}
+
+// The cart shows its amounts the Indonesian way, and a cell typed that way
+// reads back as the value it shows.
+TEST_F(PointSaleTest, CartShowsAndReadsNumbersTheIndonesianWay)
+{
+    item("A", 70000);
     pointsale *w = open();
     w->itemname->setText("A");
-    w->cash->setText("1.2.3");  // pasted: the keys would not take it
-    EXPECT_EQ(w->displaytotalp->text(), "Rp.0,00");
-    messages->clear();
-    w->savebtn_Click();
-    ASSERT_EQ(messages->messages.size(), 1);
-    EXPECT_TRUE(messages->last().endsWith("cash")) << messages->last().toStdString();
-    EXPECT_EQ(num("select count(*) from salesinfo"), 0);
+    QAbstractItemModel *m = w->DataGrid1->model();
+    EXPECT_EQ(m->index(0, 10).data().toString(), "70.000,00");
+    EXPECT_EQ(m->index(0, 11).data().toString(), "70.000,00");
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 0, 10, "1.000,5"));
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 0, 8, "1.200"));
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_DOUBLE_EQ(num("select itemprice from " + pos::cartTable()), 1000.5);
+    EXPECT_DOUBLE_EQ(num("select qty from " + pos::cartTable()), 1200);
+    EXPECT_EQ(m->index(0, 8).data().toString(), "1.200");
+    EXPECT_EQ(m->index(0, 11).data().toString(), "1.200.600,00");
+    EXPECT_EQ(w->subtotal->text(), "Rp.1.200.600,00");
+    // What the editor offers is what was shown, and it reads back unchanged.
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid1, 0, 10, m->index(0, 10).data(Qt::EditRole).toString()));
+    EXPECT_DOUBLE_EQ(num("select itemprice from " + pos::cartTable()), 1000.5);
 }
 
 TEST_F(SavedSaleTest, AnAmountPastTheBoundIsTheOnlyMessageOfTheSave)

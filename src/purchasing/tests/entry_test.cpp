@@ -118,17 +118,18 @@ TEST_F(EntryTest, FinderLinesEditsAndTotalsKeepTheDiscount)
     w->discount->setText("1000");
     w->ongkir->setText("250");
     using testsupport::CellEdit;
-    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 10, "2000.5"));  // price
+    ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 10, "2.000,5"));  // price
     ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 0, 7, "2", CellEdit::Typing));
     ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 1, 10, "1500", CellEdit::F2));
     ASSERT_TRUE(testsupport::editCell(w->DataGrid2, 1, 10, ""));  // emptied: 0
     EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 1 0", "3 PCS 1 0"}));
     // A cell out of range or unreadable leaves the line and names the column.
     const struct { int column; const char *typed; const char *message; } refused[] = {
-        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
-        {10, "1000000000000.01", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
-        {7, "-1", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
-        {7, "2x", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
+        {10, "-5", "Kolom Harga Satuan (Rp) harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 2 angka di belakang koma, contoh 1.250.000,50"},
+        {10, "1.000.000.000.000,01", "Kolom Harga Satuan (Rp) harus diisi angka 0 sampai 1.000.000.000.000"},
+        {10, "12.5", "Kolom Harga Satuan (Rp) harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 2 angka di belakang koma, contoh 1.250.000,50"},
+        {7, "-1", "Kolom QTY harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 3 angka di belakang koma, contoh 1.250.000,50"},
+        {7, "2x", "Kolom QTY harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 3 angka di belakang koma, contoh 1.250.000,50"},
         {7, "0", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
         {7, "", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
         {7, "1000000001", "Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"},
@@ -148,8 +149,8 @@ TEST_F(EntryTest, FinderLinesEditsAndTotalsKeepTheDiscount)
     EXPECT_EQ(lines(w), (QStringList{"1 BOX 2 4001", "2 PCS 1 0"}));
     w->ongkir->setText("");
     EXPECT_EQ(w->grandtotalhidden->text(), "3001");
-    // The discount box takes digits and one point after a digit.
-    const struct { QString typed; bool passes; } keys[] = {{".", false}, {"5.", true}, {"5.5", true}, {"5.5.", false},
+    // The discount box takes digits, "." and ","; the reader judges the text.
+    const struct { QString typed; bool passes; } keys[] = {{"5.000,5", true}, {"5.5.", true}, {"-5", false},
                                                            {"5x", false}};
     for (const auto &k : keys) {
         QString t = k.typed;

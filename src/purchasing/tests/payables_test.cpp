@@ -56,7 +56,7 @@ TEST_F(PayablesTest, PaymentChecksInOrderThenSavesAndHidesBothWindows)
         {[&] { w->cash->setText("200000"); w->CheckTransfer->click(); }, "Pilih Dari ke Bank"},
         {[&] { w->combobank->setCurrentIndex(0); w->combobank_Click(); }, "Isi Jumlah Pembayaran Transfer"},
         {[&] { w->jmlTransfer->setText("250000"); }, "Pilih Tanggal Transfer"},
-        {[&] { w->tgltransfer->setText("3/16/2024"); w->CheckDP->click(); w->dp->setText("100000.01"); },
+        {[&] { w->tgltransfer->setText("3/16/2024"); w->CheckDP->click(); w->dp->setText("100.000,01"); },
          purchasing::kDepositShort},
         {[&] { w->dp->setText("60000"); }, purchasing::kOverpaid},
     };
@@ -98,7 +98,7 @@ TEST_F(PayablesTest, PaymentWithTheSuppliersWholeDepositIsAccepted)
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->CheckDP->isChecked());
         testsupport::click(w->dp);
-        testsupport::typeText(w->dp, QString::number(c.deposit, 'f', 2));
+        testsupport::typeText(w->dp, ui::formatNumber(c.deposit, 2));  // as a person types it
         messages->clear();
         testsupport::click(w->savebtn);
         EXPECT_EQ(messages->texts(),
@@ -201,7 +201,7 @@ TEST_F(PayablesTest, DepositWindowChecksThenPostsAndPrintsThatDeposit)
         {[&] { w->Checkcash->click(); }, "Jumlah Total Uang Muka Tidak Boleh Kosong!"},
         {[&] { w->storecredit->setText("150000"); }, "Informasi Kas Tidak Boleh Kosong!"},
         {[&] { w->Combo1->setCurrentIndex(1); w->Combo1_Click(); }, "Jumlah Uang Muka Cash Tidak Boleh Kosong!"},
-        {[&] { w->cash->setText("150000.0"); }, "Jumlah Total Uang Muka tidak sama dengan Jumlah Cash!"},
+        {[&] { w->cash->setText("150000,0"); }, "Jumlah Total Uang Muka tidak sama dengan Jumlah Cash!"},
         {[&] { w->cash->setText("100000"); w->CheckTransfer->click(); }, "Jumlah Uang Muka Transfer Tidak Boleh Kosong!"},
         {[&] { w->jmlTransfer->setText("60000"); }, "Informasi Bank tidak boleh kosong!"},
         {[&] { w->combobank->setCurrentIndex(0); w->combobank_Click(); }, "Tanggal Transfer tidak boleh kosong!"},

@@ -64,7 +64,8 @@ TEST_F(DepositsTest, DepositWindowRefusesInOrder)
         {[](prepaidpayment *w) { w->storecredit->setText("150"); cash(w, ""); }, "Jumlah Uang Muka Cash Tidak Boleh Kosong!"},
         {[](prepaidpayment *w) { w->storecredit->setText("150"); w->CheckTransfer->setChecked(true); },
          "Jumlah Uang Muka Transfer Tidak Boleh Kosong!"},
-        {[](prepaidpayment *w) { w->storecredit->setText("."); cash(w, "150"); }, "Angka tidak valid: storecredit"},
+        {[](prepaidpayment *w) { w->storecredit->setText("."); cash(w, "150"); },
+         "Jumlah Uang Muka harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 2 angka di belakang koma, contoh 1.250.000,50"},
         {[](prepaidpayment *w) { w->storecredit->setText("150"); w->CheckTransfer->setChecked(true); w->jmlTransfer->setText("150"); },
          "Informasi Bank tidak boleh kosong!"},
         {[](prepaidpayment *w) { w->storecredit->setText("150"); transfer(w, "150"); w->noTransfer->clear(); },
@@ -72,11 +73,11 @@ TEST_F(DepositsTest, DepositWindowRefusesInOrder)
         {[](prepaidpayment *w) { w->storecredit->setText("150"); transfer(w, "150"); w->tgltransfer->clear(); },
          "Tanggal Transfer tidak boleh kosong!"},
         {[](prepaidpayment *w) { w->storecredit->setText("0"); transfer(w, "0"); }, "Jumlah Transfer tidak boleh kosong!"},
-        {[](prepaidpayment *w) { w->storecredit->setText("150"); cash(w, "150.00"); },
+        {[](prepaidpayment *w) { w->storecredit->setText("150"); cash(w, "150,01"); },
          "Jumlah Total Uang Muka tidak sama dengan Jumlah Cash!"},
         {[](prepaidpayment *w) { w->storecredit->setText("150"); transfer(w, "149"); },
          "Jumlah Total Uang Muka tidak sama dengan Jumlah Transfer!"},
-        {[](prepaidpayment *w) { w->storecredit->setText("150"); cash(w, "100"); transfer(w, "50.01"); },
+        {[](prepaidpayment *w) { w->storecredit->setText("150"); cash(w, "100"); transfer(w, "50,01"); },
          "Jumlah Total Uang Muka tidak sama dengan Jumlah Cash dan Transfer!"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -141,7 +142,7 @@ TEST_F(DepositsTest, PostingWritesBalanceHistoryTransferLedgerAndLog)
     } cases[] = {
         {"150", "150", nullptr, {"201.001 k 150 Akun", "100.002 d 150 Kas Kecil"}, 0},
         {"150", nullptr, "150", {"201.001 k 150 Akun", "101.001 d 150 Bank"}, 1},
-        {"150", "100.0", "50", {"201.001 k 150 Akun", "100.002 d 100 Kas Kecil", "101.001 d 50 Bank"}, 1},
+        {"150", "100,0", "50", {"201.001 k 150 Akun", "100.002 d 100 Kas Kecil", "101.001 d 50 Bank"}, 1},
     };
     double balance = 0;
     for (const auto &c : cases) {

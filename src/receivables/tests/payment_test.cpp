@@ -115,20 +115,20 @@ TEST_F(PaymentTest, TotalAndStatusFollowTheAmounts)
         const char *total, *status;
     } cases[] = {{"100", "", "Rp.100,00", "BELUM LUNAS"},
                  {"100", "500", "Rp.600,00", "L U N A S"},
-                 {"600.5", "", "Rp.600,5", "L U N A S"}};
+                 {"600,5", "", "Rp.600,5", "L U N A S"}};
     for (const auto &c : cases) {
         w->cash->setText(c.cash);
         w->jmlTransfer->setText(c.transfer);
         EXPECT_EQ(w->displaytotalp->text(), c.total);
         EXPECT_EQ(w->statuspaid->text(), c.status);
     }
-    // The key filter: no "." first, no second ".".
+    // The key filter: digits, "." and ","; the reader judges the text on saving.
     w->cash->clear();
     for (QChar ch : QStringLiteral(".1.2a3")) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w->cash, &key);
     }
-    EXPECT_EQ(w->cash->text(), "1.23");
+    EXPECT_EQ(w->cash->text(), ".1.23");
 }
 
 TEST_F(PaymentTest, SaveRefusesInOrderAndWritesNothing)
@@ -160,12 +160,12 @@ TEST_F(PaymentTest, SaveRefusesInOrderAndWritesNothing)
              w->combobank->setEditText("typed over");
          },
          {"Pilih Masuk ke Bank"}},
-        {[](receiveable2 *w) { w->cash->setText("1.2.3"); }, {"Angka tidak valid: cash"}},
+        {[](receiveable2 *w) { w->cash->setText("1.2.3"); }, {"Jumlah Cash harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 2 angka di belakang koma, contoh 1.250.000,50"}},
         {[](receiveable2 *w) { w->cash->setText("-5"); }, {"Angka tidak valid: cash"}},
         {[](receiveable2 *w) { w->cash->setText("0"); }, {"Jumlah Pembayaran tidak boleh 0"}},
-        {[](receiveable2 *w) { w->cash->setText("10"); w->CheckDP->setChecked(true); w->dp->setText("50.01"); },
+        {[](receiveable2 *w) { w->cash->setText("10"); w->CheckDP->setChecked(true); w->dp->setText("50,01"); },
          {"Jumlah DP yang akan dikeluarkan lebih besar dari Saldo DP", "Saldo DP Kurang"}},
-        {[](receiveable2 *w) { w->cash->setText("600.01"); }, {"Masih Ada Sisa / Kelebihan Pembayaran"}},
+        {[](receiveable2 *w) { w->cash->setText("600,01"); }, {"Masih Ada Sisa / Kelebihan Pembayaran"}},
         // An excess in the deposit part is refused as well.
         {[](receiveable2 *w) { w->cash->setText("560"); w->CheckDP->setChecked(true); w->dp->setText("50"); },
          {"Masih Ada Sisa / Kelebihan Pembayaran"}},

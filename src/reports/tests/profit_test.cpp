@@ -358,7 +358,7 @@ TEST_F(ItemProfitTest, PresetsCountFromTodayWithoutUpperBound)
     EXPECT_EQ(w->totalhargaLabel->text(), "Rp.1.500,00");
     EXPECT_EQ(w->totalhpp->text(), "Rp.1.100,00");
     EXPECT_EQ(w->totallabaLabel->text(), "Rp.400,00");
-    EXPECT_EQ(w->prosentaselabel->text(), "36.36 %");
+    EXPECT_EQ(w->prosentaselabel->text(), "36,36 %");
     w->Option6->click();
     EXPECT_EQ(invoices(w), QStringList{"F9"});
     EXPECT_EQ(w->prosentaselabel->text(), "0 %");

@@ -172,7 +172,8 @@ TEST_F(RankingTest, EachBasisRanksByItsValue)
 TEST_F(RankingTest, CountMustBeAWholeNumberAboveZero)
 {
     const std::pair<const char *, int> cases[] = {{"10", 10}, {" 3 ", 3}, {"0", 0}, {"2.5", 0}, {"abc", 0},
-                                                  {"", 0},    {"-2", 0},  {"99999999999", INT_MAX}};
+                                                  {"", 0},    {"-2", 0},  {"99999999999", INT_MAX},
+                                                  {"1.000", 1000}, {"1,5", 0}};
     for (const auto &[text, n] : cases) EXPECT_EQ(reports::rankingCount(text), n) << text;
 }
 

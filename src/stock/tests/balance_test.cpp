@@ -76,7 +76,7 @@ TEST_F(BalanceTest, MonthEditChecksInOrderAndStoresOneRow)
         {w->MutasiDebitText, "", "Masukan Mutasi Debit"},
         {w->MutasiKreditText, "", "Masukan Mutasi Kredit"},
         {w->SaldoAkhirText, "", "Masukan Saldo Akhir"},
-        {w->MutasiDebitText, "1.2.3", "Mutasi Debit harus diisi angka"},
+        {w->MutasiDebitText, "1.2.3", "Mutasi Debit harus diisi angka dengan titik pemisah ribuan dan koma desimal, paling banyak 3 angka di belakang koma, contoh 1.250.000,50"},
     };
     for (const auto &r : refusals) {
         testsupport::clickCell(w->DataGrid1, 1, 3);

@@ -9,6 +9,7 @@
 #include "pickers/FindInOutForm.h"
 #include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
+#include "platform/ui/numbers.h"
 #include "platform/report/viewer.h"
 #include "platform/ui/registry.h"
 #include "printing/CRGENERALFORM.h"
@@ -397,8 +398,9 @@ TEST_F(DocumentsTest, LinesRenumberAndTotalAfterEditsAndDeletes)
     // A refused cell keeps the line as it was and says which column.
     const struct { const char *typed; const char *total; const char *qtyTotal; bool refused; } edits[] = {
         {"3", "4500", " 5", false},        {"", "4500", " 5", true},         {"abc", "4500", " 5", true},
-        {"0", "4500", " 5", true},         {"0.5", "750", " 2.5", false},    {"-1", "750", " 2.5", true},
-        {"1000000001", "750", " 2.5", true}, {"1,000", "1500000", " 1002", false},
+        {"0", "4500", " 5", true},         {"0,5", "750", " 2.5", false},    {"-1", "750", " 2.5", true},
+        {"2.5", "750", " 2.5", true},      {"1000000001", "750", " 2.5", true},
+        {"1.000", "1500000", " 1002", false},
     };
     for (const auto &e : edits) {
         messages->clear();
@@ -406,7 +408,10 @@ TEST_F(DocumentsTest, LinesRenumberAndTotalAfterEditsAndDeletes)
         EXPECT_EQ(ui::rowValue(w->DataGrid2, 0, "costtotal").toString(), e.total) << e.typed;
         EXPECT_EQ(w->totalqtylabel->text(), e.qtyTotal) << e.typed;
         EXPECT_EQ(messages->texts(),
-                  e.refused ? QStringList{"Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"} : QStringList())
+                  !e.refused ? QStringList()
+                  : ui::readNumber(e.typed, ui::kQuantity)
+                      ? QStringList{"Kolom QTY harus diisi angka lebih dari 0 sampai 1.000.000.000"}
+                      : QStringList{ui::numberRefusal("Kolom QTY", ui::kQuantity)})
             << e.typed;
     }
     EXPECT_FALSE(testsupport::editCell(w->DataGrid2, 0, 3, "x", testsupport::CellEdit::F2));
