@@ -9,7 +9,7 @@
 #include "../benchsupport.h"
 #include "core/numbering.h"
 #include "ledger/ledger.h"
-#include "pickers/finditems.h"
+#include "items/finditems.h"
 #include "platform/db/database.h"
 #include "platform/ui/registry.h"
 #include "purchasing/polines.h"
@@ -53,7 +53,7 @@ void addMasters()
                     {QStringLiteral("BRG%1").arg(i, 5, 10, QChar('0')), QStringLiteral("Barang %1").arg(i), 1000 + i,
                      1500 + i});
     tx.commit();
-    pickers::rebuildFindForm(pickers::Rebuild::Automatic, QString());
+    items::rebuildFindForm(items::Rebuild::Automatic, QString());
 }
 
 // The n-th purchase: 8 lines, in turn paid in cash, by transfer, or on credit.

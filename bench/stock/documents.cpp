@@ -8,7 +8,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
-#include "pickers/finditems.h"
+#include "items/finditems.h"
 #include "stock/stockdocs.h"
 
 namespace {
@@ -146,7 +146,7 @@ bench::Pair benchDocuments(const bench::Place &place, bool busy)
             g_items << id;
             db::execute("insert into saldoitem (itemid, transdate, saldoawal, saldoakhir) values (?, ?, 1000, 1000)",
                         {id, db::date(QDate(2026, 3, 31))});
-            pickers::insertFindFormItem(QString::number(id));
+            items::insertFindFormItem(QString::number(id));
             if (i % 10 == 0)
                 db::execute("insert into inventoryGroupitem (inventorygroupnameid, itemid) values (?, ?)", {group, id});
         }

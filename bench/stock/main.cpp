@@ -5,7 +5,7 @@
 // item; goods-in and goods-out documents.
 #include "documents.h"
 #include "history.h"
-#include "pickers/finditems.h"
+#include "items/finditems.h"
 
 #include <QApplication>
 
@@ -30,7 +30,7 @@ void addItems()
 // A shop that has worked a while: a full list and a year of other rows.
 void makeBusy()
 {
-    pickers::rebuildFindForm(pickers::Rebuild::Automatic, QString());
+    items::rebuildFindForm(items::Rebuild::Automatic, QString());
     db::Transaction tx;
     const int rows = bench::sized(100000, 1000);
     const int days = bench::busyDays();
@@ -80,7 +80,7 @@ double rebuild()
 {
     QElapsedTimer t;
     t.start();
-    pickers::rebuildFindForm(pickers::Rebuild::Automatic, QString());
+    items::rebuildFindForm(items::Rebuild::Automatic, QString());
     return t.nsecsElapsed() / 1e9;
 }
 

@@ -1,3 +1,4 @@
+#include "core/firstadmindialog.h"
 #include "core/startup.h"
 #include "platform/ui/form.h"
 #include "platform/ui/registry.h"

@@ -148,10 +148,15 @@ bool addBootstrapStep(std::function<void()> step);
 // and before the row scripts. A new database runs every step too, so a new and
 // an upgraded database end up the same. A schema.sql never changes a table it
 // has landed: it only gains new tables; a new column or index of a landed table
-// is a step. Numbers are unique across the program; returns true for static use.
+// is a step. Numbers are unique across the program; the program's steps are
+// listed in one ordered table (engine/schema/steps.cpp). Returns true for
+// static use.
 bool addSchemaStep(int version, std::function<void()> step);
 // The newest step this program knows.
 int programSchemaVersion();
+// The first step: the engine's own NOCASE is replaced by one that folds every
+// letter, so indexes made under the old one are rebuilt once.
+void rebuildCaseFoldedIndexes();
 // Runs a script of ";"-separated statements (comments with "--").
 void runScript(const QString &script);
 

@@ -71,7 +71,7 @@ namespace db {
 namespace {
 // Tables are created subsystem by subsystem, in the order they build on each
 // other; the platform's own tables come first.
-const char *const kSubsystems[] = {"platform", "core", "mainwindow", "ledger", "items", "stock", "pickers", "pos",
+const char *const kSubsystems[] = {"platform", "core", "ledger", "items", "stock", "pos",
                                    "printing", "salesrecords", "receivables", "purchasing", "cashbank",
                                    "journal", "hr", "reports", "admin"};
 
@@ -113,13 +113,10 @@ bool addBootstrapStep(std::function<void()> step)
     return true;
 }
 
-namespace {
-// The engine's own NOCASE is replaced by one that folds every letter:
-// indexes made under the old one are rebuilt once.
-const bool reindexStep = addSchemaStep(1, [] {
+void rebuildCaseFoldedIndexes()
+{
     if (engine() == Engine::SQLite) execute("REINDEX nocase");
-});
-}  // namespace
+}
 
 void bootstrapSchema(int upToVersion)
 {
