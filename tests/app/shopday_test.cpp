@@ -5,7 +5,7 @@
 
 #include "cashbank/cashout.h"
 #include "cashbank/transferaccount.h"
-#include "login/loginsequence.h"
+#include "mainwindow/loginsequence.h"
 #include "core/session.h"
 #include "core/masteroutlet.h"
 #include "core/settings.h"

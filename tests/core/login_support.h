@@ -1,7 +1,7 @@
 #pragma once
 // Drives the login window as a user would.
-#include "login/loginform.h"
-#include "login/loginsequence.h"
+#include "mainwindow/loginform.h"
+#include "mainwindow/loginsequence.h"
 #include "core/session.h"
 #include "fixture.h"
 #include "mainwindow/MDIForm1.h"

@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "login/loginsequence.h"
+#include "mainwindow/loginsequence.h"
 #include "core/settings.h"
 #include "items/addeditinv.h"
 #include "mainwindow/MDIForm1.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/MDIForm1.h"
 
 #include "core/identity.h"
-#include "login/loginform.h"
-#include "login/loginsequence.h"
+#include "mainwindow/loginform.h"
+#include "mainwindow/loginsequence.h"
 #include "core/session.h"
 #include "items/addeditinv.h"
 #include "stock/addinoutinventory.h"

@@ -1,7 +1,7 @@
-#include "login/loginform.h"
+#include "mainwindow/loginform.h"
 
 #include "core/identity.h"
-#include "login/loginsequence.h"
+#include "mainwindow/loginsequence.h"
 #include "core/session.h"
 #include "core/loginslots.h"
 #include "core/moneytext.h"

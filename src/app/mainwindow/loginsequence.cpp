@@ -1,4 +1,4 @@
-#include "login/loginsequence.h"
+#include "mainwindow/loginsequence.h"
 
 #include "core/settings.h"
 #include "mainwindow/MDIForm1.h"
