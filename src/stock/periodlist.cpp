@@ -2,7 +2,7 @@
 
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
-#include "stock/stocklists.h"
+#include "stock/stockwindows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
