@@ -461,7 +461,7 @@ TEST_F(ShopDayTest, AMonthEndDayFromSetUpToClosingKeepsTheBooks)
         EXPECT_DOUBLE_EQ(reported, revenue);
 
         ui::openWindow("CRLabaRugi");
-        auto *pl = current<CRLabaRugi>("CRLabaRugi");
+        auto *pl = current<journal::StatementWindow>("CRLabaRugi");
         ASSERT_TRUE(pl);
         pickMonthEnd(pl->transferdatebtn, kDay);
         click(pl->printbtn);
@@ -471,7 +471,7 @@ TEST_F(ShopDayTest, AMonthEndDayFromSetUpToClosingKeepsTheBooks)
         EXPECT_DOUBLE_EQ(r->data().value(0, "netsales").toDouble(), reported);
 
         ui::openWindow("CRNeraca");
-        auto *bs = current<CRNeraca>("CRNeraca");
+        auto *bs = current<journal::StatementWindow>("CRNeraca");
         ASSERT_TRUE(bs);
         pickMonthEnd(bs->transferdatebtn, kDay);
         click(bs->printbtn);

@@ -172,13 +172,13 @@ TEST_F(TransferWindowTest, RecapsListTheirPeriodByTransferDateWithTheBankName)
         EXPECT_EQ(grid->model()->index(0, 11).data().toString(), "BANK");
         messages->clear();
         w->findChild<QLineEdit *>("startdate")->setText("1/1/1900");
-        w->Filterbtn_Click();
+        testsupport::click(w->findChild<QPushButton *>("Filterbtn"));
         EXPECT_EQ(messages->texts(), QStringList({"Tanggal awal dan akhir tidak boleh kosong"}));
         EXPECT_EQ(numbers(), QStringList({"FUTURE", "NEW"}));
         w->findChild<QLineEdit *>("enddate")->setText("3/1/2024");
-        w->Filterbtn_Click();
+        testsupport::click(w->findChild<QPushButton *>("Filterbtn"));
         EXPECT_EQ(numbers(), QStringList({"NEW", "OLD", "NODATE"})) << r.table;
-        w->clearbtn_Click();
+        testsupport::click(w->findChild<QPushButton *>("clearbtn"));
         EXPECT_TRUE(w->findChild<QLineEdit *>("startdate")->text().isEmpty());
         EXPECT_EQ(numbers().size(), 3);
     }

@@ -86,7 +86,7 @@ TEST_F(Statements, PreviewsShowTheirFiguresAndTexts)
     setBalance("400.002", 100);
     setBalance("104.001", 7.5, QDate(2026, 2, 1));  // only an earlier month
 
-    auto *tb = preview<CRBukuBesar>("CRBukuBesar", "3/3/2026");
+    auto *tb = preview<journal::StatementWindow>("CRBukuBesar", "3/3/2026");
     report::Report *r = tb->CRViewer91->reportSource();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->title(), "LAPORAN NERACA SALDO");
@@ -96,7 +96,7 @@ TEST_F(Statements, PreviewsShowTheirFiguresAndTexts)
         if (r->data().value(i, "type").toString() == "    104.001") equipment = r->data().value(i, "amount").toDouble();
     EXPECT_EQ(equipment, 7.5);
 
-    auto *bs = preview<CRNeraca>("CRNeraca", "3/15/2026");
+    auto *bs = preview<journal::StatementWindow>("CRNeraca", "3/15/2026");
     r = bs->CRViewer91->reportSource();
     EXPECT_EQ(r->title(), "LAPORAN PERKIRAAN NERACA");
     double capital = -1;
@@ -104,7 +104,7 @@ TEST_F(Statements, PreviewsShowTheirFiguresAndTexts)
         if (r->data().value(i, "type").toString() == "    400.001") capital = r->data().value(i, "amount2").toDouble();
     EXPECT_EQ(capital, 3200.0);  // capital 2000 + profit 1200, drawings shown apart
 
-    auto *pl = preview<CRLabaRugi>("CRLabaRugi", "3/20/2026");
+    auto *pl = preview<journal::StatementWindow>("CRLabaRugi", "3/20/2026");
     r = pl->CRViewer91->reportSource();
     ASSERT_EQ(r->data().count(), 1);
     EXPECT_EQ(r->data().value(0, "netsales").toDouble(), 1500.0);
@@ -115,7 +115,7 @@ TEST_F(Statements, PreviewsShowTheirFiguresAndTexts)
     EXPECT_EQ(r->subtitle(), "Periode : 01 Jan 2026 - 20 Mar 2026");
 
     closed(QDate(2026, 1, 1), QDate(2026, 2, 28));
-    auto *pm = preview<CRPerubahanModal>("CRPerubahanModal", "3/31/2026");
+    auto *pm = preview<journal::StatementWindow>("CRPerubahanModal", "3/31/2026");
     r = pm->CRViewer91->reportSource();
     EXPECT_EQ(r->object("modallama").text, "Modal Lama  - 01 Mar 2026");
     EXPECT_EQ(r->object("modalbaru").text, "Modal Baru  - 31 Mar 2026");

@@ -215,20 +215,20 @@ TEST_F(Record, ListsByPeriodAndOpensTheDetail)
     EXPECT_EQ(listed(), (QStringList{"JU-F", "JU-A", "JU-B"}));
 
     // The filter needs both dates; both ends count.
-    h->clearbtn_Click();
+    testsupport::click(h->clearbtn);
     h->enddatehistoryjurnal->setText("3/15/2026");
     messages->clear();
-    h->Filterbtn_Click();
+    testsupport::click(h->Filterbtn);
     EXPECT_EQ(messages->texts(), QStringList{"Tanggal awal dan akhir tidak boleh kosong"});
     h->startdatehistoryjurnal->setText("3/7/2026");
-    h->Filterbtn_Click();
+    testsupport::click(h->Filterbtn);
     EXPECT_EQ(listed(), (QStringList{"JU-A", "JU-B", "JU-C"}));
     // A hidden list keeps its date boxes when the menu shows it again.
     h->recclosebtn_Click();
     ui::openRegisteredEntry("historyjurnalumumshort");
     EXPECT_EQ(h->startdatehistoryjurnal->text(), "3/7/2026");
 
-    h->Filterbtn_Click();
+    testsupport::click(h->Filterbtn);
     testsupport::clickCell(h->DataGrid1, 2, 0);
     h->viewbtn_Click();
     auto *d = ui::loadedForm<loadjurnaldetail>("loadjurnaldetail");

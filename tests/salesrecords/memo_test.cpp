@@ -59,17 +59,17 @@ TEST_F(MemoTest, PresetsCountBackFromTodayWithNoUpperBound)
     memo *w = open("sales", "Option7");
     w->startdate->setText("1/3/2015");
     w->enddate->setText("1/27/2015");
-    w->Filterbtn_Click();
+    testsupport::click(w->Filterbtn);
     EXPECT_EQ(listed(w), QStringList({"INV008", "INV009", "INV022", "INV031", "INV032"}));
     EXPECT_EQ(w->totalhargaLabel->text(), core::formatRupiah(500000.0));
     choose(w->ComboKategori, "UMUM");
     EXPECT_EQ(listed(w), QStringList({"INV000", "INV001"}));
 
     // Clear empties the boxes and keeps the list; a Filter then is refused.
-    w->clearbtn_Click();
+    testsupport::click(w->clearbtn);
     EXPECT_TRUE(w->startdate->text().isEmpty() && w->startdatemask->text().isEmpty());
     EXPECT_EQ(listed(w).size(), 2);
-    w->Filterbtn_Click();
+    testsupport::click(w->Filterbtn);
     EXPECT_EQ(messages->last(), "Tanggal awal dan akhir tidak boleh kosong");
     EXPECT_EQ(listed(w).size(), 2);
 }

@@ -524,11 +524,11 @@ TEST_F(DocumentsTest, ListsByPeriodRangeAndSearchAndPrintTheVoucher)
         auto *end = w->findChild<QLineEdit *>("enddate");
         start->setText(core::dateValueText(kToday.addDays(-20)));
         end->setText(core::dateValueText(kToday.addDays(-20)));
-        w->Filterbtn_Click();
+        testsupport::click(w->findChild<QPushButton *>("Filterbtn"));
         EXPECT_EQ(rowsOf(grid), 2);
-        w->clearbtn_Click();
+        testsupport::click(w->findChild<QPushButton *>("clearbtn"));
         messages->clear();
-        w->Filterbtn_Click();
+        testsupport::click(w->findChild<QPushButton *>("Filterbtn"));
         EXPECT_EQ(messages->texts(), QStringList{"Tanggal awal dan akhir tidak boleh kosong"});
         EXPECT_EQ(rowsOf(grid), 2);
 

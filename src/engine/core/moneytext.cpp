@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/ui/numbers.h"
+#include "platform/ui/periodfilter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,38 +131,8 @@ QDate getAwalBulanBerikut(const QDate &date)
 
 QString dateValueText(const QDate &d) { return d.isValid() ? d.toString("M/d/yyyy") : QStringLiteral("1/1/1900"); }
 
-namespace {
-// A run of ASCII digits as a number; -1 when empty or not all digits.
-int digitsValue(QStringView v)
-{
-    if (v.isEmpty() || v.size() > 4) return -1;
-    int n = 0;
-    for (QChar c : v) {
-        if (c < u'0' || c > u'9') return -1;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
-}
-}  // namespace
-
-QDate parseDateValue(const QString &text)
-{
-    // Read by hand: dates are parsed for every posting and the locale-aware parser is slow.
-    const QStringView t = QStringView(text).trimmed();
-    const qsizetype a = t.indexOf(u'/');
-    const qsizetype b = a < 0 ? -1 : t.indexOf(u'/', a + 1);
-    if (a >= 1 && a <= 2 && b - a >= 2 && b - a <= 3 && t.size() - b == 5) {
-        const int month = digitsValue(t.left(a)), day = digitsValue(t.mid(a + 1, b - a - 1));
-        const int year = digitsValue(t.mid(b + 1));
-        if (month > 0 && day > 0 && year > 0) return QDate(year, month, day);
-        return QDate();
-    }
-    if (t.size() >= 10 && t[4] == u'-' && t[7] == u'-') {
-        const int year = digitsValue(t.left(4)), month = digitsValue(t.mid(5, 2)), day = digitsValue(t.mid(8, 2));
-        if (month > 0 && day > 0 && year > 0) return QDate(year, month, day);
-    }
-    return QDate();
-}
+// One reader of the date value boxes, shared with the period strip.
+QDate parseDateValue(const QString &text) { return ui::readDateValue(text); }
 
 QString longTimeText(const QTime &t) { return usLocale().toString(t, "h:mm:ss AP"); }
 

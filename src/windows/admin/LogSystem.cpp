@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/periodfilter.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "stock/stockwindows.h"
@@ -20,14 +21,24 @@ LogSystem::LogSystem(QWidget *parent) : Form(parent)
     startdate->hide();
     enddate->hide();
     DataGrid2->setItemDelegateForColumn(1, new stock::DateDelegate(QStringLiteral("d-MMM-yy"), DataGrid2));
-    on(Option5, &QRadioButton::clicked, &LogSystem::Option5_Click);
-    on(Option6, &QRadioButton::clicked, &LogSystem::Option6_Click);
-    on(Option8, &QRadioButton::clicked, &LogSystem::Option8_Click);
-    on(Option1, &QRadioButton::clicked, &LogSystem::Option1_Click);
+    // Clear is the print of the range here: the filter has no Clear button.
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option5, 0}, {Option6, 7}, {Option8, 14}, {Option1, 30}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.trigger = ui::PeriodFilter::Trigger::Clicked;
+    period.today = ledger::today;
+    m_period = new ui::PeriodFilter(period, this);
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        if (p.option >= 0) listFrom(p.days);
+        else listRange(p);
+    });
     on(Combo1, &QComboBox::activated, &LogSystem::Combo1_Click);
     onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatelog")); });
     onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatelog")); });
-    on(Filterbtn, &QPushButton::clicked, &LogSystem::Filterbtn_Click);
     on(delbtn, &QPushButton::clicked, &LogSystem::delbtn_Click);
     on(clearbtn, &QPushButton::clicked, &LogSystem::clearbtn_Click);
     on(recclosebtn, &QPushButton::clicked, &LogSystem::recclosebtn_Click);
@@ -74,27 +85,17 @@ void LogSystem::Option1_Click() { listFrom(30); }
 void LogSystem::Combo1_Click()
 {
     if (Combo1->currentIndex() < 0) return;
-    int days = -1;
-    if (Option5->isChecked()) days = 0;
-    else if (Option6->isChecked()) days = 7;
-    else if (Option8->isChecked()) days = 14;
-    else if (Option1->isChecked()) days = 30;
+    const ui::Period p = m_period->chosen();
     const QString who = Combo1->currentText();
     // Without a period every entry of the employee counts.
-    if (days < 0) bindLog(" where empcode = ?", {who});
-    else bindLog(" where transdate >= ? and empcode = ?", {db::date(ledger::today().addDays(-days)), who});
+    if (p.option < 0) bindLog(" where empcode = ?", {who});
+    else bindLog(" where transdate >= ? and empcode = ?", {db::date(p.from), who});
 }
 
-void LogSystem::Filterbtn_Click()
+void LogSystem::listRange(const ui::Period &p)
 {
-    if (startdate->text().isEmpty() || enddate->text().isEmpty()) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
-    const QDate from = core::parseDateValue(startdate->text().trimmed());
-    const QDate to = core::parseDateValue(enddate->text().trimmed());
-    bindLog(" where transdate >= ? and transdate <= ?", {db::date(from), db::date(to)});
-    fillComboEmpcode(from);
+    bindLog(" where transdate >= ? and transdate <= ?", {db::date(p.from), db::date(p.to)});
+    fillComboEmpcode(p.from);
 }
 
 void LogSystem::delbtn_Click()

@@ -4,6 +4,7 @@
 // 180 days are purged when the window is loaded (not when a hidden one is
 // shown again).
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "ui_LogSystem.h"
 
 #include <QDate>
@@ -19,7 +20,6 @@ public:
     void Option8_Click();
     void Option1_Click();
     void Combo1_Click();
-    void Filterbtn_Click();
     void delbtn_Click();
     void clearbtn_Click();
     void recclosebtn_Click();
@@ -28,5 +28,7 @@ public:
 
 private:
     void listFrom(int days);
+    void listRange(const ui::Period &p);
     void bindLog(const QString &where, const QVariantList &params);
+    ui::PeriodFilter *m_period = nullptr;
 };

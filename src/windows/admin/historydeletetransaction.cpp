@@ -3,6 +3,7 @@
 #include "ledger/ledger.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/periodfilter.h"
 #include "platform/ui/registry.h"
 #include "stock/stockwindows.h"
 
@@ -14,12 +15,13 @@ historydeletetransaction::historydeletetransaction(QWidget *parent) : Form(paren
     setupUi(this);
     // Dates in the regional short form, the total as the plain number it is.
     for (int c : {2, 7}) DataGrid1->setItemDelegateForColumn(c, new stock::DateDelegate(QStringLiteral("M/d/yyyy"), DataGrid1));
-    const int days[] = {7, 14, 30, 90, 180, 360};
-    QRadioButton *options[] = {Option1, Option2, Option3, Option4, Option5, Option6};
-    for (int i = 0; i < 6; ++i) {
-        const int n = days[i];
-        onDo(options[i], &QRadioButton::clicked, [this, n] { listDays(n); });
-    }
+    // Presets only: this list has no range.
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
+    period.trigger = ui::PeriodFilter::Trigger::Clicked;
+    period.today = ledger::today;
+    connect(new ui::PeriodFilter(period, this), &ui::PeriodFilter::periodChosen, this,
+            [this](const ui::Period &p) { listDays(p.days); });
     on(recclosebtn, &QPushButton::clicked, &historydeletetransaction::recclosebtn_Click);
 }
 

@@ -3,7 +3,6 @@
 #include "pickers/datekeys.h"
 #include "platform/db/database.h"
 #include "platform/ui/registry.h"
-#include "stock/stocklists.h"
 
 NORV_REGISTER_WINDOW(historytransferin)
 NORV_REGISTER_WINDOW(historytransferout)
@@ -65,7 +64,7 @@ void TransferRecap::openOnOneMonth(const QString &window)
     auto *w = dynamic_cast<TransferRecap *>(ui::showWindow(window));
     if (!w || !w->m_month) return;
     // Chosen again, the option lists afresh as a click would.
-    if (w->m_month->isChecked()) w->listFrom(stock::periodStart(30));
+    if (w->m_month->isChecked()) w->listFrom(w->periodFilter()->chosen().from);
     else w->m_month->setChecked(true);
 }
 

@@ -11,10 +11,11 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
+#include "platform/ui/periodfilter.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "printing/terbilang.h"
-#include "stock/stocklists.h"
+#include "stock/stockwindows.h"
 
 #include <QItemSelectionModel>
 #include <cmath>
@@ -284,8 +285,17 @@ historypayroll::historypayroll(QWidget *parent) : Form(parent)
     for (int c : {8, 9, 10}) DataGrid1->setItemDelegateForColumn(c, new RupiahDelegate(DataGrid1));
     onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("startdatehistorypayroll"); });
     onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("enddatehistorypayroll"); });
-    on(filterbtn, &QPushButton::clicked, &historypayroll::filterbtn_Click);
-    on(clearbtn, &QPushButton::clicked, &historypayroll::clearbtn_Click);
+    ui::PeriodFilter::Controls period;
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = filterbtn;
+    period.clear = clearbtn;
+    connect(new ui::PeriodFilter(period, this), &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        DisplayGridHistoryPayroll(" and payroll2.periodedate >= ? and payroll2.periodedate <= ?",
+                                  {db::date(p.from), db::date(p.to)});
+    });
     on(printpayrollbtn, &QPushButton::clicked, &historypayroll::printpayrollbtn_Click);
     on(printpayrollallbtn, &QPushButton::clicked, &historypayroll::printpayrollallbtn_Click);
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
@@ -320,22 +330,6 @@ void historypayroll::DisplayGridHistoryPayroll(const QString &where, const QVari
                   {"Gaji Pokok", 1900},
                   {"Bonus", 1700},
                   {"Total Gaji", 1900}});
-}
-
-void historypayroll::filterbtn_Click()
-{
-    QDate from, to;
-    if (!stock::readRange(startdate, enddate, &from, &to)) {
-        ui::msgbox("Tanggal awal dan akhir tidak boleh kosong");
-        return;
-    }
-    DisplayGridHistoryPayroll(" and payroll2.periodedate >= ? and payroll2.periodedate <= ?",
-                              {db::date(from), db::date(to)});
-}
-
-void historypayroll::clearbtn_Click()
-{
-    for (QLineEdit *box : {startdate, startdatemask, enddate, enddatemask}) box->clear();
 }
 
 void historypayroll::printpayrollbtn_Click()

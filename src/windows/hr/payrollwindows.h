@@ -43,8 +43,6 @@ public:
     void Form_Load() override;
 
     void DisplayGridHistoryPayroll(const QString &where = QString(), const QVariantList &params = {});
-    void filterbtn_Click();
-    void clearbtn_Click();
     void printpayrollbtn_Click();
     void printpayrollallbtn_Click();
 };

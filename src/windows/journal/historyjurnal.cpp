@@ -6,7 +6,7 @@
 #include "pickers/datekeys.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/periodfilter.h"
 #include "platform/ui/registry.h"
 
 #include <QStyledItemDelegate>
@@ -40,17 +40,22 @@ historyjurnal::historyjurnal(QWidget *parent) : Form(parent)
     enddatehistoryjurnal->hide();
     DataGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataGrid1->setItemDelegateForColumn(1, new ShortDateDelegate(DataGrid1));
-    const QList<QPair<QRadioButton *, int>> options = {{Option6, 0},  {Option1, 7},  {Option2, 14},
-                                                      {Option3, 30}, {Option4, 90}, {Option5, 180}};
-    for (const auto &o : options) {
-        QRadioButton *b = o.first;
-        const int days = o.second;
-        onDo(b, &QRadioButton::toggled, [this, b, days] {
-            if (b->isChecked()) listPeriod(days);
-        });
-    }
-    on(Filterbtn, &QPushButton::clicked, &historyjurnal::Filterbtn_Click);
-    on(clearbtn, &QPushButton::clicked, &historyjurnal::clearbtn_Click);
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option6, 0}, {Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}, {Option5, 180}};
+    period.start = startdatehistoryjurnal;
+    period.end = enddatehistoryjurnal;
+    period.startShown = startdatehistoryjurnalmask;
+    period.endShown = enddatehistoryjurnalmask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    period.today = ledger::today;
+    connect(new ui::PeriodFilter(period, this), &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        if (p.option >= 0) listPeriod(p.days);
+        else
+            DisplayGridHistoryJurnal(QLatin1String(kList) + QStringLiteral("transdate >= ? and transdate <= ?") +
+                                         QLatin1String(kOrder),
+                                     {db::date(p.from), db::date(p.to)});
+    });
     onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatehistoryjurnal")); });
     onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatehistoryjurnal")); });
     on(viewbtn, &QPushButton::clicked, &historyjurnal::viewbtn_Click);
@@ -90,27 +95,6 @@ void historyjurnal::DisplayGridHistoryJurnal(const QString &sql, const QVariantL
     ui::bindGrid(DataGrid1, sql, params, {{"Nomor Jurnal", 2200}, {"Tanggal Jurnal", 1400}});
     // Date first, as the list shows it.
     DataGrid1->horizontalHeader()->moveSection(DataGrid1->horizontalHeader()->visualIndex(1), 0);
-}
-
-void historyjurnal::Filterbtn_Click()
-{
-    const QDate from = core::parseDateValue(startdatehistoryjurnal->text());
-    const QDate to = core::parseDateValue(enddatehistoryjurnal->text());
-    if (startdatehistoryjurnal->text().isEmpty() || enddatehistoryjurnal->text().isEmpty() || !from.isValid() ||
-        !to.isValid()) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
-    DisplayGridHistoryJurnal(QLatin1String(kList) + QStringLiteral("transdate >= ? and transdate <= ?") +
-                                 QLatin1String(kOrder),
-                             {db::date(from), db::date(to)});
-}
-
-void historyjurnal::clearbtn_Click()
-{
-    for (QLineEdit *box : {startdatehistoryjurnal, enddatehistoryjurnal, startdatehistoryjurnalmask,
-                           enddatehistoryjurnalmask})
-        box->clear();
 }
 
 void historyjurnal::viewbtn_Click()

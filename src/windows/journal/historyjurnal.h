@@ -12,8 +12,6 @@ public:
     explicit historyjurnal(QWidget *parent = nullptr);
     void Form_Load() override;
 
-    void Filterbtn_Click();
-    void clearbtn_Click();
     void viewbtn_Click();
     void recclosebtn_Click();
     // Binds the list to a statement of jurnalnos and transdate rows.

@@ -8,11 +8,11 @@
 #include "platform/report/viewer.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
+#include "ui_CRBukuBesar.h"
+#include "ui_CRLabaRugi.h"
+#include "ui_CRNeraca.h"
+#include "ui_CRPerubahanModal.h"
 
-NORV_REGISTER_WINDOW(CRBukuBesar)
-NORV_REGISTER_WINDOW(CRNeraca)
-NORV_REGISTER_WINDOW(CRLabaRugi)
-NORV_REGISTER_WINDOW(CRPerubahanModal)
 NORV_REGISTER_DATE_KEY("enddatebukubesarreport", "CRBukuBesar", "enddate", "enddatemask")
 NORV_REGISTER_DATE_KEY("enddateneracareport", "CRNeraca", "enddate", "enddatemask")
 NORV_REGISTER_DATE_KEY("enddatelabarugireport", "CRLabaRugi", "enddate", "enddatemask")
@@ -55,126 +55,92 @@ int monthIndex(const QDate &d) { return d.year() * 12 + d.month() - 1; }
 
 }  // namespace
 
-CRBukuBesar::CRBukuBesar(QWidget *parent) : Form(parent)
+namespace journal {
+
+StatementWindow::StatementWindow(const StatementKind &kind, QWidget *parent) : Form(parent), m_kind(kind)
 {
-    setupUi(this);
+    kind.setupUi(this);
     enddate->hide();
-    on(transferdatebtn, &QPushButton::clicked, &CRBukuBesar::transferdatebtn_Click);
-    on(printbtn, &QPushButton::clicked, &CRBukuBesar::printbtn_Click);
-    on(Command1, &QPushButton::clicked, &CRBukuBesar::Command1_Click);
+    on(transferdatebtn, &QPushButton::clicked, &StatementWindow::transferdatebtn_Click);
+    on(printbtn, &QPushButton::clicked, &StatementWindow::printbtn_Click);
+    on(Command1, &QPushButton::clicked, &StatementWindow::Command1_Click);
 }
 
-void CRBukuBesar::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatebukubesarreport")); }
-void CRBukuBesar::Command1_Click() { hideForm(); }
-void CRBukuBesar::resizeEvent(QResizeEvent *event)
+void StatementWindow::transferdatebtn_Click() { m_kind.pickDate(); }
+void StatementWindow::Command1_Click() { hideForm(); }
+void StatementWindow::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
     ui::fillBelow(CRViewer91);
 }
 
-void CRBukuBesar::printbtn_Click()
+void StatementWindow::printbtn_Click()
 {
     const QDate end = chosenEnd(enddate);
     if (!end.isValid()) return;
     // Month rows stored for a later month would be read as current balances.
-    if (monthIndex(end) > monthIndex(ledger::today())) {
+    const bool tooLate = m_kind.latest == StatementKind::Latest::ThisMonth ? monthIndex(end) > monthIndex(ledger::today())
+                         : m_kind.latest == StatementKind::Latest::Today   ? end > ledger::today()
+                                                                           : false;
+    if (tooLate) {
         ui::msgbox(QStringLiteral("Tidak bisa membuat Neraca ditanggal berikutnya"));
         return;
     }
-    const QDate start = journal::periodStart();
-    journal::StatementTexts t;
-    t.title = QStringLiteral("LAPORAN NERACA SALDO");
+    const QDate start = m_kind.profitPeriod ? journal::profitPeriodStart(ledger::today()) : journal::periodStart();
+    StatementTexts t;
+    t.setTitle = m_kind.title != nullptr;
+    if (m_kind.title) t.title = QLatin1String(m_kind.title);
     t.period = journal::periodText(start, end);
-    journal::showStatement(CRViewer91, QStringLiteral("CRNeracaReport"), journal::buildTrialBalance(start, end), t);
-}
-
-CRNeraca::CRNeraca(QWidget *parent) : Form(parent)
-{
-    setupUi(this);
-    enddate->hide();
-    on(transferdatebtn, &QPushButton::clicked, &CRNeraca::transferdatebtn_Click);
-    on(printbtn, &QPushButton::clicked, &CRNeraca::printbtn_Click);
-    on(Command1, &QPushButton::clicked, &CRNeraca::Command1_Click);
-}
-
-void CRNeraca::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddateneracareport")); }
-void CRNeraca::Command1_Click() { hideForm(); }
-void CRNeraca::resizeEvent(QResizeEvent *event)
-{
-    Form::resizeEvent(event);
-    ui::fillBelow(CRViewer91);
-}
-
-void CRNeraca::printbtn_Click()
-{
-    const QDate end = chosenEnd(enddate);
-    if (!end.isValid()) return;
-    if (end > ledger::today()) {
-        ui::msgbox(QStringLiteral("Tidak bisa membuat Neraca ditanggal berikutnya"));
-        return;
+    if (m_kind.capitalLines) {
+        t.openingCapital = QStringLiteral("Modal Lama  - ") + core::ddMmmYyyy(start);
+        t.closingCapital = QStringLiteral("Modal Baru  - ") + core::ddMmmYyyy(end);
     }
-    const QDate start = journal::periodStart();
-    journal::StatementTexts t;
-    t.title = QStringLiteral("LAPORAN PERKIRAAN NERACA");
-    t.period = journal::periodText(start, end);
-    journal::showStatement(CRViewer91, QStringLiteral("CRNeracaReport"), journal::buildBalanceSheet(start, end), t);
+    showStatement(CRViewer91, QLatin1String(m_kind.layout), m_kind.rows(start, end), t);
 }
 
-CRLabaRugi::CRLabaRugi(QWidget *parent) : Form(parent)
+namespace {
+
+using Latest = StatementKind::Latest;
+
+template <class UiT>
+void setUpStatement(StatementWindow *w)
 {
-    setupUi(this);
-    enddate->hide();
-    on(transferdatebtn, &QPushButton::clicked, &CRLabaRugi::transferdatebtn_Click);
-    on(printbtn, &QPushButton::clicked, &CRLabaRugi::printbtn_Click);
-    on(Command1, &QPushButton::clicked, &CRLabaRugi::Command1_Click);
+    UiT u;
+    u.setupUi(w);
+    w->adopt(u);
 }
 
-void CRLabaRugi::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelabarugireport")); }
-void CRLabaRugi::Command1_Click() { hideForm(); }
-void CRLabaRugi::resizeEvent(QResizeEvent *event)
-{
-    Form::resizeEvent(event);
-    ui::fillBelow(CRViewer91);
-}
+// Trial balance ("Neraca Saldo") as of the chosen date.
+const StatementKind kTrialBalance{
+    [] { pickers::openDatePicker(QStringLiteral("enddatebukubesarreport")); },
+    Latest::ThisMonth, false, "CRNeracaReport", "LAPORAN NERACA SALDO", buildTrialBalance, false,
+    setUpStatement<Ui::CRBukuBesar>};
+// Balance sheet as of the chosen date, today at the latest.
+const StatementKind kBalanceSheet{
+    [] { pickers::openDatePicker(QStringLiteral("enddateneracareport")); },
+    Latest::Today, false, "CRNeracaReport", "LAPORAN PERKIRAAN NERACA", buildBalanceSheet, false,
+    setUpStatement<Ui::CRNeraca>};
+// Profit and loss of the running period.
+const StatementKind kProfitAndLoss{
+    [] { pickers::openDatePicker(QStringLiteral("enddatelabarugireport")); },
+    Latest::Any, true, "CRLabaRugiReport", nullptr, buildProfitAndLoss, false, setUpStatement<Ui::CRLabaRugi>};
+// Changes in equity of the running period.
+const StatementKind kEquityChanges{
+    [] { pickers::openDatePicker(QStringLiteral("enddateperubahanmodalreport")); },
+    Latest::Any, true, "CRPerubahanModalReport", nullptr, buildProfitAndLoss, true, setUpStatement<Ui::CRPerubahanModal>};
 
-void CRLabaRugi::printbtn_Click()
-{
-    const QDate end = chosenEnd(enddate);
-    if (!end.isValid()) return;
-    const QDate start = journal::profitPeriodStart(ledger::today());
-    journal::StatementTexts t;
-    t.setTitle = false;
-    t.period = journal::periodText(start, end);
-    journal::showStatement(CRViewer91, QStringLiteral("CRLabaRugiReport"), journal::buildProfitAndLoss(start, end), t);
-}
+[[maybe_unused]] const bool statementWindowsRegistered = [] {
+    const std::pair<const char *, const StatementKind *> windows[] = {
+        {"CRBukuBesar", &kTrialBalance},
+        {"CRNeraca", &kBalanceSheet},
+        {"CRLabaRugi", &kProfitAndLoss},
+        {"CRPerubahanModal", &kEquityChanges},
+    };
+    for (const auto &[name, kind] : windows)
+        ui::registerWindow(QLatin1String(name), [kind] { return new StatementWindow(*kind); });
+    return true;
+}();
 
-CRPerubahanModal::CRPerubahanModal(QWidget *parent) : Form(parent)
-{
-    setupUi(this);
-    enddate->hide();
-    on(transferdatebtn, &QPushButton::clicked, &CRPerubahanModal::transferdatebtn_Click);
-    on(printbtn, &QPushButton::clicked, &CRPerubahanModal::printbtn_Click);
-    on(Command1, &QPushButton::clicked, &CRPerubahanModal::Command1_Click);
-}
+}  // namespace
 
-void CRPerubahanModal::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddateperubahanmodalreport")); }
-void CRPerubahanModal::Command1_Click() { hideForm(); }
-void CRPerubahanModal::resizeEvent(QResizeEvent *event)
-{
-    Form::resizeEvent(event);
-    ui::fillBelow(CRViewer91);
-}
-
-void CRPerubahanModal::printbtn_Click()
-{
-    const QDate end = chosenEnd(enddate);
-    if (!end.isValid()) return;
-    const QDate start = journal::profitPeriodStart(ledger::today());
-    journal::StatementTexts t;
-    t.setTitle = false;
-    t.period = journal::periodText(start, end);
-    t.openingCapital = QStringLiteral("Modal Lama  - ") + core::ddMmmYyyy(start);
-    t.closingCapital = QStringLiteral("Modal Baru  - ") + core::ddMmmYyyy(end);
-    journal::showStatement(CRViewer91, QStringLiteral("CRPerubahanModalReport"),
-                           journal::buildProfitAndLoss(start, end), t);
-}
+}  // namespace journal

@@ -1,12 +1,13 @@
 #pragma once
-// The statement previews, each with a date and its own viewer: the trial
-// balance, the balance sheet, the profit and loss and the changes in equity.
+// The statement previews, one window class on four .ui files, each with a
+// date and its own viewer: the trial balance, the balance sheet, the profit
+// and loss and the changes in equity.
 #include "platform/report/report.h"
 #include "platform/ui/form.h"
-#include "ui_CRBukuBesar.h"
-#include "ui_CRLabaRugi.h"
-#include "ui_CRNeraca.h"
-#include "ui_CRPerubahanModal.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace report {
 class Viewer;
@@ -29,54 +30,56 @@ report::Report &showStatement(report::Viewer *viewer, const QString &layout, rep
                               const StatementTexts &texts);
 }  // namespace journal
 
-// Trial balance ("Neraca Saldo") as of the chosen date.
-class CRBukuBesar : public Form, public Ui::CRBukuBesar {
+namespace journal {
+
+// What tells one statement window from another: its date picker button, the
+// latest date it takes, where its period starts, its rows and texts, and its
+// .ui (set up on the window by setupUi).
+struct StatementKind {
+    void (*pickDate)();
+    enum class Latest { Any, ThisMonth, Today } latest;
+    bool profitPeriod;  // the running profit period; else the bookkeeping period
+    const char *layout;
+    const char *title;  // none: the layout's own
+    report::Rows (*rows)(const QDate &start, const QDate &end);
+    bool capitalLines;  // the opening and closing capital lines
+    void (*setupUi)(class StatementWindow *window);
+};
+
+// A statement preview ("CRBukuBesar" trial balance, "CRNeraca" balance sheet,
+// "CRLabaRugi" profit and loss, "CRPerubahanModal" changes in equity): a
+// date, Print and Close, and its own viewer.
+class StatementWindow : public Form {
     Q_OBJECT
 public:
-    explicit CRBukuBesar(QWidget *parent = nullptr);
+    StatementWindow(const StatementKind &kind, QWidget *parent = nullptr);
     void transferdatebtn_Click();
     void printbtn_Click();
     void Command1_Click();
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-};
+    // The controls of the window's .ui.
+    QLabel *Label1 = nullptr;
+    QLineEdit *enddatemask = nullptr, *enddate = nullptr;
+    QPushButton *transferdatebtn = nullptr, *printbtn = nullptr, *Command1 = nullptr;
+    report::Viewer *CRViewer91 = nullptr;
 
-// Balance sheet as of the chosen date, today at the latest.
-class CRNeraca : public Form, public Ui::CRNeraca {
-    Q_OBJECT
-public:
-    explicit CRNeraca(QWidget *parent = nullptr);
-    void transferdatebtn_Click();
-    void printbtn_Click();
-    void Command1_Click();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-};
-
-// Profit and loss of the running period.
-class CRLabaRugi : public Form, public Ui::CRLabaRugi {
-    Q_OBJECT
-public:
-    explicit CRLabaRugi(QWidget *parent = nullptr);
-    void transferdatebtn_Click();
-    void printbtn_Click();
-    void Command1_Click();
+    template <class UiT>
+    void adopt(UiT &u)
+    {
+        Label1 = u.Label1;
+        enddatemask = u.enddatemask;
+        enddate = u.enddate;
+        transferdatebtn = u.transferdatebtn;
+        printbtn = u.printbtn;
+        Command1 = u.Command1;
+        CRViewer91 = u.CRViewer91;
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    const StatementKind &m_kind;
 };
 
-// Changes in equity of the running period.
-class CRPerubahanModal : public Form, public Ui::CRPerubahanModal {
-    Q_OBJECT
-public:
-    explicit CRPerubahanModal(QWidget *parent = nullptr);
-    void transferdatebtn_Click();
-    void printbtn_Click();
-    void Command1_Click();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-};
+}  // namespace journal

@@ -1,12 +1,10 @@
 #include "purchasing/PoDetail.h"
 
 #include "core/moneytext.h"
-#include "ledger/ledger.h"
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
-#include "stock/stocklists.h"
 
 #include <QSqlRecord>
 
@@ -26,7 +24,6 @@ const QString kRow = QStringLiteral(
     "from po, vendor, masteroutlet, inventory, poitems where po.vendorid = vendor.id "
     "and po.ponumber = poitems.ponumber and poitems.itemid = inventory.id and po.outletid = masteroutlet.id");
 const QString kPoDetailOrder = QStringLiteral(" order by po.transdate desc, poitems.id desc");
-const int kDays[] = {7, 14, 30, 90, 180, 360};
 
 }  // namespace
 
@@ -56,20 +53,9 @@ PoDetail::PoDetail(QWidget *parent) : PeriodListForm(parent)
     s.datePattern = QStringLiteral("dd-MMM-yy");
     s.moneyColumns = {10, 11};
     setupList(s);
-    for (int i = 0; i < 6; ++i) {
-        QAbstractButton *o = m_list.options[i];
-        const int n = kDays[i];
-        onDo(o, &QAbstractButton::toggled, [this, o, n] {
-            if (!o->isChecked()) return;
-            DisplayTotalPoDetail(stock::periodStart(n));
-            totalhargaLabel->show();
-        });
-    }
-    // A range lists and totals the same dates.
-    onDo(Filterbtn, &QPushButton::clicked, [this] {
-        QDate from, to;
-        if (!stock::readRange(startdate, enddate, &from, &to)) return;
-        DisplayTotalPoDetail(from, to);
+    // An option or a range lists and totals the same dates.
+    connect(periodFilter(), &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        DisplayTotalPoDetail(p.from, p.to);
         totalhargaLabel->show();
     });
     on(SearchText, &QLineEdit::textChanged, &PoDetail::SearchText_Change);
@@ -135,10 +121,9 @@ void PoDetail::ComboOutlet_Click()
     ComboOutletID->setCurrentIndex(at);
     QVariantList params;
     QString sql = kRow;
-    for (int i = 0; i < 6; ++i) {
-        if (!m_list.options[i]->isChecked()) continue;
+    if (const QDate from = periodFilter()->chosen().from; from.isValid()) {
         sql += " and po.transdate >= ?";
-        params << db::date(stock::periodStart(kDays[i]));
+        params << db::date(from);
     }
     if (at > 0) {
         sql += " and po.outletid = ?";

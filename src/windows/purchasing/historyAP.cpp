@@ -42,16 +42,11 @@ historyAP::historyAP(QWidget *parent) : PeriodListForm(parent)
     s.datePattern = QStringLiteral("dd MMM yy");
     s.moneyColumns = {10, 11, 12, 13};
     setupList(s);
-    const int days[] = {7, 14, 30, 90, 180, 360};
-    for (int i = 0; i < 6; ++i) {
-        QAbstractButton *o = m_list.options[i];
-        const int n = days[i];
-        onDo(o, &QAbstractButton::toggled, [this, o, n] {
-            if (!o->isChecked()) return;
-            periode->setText(QStringLiteral("Periode : ") + o->text());
-            DisplayTotalHistoryAP(ledger::today().addDays(-n), ledger::today());
-        });
-    }
+    connect(periodFilter(), &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        if (p.option < 0) return;  // a range keeps the totals shown
+        periode->setText(QStringLiteral("Periode : ") + m_list.options[p.option]->text());
+        DisplayTotalHistoryAP(p.from, ledger::today());
+    });
     on(printbtn, &QPushButton::clicked, &historyAP::printbtn_Click);
 }
 

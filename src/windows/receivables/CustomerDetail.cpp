@@ -9,7 +9,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "receivables/rcvwidgets.h"
-#include "stock/stocklists.h"
 
 #include <QSignalBlocker>
 #include <QSqlRecord>
@@ -50,17 +49,21 @@ CustomerDetail::CustomerDetail(QWidget *parent) : Form(parent)
     receivables::moneyColumns(DataGrid1, {9, 10, 11, 12, 13, 14, 15, 16});
     DataGrid1->setItemDelegateForColumn(17, new PaidDelegate(DataGrid1));
     on(custid, &QLineEdit::textChanged, &CustomerDetail::custid_Change);
-    const std::pair<QRadioButton *, int> options[] = {{Option6, 0},  {Option1, 7},   {Option2, 14}, {Option3, 30},
-                                                      {Option4, 90}, {Option5, 180}, {Option7, 360}};
-    for (const auto &[option, days] : options) {
-        QRadioButton *o = option;
-        const int d = days;
-        onDo(o, &QRadioButton::toggled, [this, o, d] {
-            if (o->isChecked()) period(d);
-        });
-    }
-    on(Filterbtn, &QPushButton::clicked, &CustomerDetail::Filterbtn_Click);
-    on(clearbtn, &QPushButton::clicked, &CustomerDetail::clearbtn_Click);
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option6, 0},  {Option1, 7},   {Option2, 14}, {Option3, 30},
+                      {Option4, 90}, {Option5, 180}, {Option7, 360}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    period.today = ledger::today;
+    m_period = new ui::PeriodFilter(period, this);
+    // An option lists from its day on, the range between its dates.
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        bindInvoices(p.from, p.to, QStringLiteral(" order by salesinfo.transdate desc"), m_normal);
+    });
     on(searchbtn, &QPushButton::clicked, &CustomerDetail::searchbtn_Click);
     onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatedetailcust")); });
     onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatedetailcust")); });
@@ -97,11 +100,6 @@ void CustomerDetail::bindInvoices(const QDate &from, const QDate &to, const QStr
     DataGrid1->setColumnHidden(16, !m_normal);
 }
 
-void CustomerDetail::period(int days)
-{
-    bindInvoices(ledger::today().addDays(-days), QDate(), QStringLiteral(" order by salesinfo.transdate desc"), m_normal);
-}
-
 void CustomerDetail::custid_Change()
 {
     const auto rows = db::rows("select * from customers where id = ?", {receivables::idOf(custid->text())});
@@ -129,21 +127,6 @@ void CustomerDetail::custid_Change()
         Option3->setAutoExclusive(true);
     }
     Option3->setChecked(true);
-}
-
-void CustomerDetail::Filterbtn_Click()
-{
-    QDate from, to;
-    if (!stock::readRange(startdate, enddate, &from, &to)) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
-    bindInvoices(from, to, QStringLiteral(" order by salesinfo.transdate desc"), m_normal);
-}
-
-void CustomerDetail::clearbtn_Click()
-{
-    for (QLineEdit *box : {startdatemask, enddatemask, startdate, enddate}) box->clear();
 }
 
 void CustomerDetail::searchbtn_Click()

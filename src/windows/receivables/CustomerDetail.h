@@ -1,6 +1,7 @@
 #pragma once
 // One customer's invoices over a period back from today or a date range.
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "ui_CustomerDetail.h"
 
 #include <QDate>
@@ -11,8 +12,6 @@ public:
     explicit CustomerDetail(QWidget *parent = nullptr);
     void Form_Load() override;
     void custid_Change();
-    void Filterbtn_Click();
-    void clearbtn_Click();
     void searchbtn_Click();
     // Lists the customer's invoices dated from `from` (up to `to` when valid)
     // in the order given; normalPrices shows subtotal and totalsales whatever
@@ -20,6 +19,6 @@ public:
     void bindInvoices(const QDate &from, const QDate &to, const QString &order, bool normalPrices);
 
 private:
-    void period(int days);
+    ui::PeriodFilter *m_period = nullptr;
     bool m_normal = true;
 };

@@ -10,7 +10,6 @@
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "receivables/rcvwidgets.h"
-#include "stock/stocklists.h"
 
 #include <QSignalBlocker>
 #include <QSqlRecord>
@@ -33,13 +32,9 @@ const QList<ui::GridColumn> kReceivableHistoryColumns{
     {"Debit/Transfer", 1500}, {"Uang Muka Yg Sudah Diterima", 1800},
 };
 
-// The period options in the order of their days back.
-struct Period {
-    const char *caption;
-    int days;
-};
-const Period kPeriods[] = {{"Hari Ini", 0}, {"1 Minggu", 7}, {"2 Minggu", 14}, {"3 Minggu", 21},
-                           {"1 Bulan", 30}, {"3 Bulan", 90}, {"6 Bulan", 180}, {"1 Tahun", 360}};
+// The captions of the period options, in the order the filter is given them.
+const char *const kPeriodCaptions[] = {"Hari Ini", "1 Minggu", "2 Minggu", "3 Minggu",
+                                       "1 Bulan",  "3 Bulan",  "6 Bulan",  "1 Tahun"};
 
 // Search fields by the position of the chosen Category entry.
 const char *const kSearchFields[] = {"receivepayment.nobukti", "salesinfo.nofaktur", "salesinfo.nonota",
@@ -57,18 +52,24 @@ historyAR::historyAR(QWidget *parent) : Form(parent)
     setupUi(this);
     receivables::dateColumns(DataGrid1, {0});
     receivables::moneyColumns(DataGrid1, {10, 11, 12, 13});
-    QRadioButton *options[] = {Option7, Option1, Option2, Option8, Option3, Option4, Option5, Option6};
-    for (int i = 0; i < 8; ++i) {
-        QRadioButton *o = options[i];
-        onDo(o, &QRadioButton::toggled, [this, o, i] {
-            if (o->isChecked()) period(i);
-        });
-    }
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option7, 0}, {Option1, 7},  {Option2, 14},  {Option8, 21},
+                      {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    period.today = ledger::today;
+    m_period = new ui::PeriodFilter(period, this);
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        if (p.option < 0) listRange(p);
+        else this->period(p);
+    });
     on(ComboOutlet, &QComboBox::activated, &historyAR::ComboOutlet_Click);
     on(ComboKategori, &QComboBox::activated, &historyAR::ComboKategori_Click);
     on(SearchText, &QLineEdit::textChanged, &historyAR::SearchText_Change);
-    on(Filterbtn, &QPushButton::clicked, &historyAR::Filterbtn_Click);
-    on(clearbtn, &QPushButton::clicked, &historyAR::clearbtn_Click);
     on(printbtn, &QPushButton::clicked, &historyAR::printbtn_Click);
     onDo(Command1, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpayment")); });
     onDo(Command3, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpaymentgrouptanggal")); });
@@ -170,19 +171,10 @@ void historyAR::DisplayTotalHistoryAR(const QDate &start, const QDate &end)
     total->setText(core::formatRupiah(c + t + d));
 }
 
-int historyAR::selectedOption() const
+void historyAR::period(const ui::Period &p)
 {
-    const QRadioButton *options[] = {Option7, Option1, Option2, Option8, Option3, Option4, Option5, Option6};
-    for (int i = 0; i < 8; ++i)
-        if (options[i]->isChecked()) return i;
-    return -1;
-}
-
-void historyAR::period(int index)
-{
-    const Period &p = kPeriods[index];
-    DisplayGridHistoryAR(ledger::today().addDays(-p.days));
-    periode->setText(QStringLiteral("Periode : ") + QLatin1String(p.caption));
+    DisplayGridHistoryAR(p.from);
+    periode->setText(QStringLiteral("Periode : ") + QLatin1String(kPeriodCaptions[p.option]));
 }
 
 void historyAR::ComboOutlet_Click()
@@ -193,27 +185,22 @@ void historyAR::ComboOutlet_Click()
 
 void historyAR::ComboKategori_Click()
 {
-    const int i = selectedOption();
-    if (i < 0) {
+    const ui::Period p = m_period->chosen();
+    if (p.option < 0) {
         DisplayGridHistoryAR(QDate());
         periode->setText(QStringLiteral("Periode : "));
         return;
     }
-    period(i);
+    period(p);
 }
 
-void historyAR::Filterbtn_Click()
+void historyAR::listRange(const ui::Period &p)
 {
-    QDate from, to;
-    if (!stock::readRange(startdate, enddate, &from, &to)) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
     bindReceipts(QStringLiteral(" and receivepayment.transdate >= ? and receivepayment.transdate <= ?"),
-                 {db::date(from), db::date(to)}, true);
+                 {db::date(p.from), db::date(p.to)}, true);
     periode->setText("Periode : " + core::formatTanggalMask(startdate->text()) + " - " +
                      core::formatTanggalMask(enddate->text()));
-    DisplayTotalHistoryAR(from, to);
+    DisplayTotalHistoryAR(p.from, p.to);
 }
 
 void historyAR::SearchText_Change()
@@ -228,11 +215,6 @@ void historyAR::SearchText_Change()
                  {pickers::containsPattern(SearchText->text())}, true);
 }
 
-void historyAR::clearbtn_Click()
-{
-    for (QLineEdit *box : {startdatemask, enddatemask, startdate, enddate}) box->clear();
-}
-
 void historyAR::printbtn_Click()
 {
     if (ui::currentRow(DataGrid1) < 0) {
@@ -244,9 +226,9 @@ void historyAR::printbtn_Click()
 
 void historyAR::printTable(const QString &key)
 {
-    QDate from, to;
-    if (!stock::readRange(startdate, enddate, &from, &to)) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
+    ui::Period range;
+    if (!m_period->range(&range)) {
+        ui::msgbox(ui::PeriodFilter::kNoRange);
         return;
     }
     printing::showPrintWindow(key);

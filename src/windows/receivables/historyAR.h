@@ -3,6 +3,7 @@
 // back from today, a date range or a search, by outlet and sales type, with
 // the cash, transfer and deposit totals of the period and the prints.
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "ui_historyAR.h"
 
 #include <QDate>
@@ -18,17 +19,18 @@ public:
     void DisplayTotalHistoryAR(const QDate &start, const QDate &end);
     void ComboOutlet_Click();
     void ComboKategori_Click();
-    void Filterbtn_Click();
     void SearchText_Change();
-    void clearbtn_Click();
     void printbtn_Click();
     // The three table prints: both dates needed.
     void printTable(const QString &key);
+    // The period strip: its options and the range of its boxes.
+    const ui::PeriodFilter *periodFilter() const { return m_period; }
 
 private:
-    void period(int index);
+    void period(const ui::Period &p);
+    void listRange(const ui::Period &p);
     QString conditions(const char *table, QVariantList &params) const;
     void bindReceipts(const QString &where, const QVariantList &params, bool filters);
-    int selectedOption() const;
     bool m_normal = true;
+    ui::PeriodFilter *m_period = nullptr;
 };

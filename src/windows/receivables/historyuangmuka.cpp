@@ -9,7 +9,6 @@
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "receivables/rcvwidgets.h"
-#include "stock/stocklists.h"
 
 #include <QSignalBlocker>
 #include <QSqlRecord>
@@ -44,17 +43,19 @@ historyuangmuka::historyuangmuka(QWidget *parent) : Form(parent)
         if (OptperPelanggan->isChecked()) OptperPelanggan_Click();
     });
     on(custid, &QLineEdit::textChanged, &historyuangmuka::custid_Change);
-    const std::pair<QRadioButton *, int> options[] = {{Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90},
-                                                      {Option5, 180}};
-    for (const auto &[option, days] : options) {
-        QRadioButton *o = option;
-        const int d = days;
-        onDo(o, &QRadioButton::toggled, [this, o, d] {
-            if (o->isChecked()) period(d);
-        });
-    }
-    on(Filterbtn, &QPushButton::clicked, &historyuangmuka::Filterbtn_Click);
-    on(clearbtn, &QPushButton::clicked, &historyuangmuka::clearbtn_Click);
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}, {Option5, 180}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    period.today = ledger::today;
+    m_period = new ui::PeriodFilter(period, this);
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        DisplayGridHistoryUangMuka(p.from, p.to, OptperPelanggan->isChecked());
+    });
     on(searchbtn, &QPushButton::clicked, &historyuangmuka::searchbtn_Click);
     on(Command1, &QPushButton::clicked, &historyuangmuka::Command1_Click);
     onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatehistoryuangmukacust")); });
@@ -118,26 +119,6 @@ void historyuangmuka::custid_Change()
     custaddress->setText(r.value("address").toString());
     saldodp->setText(core::formatRupiah(r.value("credit").toDouble()));
     DisplayGridHistoryUangMuka(QDate(), QDate(), true);
-}
-
-void historyuangmuka::period(int days)
-{
-    DisplayGridHistoryUangMuka(ledger::today().addDays(-days), QDate(), OptperPelanggan->isChecked());
-}
-
-void historyuangmuka::Filterbtn_Click()
-{
-    QDate from, to;
-    if (!stock::readRange(startdate, enddate, &from, &to)) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
-    DisplayGridHistoryUangMuka(from, to, OptperPelanggan->isChecked());
-}
-
-void historyuangmuka::clearbtn_Click()
-{
-    for (QLineEdit *box : {startdatemask, enddatemask, startdate, enddate}) box->clear();
 }
 
 void historyuangmuka::searchbtn_Click()

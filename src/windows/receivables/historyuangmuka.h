@@ -2,6 +2,7 @@
 // The deposits received from customers, newest first: of all customers or
 // one, over a period back from today or a date range.
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "ui_historyuangmuka.h"
 
 #include <QDate>
@@ -13,8 +14,6 @@ public:
     void OptAll_Click();
     void OptperPelanggan_Click();
     void custid_Change();
-    void Filterbtn_Click();
-    void clearbtn_Click();
     void searchbtn_Click();
     void Command1_Click();
     // Lists the deposits from `from` (no bound when invalid) up to `to` (when
@@ -22,5 +21,5 @@ public:
     void DisplayGridHistoryUangMuka(const QDate &from, const QDate &to, bool oneCustomer);
 
 private:
-    void period(int days);
+    ui::PeriodFilter *m_period = nullptr;
 };

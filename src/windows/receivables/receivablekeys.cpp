@@ -9,7 +9,6 @@
 #include "receivables/historyAR.h"
 #include "receivables/historyuangmuka.h"
 #include "receivables/prepaidpayment.h"
-#include "stock/stocklists.h"
 
 #include <QSqlRecord>
 
@@ -53,8 +52,9 @@ report::Report &receiptOfInvoice()
 report::Report &receiptList(const char *layout, const char *title, bool grouped)
 {
     auto *w = ui::loadedForm<historyAR>(QStringLiteral("historyAR"));
-    QDate from, to;
-    if (w) stock::readRange(w->startdate, w->enddate, &from, &to);
+    ui::Period range;
+    if (w) w->periodFilter()->range(&range);
+    const QDate from = range.from, to = range.to;
     const QString columns =
         grouped ? QStringLiteral("salesinfo.tglfaktur as receivedate, customers.custcode, salesinfo.nama, salesinfo.alamat, "
                                  "salesinfo.notelp, salesinfo.totalsales, receivepayment.total, receivepayment.employee2, ")

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/periodfilter.h"
 #include "platform/ui/registry.h"
 #include "reports/profit.h"
 #include "reports/reportlists.h"
@@ -45,14 +46,26 @@ QString plainPercent(double value) { return ui::numberBoxText(value, 2) + QStrin
 inventorylabarugiitem::inventorylabarugiitem(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    for (QAbstractButton *o : {static_cast<QAbstractButton *>(Option6), static_cast<QAbstractButton *>(Option1),
-                               static_cast<QAbstractButton *>(Option3), static_cast<QAbstractButton *>(Option4)})
-        on(o, &QAbstractButton::clicked, &inventorylabarugiitem::Option_Click);
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option6, 0}, {Option1, 7}, {Option3, 30}, {Option4, 90}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    // A click on the preset already chosen lists it again.
+    period.trigger = ui::PeriodFilter::Trigger::Clicked;
+    period.today = ledger::today;
+    m_period = new ui::PeriodFilter(period, this);
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        if (p.option >= 0) Option_Click();
+        else listRange(p);
+    });
+    connect(m_period, &ui::PeriodFilter::cleared, this, &inventorylabarugiitem::clearTotals);
     on(ComboOutlet, &QComboBox::activated, &inventorylabarugiitem::ComboOutlet_Click);
     on(ComboKategori, &QComboBox::activated, &inventorylabarugiitem::ComboKategori_Click);
     on(itemid, &QLineEdit::textChanged, &inventorylabarugiitem::itemid_Change);
-    on(Filterbtn, &QPushButton::clicked, &inventorylabarugiitem::Filterbtn_Click);
-    on(clearbtn, &QPushButton::clicked, &inventorylabarugiitem::clearbtn_Click);
     on(Check2, &QCheckBox::clicked, &inventorylabarugiitem::Check2_Click);
     on(findbtn, &QPushButton::clicked, &inventorylabarugiitem::findbtn_Click);
     on(sdatebtn, &QPushButton::clicked, &inventorylabarugiitem::sdatebtn_Click);
@@ -95,15 +108,6 @@ void inventorylabarugiitem::resizeEvent(QResizeEvent *event)
 {
     Form::resizeEvent(event);
     ui::fillBelow(DataGrid1);
-}
-
-int inventorylabarugiitem::presetDays() const
-{
-    if (Option6->isChecked()) return 0;
-    if (Option1->isChecked()) return 7;
-    if (Option3->isChecked()) return 30;
-    if (Option4->isChecked()) return 90;
-    return -1;
 }
 
 void inventorylabarugiitem::DisplayGridLabaRugiItem(const QString &where, const QVariantList &params)
@@ -205,11 +209,11 @@ void inventorylabarugiitem::DisplayTotalLabaRugiOutlet(const QDate &start, qint6
 
 void inventorylabarugiitem::showPreset(bool withSalesType)
 {
-    const int days = presetDays();
-    const QDate start = days < 0 ? QDate() : ledger::today().addDays(-days);
+    const ui::Period preset = m_period->chosen();
+    const QDate start = preset.from;
+    // In the order the filter is given the options.
     static const char *const names[] = {"Hari Ini", "1 Minggu", "1 Bulan", "3 Bulan"};
-    const int which = days == 0 ? 0 : days == 7 ? 1 : days == 30 ? 2 : days == 90 ? 3 : -1;
-    if (which >= 0) FrameInfo->setTitle(QStringLiteral("Jangka Waktu : ") + QLatin1String(names[which]));
+    if (preset.option >= 0) FrameInfo->setTitle(QStringLiteral("Jangka Waktu : ") + QLatin1String(names[preset.option]));
     listLines(start, QDate(), withSalesType);
     DisplayTotalLabaRugiOutlet(start, reports::chosenOutletId(ComboOutlet, ComboOutletID));
 }
@@ -244,23 +248,17 @@ void inventorylabarugiitem::itemid_Change()
     emptyDates();
 }
 
-void inventorylabarugiitem::Filterbtn_Click()
+void inventorylabarugiitem::listRange(const ui::Period &p)
 {
-    const QDate start = core::parseDateValue(startdate->text().trimmed());
-    const QDate end = core::parseDateValue(enddate->text().trimmed());
-    if (!start.isValid() || !end.isValid()) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
+    const QDate start = p.from, end = p.to;
     listLines(start, end, true);
     DisplayTotalLabaRugi(start, end);
     FrameInfo->setTitle(QStringLiteral("Periode : ") + startdatemask->text() + QStringLiteral(" s/d ") +
                         enddatemask->text());
 }
 
-void inventorylabarugiitem::clearbtn_Click()
+void inventorylabarugiitem::clearTotals()
 {
-    emptyDates();
     totalhargaLabel->setText(QStringLiteral("0"));
     totalhpp->setText(QStringLiteral("0"));
     totallabaLabel->setText(QStringLiteral("0"));

@@ -3,6 +3,7 @@
 // the cost and profit of each line, beside the item's totals and markup.
 // Item lists and editors hand an item in; the item finder picks one here.
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "ui_inventorylabarugiitem.h"
 
 #include <QDate>
@@ -28,8 +29,6 @@ public:
     void ComboOutlet_Click();
     void ComboKategori_Click();
     void itemid_Change();
-    void Filterbtn_Click();
-    void clearbtn_Click();
     void Check2_Click();
     void findbtn_Click();
     void sdatebtn_Click();
@@ -41,8 +40,10 @@ protected:
     bool fillsFrame() const override { return true; }
 
 private:
-    // Days back of the chosen preset; -1 while none is chosen.
-    int presetDays() const;
+    // The range of Filter: its lines and totals.
+    void listRange(const ui::Period &p);
+    // After Clear has emptied the dates: the totals and the period caption.
+    void clearTotals();
     // The grid's statement from `start` on (no bound when invalid), or over
     // the date pair when `end` is valid; the sales type when asked.
     void listLines(const QDate &start, const QDate &end, bool withSalesType);
@@ -51,4 +52,5 @@ private:
     void writeTotals(const QString &where, const QVariantList &params);
     void showCostColumns(bool shown);
     void emptyDates();
+    ui::PeriodFilter *m_period = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "core/moneytext.h"
 #include "core/passwords.h"
-#include "ledger/ledger.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
@@ -70,13 +69,6 @@ ListFilter filterOf(const QComboBox *names, const QComboBox *ids, const QComboBo
     if (outlet > 0) f.outletId = ids->itemText(outlet).toLongLong();
     if (types->currentIndex() > 0) f.salesType = types->currentText().trimmed();
     return f;
-}
-
-QDate periodBound(const QList<Period> &periods)
-{
-    for (const Period &p : periods)
-        if (p.option->isChecked()) return ledger::today().addDays(-p.days);
-    return QDate();
 }
 
 int runRightsCheck(QCheckBox *box, QWidget *button, const QString &user, const QString &password, const char *right,

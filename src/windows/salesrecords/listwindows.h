@@ -1,7 +1,7 @@
 #pragma once
 // What the invoice list and the line list windows share: their outlet and
-// sales-type boxes, the period options, the supervisor check box and the
-// cell texts of their grids.
+// sales-type boxes, the supervisor check box and the cell texts of their
+// grids. Their period strip is a ui::PeriodFilter.
 #include "salesrecords/salesrecords.h"
 
 #include <QDate>
@@ -25,14 +25,6 @@ void fillSalesTypes(QComboBox *types, bool chooseDefault);
 // sales type trimmed.
 ListFilter filterOf(const QComboBox *names, const QComboBox *ids, const QComboBox *types, bool allInvoices,
                     bool normal);
-
-// The period options with their days back from today, in the order given.
-struct Period {
-    QAbstractButton *option;
-    int days;
-};
-// The lower bound of the chosen option; invalid (no bound) when none is chosen.
-QDate periodBound(const QList<Period> &periods);
 
 // Runs a supervisor check box's click: the user found by trimmed name with
 // the right, the password verified as typed. Passed: the box ticked, the

@@ -2,6 +2,7 @@
 
 #include "core/identity.h"
 #include "core/moneytext.h"
+#include "ledger/ledger.h"
 #include "pickers/datekeys.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -11,7 +12,7 @@
 #include "printing/invoices.h"
 #include "receivables/receiveable2.h"
 #include "salesrecords/lineview.h"
-#include "stock/stocklists.h"
+#include "stock/stockwindows.h"
 
 #include <QRadioButton>
 
@@ -44,20 +45,25 @@ NORV_REGISTER_ENTRY("receivepaymentbtn", [] { memo::openList(QStringLiteral("piu
 memo::memo(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    m_periods = {{Option7, 0}, {Option1, 7}, {Option2, 14}, {Option8, 21},
-                 {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
-    for (const salesrecords::Period &p : m_periods) {
-        QAbstractButton *option = p.option;
-        onDo(option, &QAbstractButton::toggled, [this, option] {
-            if (option->isChecked()) periodClicked();
-        });
-    }
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option7, 0}, {Option1, 7}, {Option2, 14}, {Option8, 21},
+                      {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    period.today = ledger::today;
+    m_period = new ui::PeriodFilter(period, this);
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        if (p.option < 0) listRange(p);
+        else periodClicked();
+    });
     on(ComboOutlet, &QComboBox::currentIndexChanged, &memo::ComboOutlet_Click);
     on(ComboKategori, &QComboBox::currentIndexChanged, &memo::ComboKategori_Click);
     on(sdatebtn, &QAbstractButton::clicked, &memo::sdatebtn_Click);
     on(edatebtn, &QAbstractButton::clicked, &memo::edatebtn_Click);
-    on(Filterbtn, &QAbstractButton::clicked, &memo::Filterbtn_Click);
-    on(clearbtn, &QAbstractButton::clicked, &memo::clearbtn_Click);
     on(recclosebtn, &QAbstractButton::clicked, &memo::recclosebtn_Click);
     on(SearchText, &QLineEdit::textChanged, &memo::SearchText_Change);
     on(printfaturbtn, &QAbstractButton::clicked, &memo::printfaturbtn_Click);
@@ -149,40 +155,30 @@ void memo::listFrom(const QDate &start)
 void memo::periodClicked()
 {
     if (m_loading) return;
-    listFrom(salesrecords::periodBound(m_periods));
+    listFrom(m_period->chosen().from);
 }
 
 void memo::ComboOutlet_Click()
 {
     if (m_loading) return;
     ComboOutletID->setCurrentIndex(ComboOutlet->currentIndex());
-    listFrom(salesrecords::periodBound(m_periods));
+    listFrom(m_period->chosen().from);
 }
 
 void memo::ComboKategori_Click()
 {
     if (m_loading) return;
-    listFrom(salesrecords::periodBound(m_periods));
+    listFrom(m_period->chosen().from);
 }
 
 void memo::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatememoinv")); }
 void memo::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatememoinv")); }
 
-void memo::Filterbtn_Click()
+void memo::listRange(const ui::Period &p)
 {
-    QDate from, to;
-    if (!stock::readRange(startdate, enddate, &from, &to)) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
-    bind(salesrecords::memoList(filter(), from, to));
+    bind(salesrecords::memoList(filter(), p.from, p.to));
     DisplayTotalMemoRange(startdate->text(), enddate->text());
     totalhargaLabel->setVisible(true);
-}
-
-void memo::clearbtn_Click()
-{
-    for (QLineEdit *box : {startdatemask, enddatemask, startdate, enddate}) box->clear();
 }
 
 void memo::recclosebtn_Click() { hideForm(); }

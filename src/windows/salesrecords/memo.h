@@ -3,6 +3,7 @@
 // period, range or search, with reprint, line view, payment, revision and
 // deletion of the current invoice.
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "salesrecords/listwindows.h"
 #include "ui_memo.h"
 
@@ -22,8 +23,6 @@ public:
     void ComboKategori_Click();
     void sdatebtn_Click();
     void edatebtn_Click();
-    void Filterbtn_Click();
-    void clearbtn_Click();
     void recclosebtn_Click();
     void SearchText_Change();
 
@@ -49,10 +48,12 @@ public:
     salesrecords::ListFilter filter() const;
 
 private:
+    // The range of the Filter button: listed with its totals.
+    void listRange(const ui::Period &p);
     void bind(const salesrecords::ListStatement &list);
     void listFrom(const QDate &start);
 
-    QList<salesrecords::Period> m_periods;
+    ui::PeriodFilter *m_period = nullptr;
     bool m_loading = false;
     bool m_normal = true;
     int m_deleter = 0;  // the user whose check unlocked "Hapus"

@@ -1,12 +1,13 @@
 #include "salesrecords/memoDetail.h"
 
 #include "core/moneytext.h"
+#include "ledger/ledger.h"
 #include "pickers/datekeys.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "salesrecords/lineview.h"
-#include "stock/stocklists.h"
+#include "stock/stockwindows.h"
 
 #include <QRadioButton>
 
@@ -34,20 +35,25 @@ void showInvoiceLines(const QString &nofaktur) { memoDetail::openForInvoice(nofa
 memoDetail::memoDetail(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    m_periods = {{Option7, 0}, {Option1, 7}, {Option2, 14}, {Option8, 21},
-                 {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
-    for (const salesrecords::Period &p : m_periods) {
-        QAbstractButton *option = p.option;
-        onDo(option, &QAbstractButton::toggled, [this, option] {
-            if (option->isChecked()) periodClicked();
-        });
-    }
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option7, 0}, {Option1, 7}, {Option2, 14}, {Option8, 21},
+                      {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    period.today = ledger::today;
+    m_period = new ui::PeriodFilter(period, this);
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        if (p.option < 0) listRange(p);
+        else periodClicked();
+    });
     on(ComboOutlet, &QComboBox::currentIndexChanged, &memoDetail::ComboOutlet_Click);
     on(ComboKategori, &QComboBox::currentIndexChanged, &memoDetail::ComboKategori_Click);
     on(sdatebtn, &QAbstractButton::clicked, &memoDetail::sdatebtn_Click);
     on(edatebtn, &QAbstractButton::clicked, &memoDetail::edatebtn_Click);
-    on(Filterbtn, &QAbstractButton::clicked, &memoDetail::Filterbtn_Click);
-    on(clearbtn, &QAbstractButton::clicked, &memoDetail::clearbtn_Click);
     on(recclosebtn, &QAbstractButton::clicked, &memoDetail::recclosebtn_Click);
     on(SearchText, &QLineEdit::textChanged, &memoDetail::SearchText_Change);
     on(Check2, &QAbstractButton::clicked, &memoDetail::Check2_Click);
@@ -154,20 +160,20 @@ void memoDetail::listPeriod(const QDate &start)
     DisplayTotalTransaksiDetail(start);
     showTotals(true);
     showProfit(Check2->isChecked());
-    clearbtn_Click();
+    m_period->clearClicked();
 }
 
 void memoDetail::periodClicked()
 {
     if (m_loading) return;
-    listPeriod(salesrecords::periodBound(m_periods));
+    listPeriod(m_period->chosen().from);
 }
 
 void memoDetail::ComboOutlet_Click()
 {
     if (m_loading) return;
     ComboOutletID->setCurrentIndex(ComboOutlet->currentIndex());
-    listPeriod(salesrecords::periodBound(m_periods));
+    listPeriod(m_period->chosen().from);
 }
 
 void memoDetail::ComboKategori_Click()
@@ -175,25 +181,15 @@ void memoDetail::ComboKategori_Click()
     if (m_loading) return;
     // Exactly "JASA": the item columns are services.
     m_jasa = ComboKategori->currentText() == QLatin1String("JASA");
-    listPeriod(salesrecords::periodBound(m_periods));
+    listPeriod(m_period->chosen().from);
 }
 
-void memoDetail::Filterbtn_Click()
+void memoDetail::listRange(const ui::Period &p)
 {
-    QDate from, to;
-    if (!stock::readRange(startdate, enddate, &from, &to)) {
-        ui::msgbox(QStringLiteral("Tanggal awal dan akhir tidak boleh kosong"));
-        return;
-    }
-    DisplayGridMemoDetail(salesrecords::detailList(filter(), from, to));
+    DisplayGridMemoDetail(salesrecords::detailList(filter(), p.from, p.to));
     DisplayTotalTransaksiDetailRange(startdate->text(), enddate->text());
     showTotals(true);
     showProfit(Check2->isChecked());
-}
-
-void memoDetail::clearbtn_Click()
-{
-    for (QLineEdit *box : {startdatemask, enddatemask, startdate, enddate}) box->clear();
 }
 
 void memoDetail::SearchText_Change()
@@ -203,7 +199,7 @@ void memoDetail::SearchText_Change()
     DisplayGridMemoDetail(salesrecords::detailSearch(filter(), entry, SearchText->text()));
     showTotals(false);
     showProfit(false);
-    clearbtn_Click();
+    m_period->clearClicked();
 }
 
 void memoDetail::Check2_Click()

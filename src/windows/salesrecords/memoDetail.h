@@ -3,6 +3,7 @@
 // with total sales, profit and margin; cost and profit only after a
 // supervisor check.
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "salesrecords/listwindows.h"
 #include "ui_memoDetail.h"
 
@@ -21,8 +22,6 @@ public:
     void periodClicked();
     void ComboOutlet_Click();
     void ComboKategori_Click();
-    void Filterbtn_Click();
-    void clearbtn_Click();
     void SearchText_Change();
     void Check2_Click();
     void sdatebtn_Click();
@@ -38,11 +37,13 @@ public:
     salesrecords::ListFilter filter() const;
 
 private:
+    // The range of the Filter button: listed with its totals.
+    void listRange(const ui::Period &p);
     void listPeriod(const QDate &start);
     void showTotals(bool shown);
     void showProfit(bool shown);
 
-    QList<salesrecords::Period> m_periods;
+    ui::PeriodFilter *m_period = nullptr;
     bool m_loading = false;
     bool m_normal = true;
     bool m_jasa = false;

@@ -1,12 +1,8 @@
 #pragma once
-// The saved lines of goods received without a purchase, newest first.
+// The saved lines of goods received without a purchase, newest first: the one in/out
+// list class (stock/inoutlist.h) on this window's .ui.
 #include "stock/inoutlist.h"
-#include "ui_historyinventoryin.h"
 
-class historyinventoryin : public stock::InOutListForm, public Ui::historyinventoryin {
-    Q_OBJECT
-public:
-    explicit historyinventoryin(QWidget *parent = nullptr);
-    void Form_Load() override;
-    void DisplayGridHistoryInventoryIn(const QDate &start) { listFrom(start); }
-};
+namespace stock {
+extern const InOutKind kHistoryInventoryIn;
+}

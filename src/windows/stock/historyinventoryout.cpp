@@ -1,35 +1,18 @@
 #include "stock/historyinventoryout.h"
 
 #include "platform/ui/registry.h"
+#include "ui_historyinventoryout.h"
 
-NORV_REGISTER_WINDOW(historyinventoryout)
-
-historyinventoryout::historyinventoryout(QWidget *parent) : InOutListForm(parent)
-{
-    setupUi(this);
-    Setup s;
-    s.grid = DataGrid1;
-    s.options = {Option1, Option2, Option3, Option4, Option5, Option6};
-    s.days = {7, 14, 30, 90, 180, 360};
-    s.start = startdate;
-    s.end = enddate;
-    s.startMask = startdatemask;
-    s.endMask = enddatemask;
-    s.sdatebtn = sdatebtn;
-    s.edatebtn = edatebtn;
-    s.filterbtn = Filterbtn;
-    s.clearbtn = clearbtn;
-    s.closebtn = recclosebtn;
-    s.startKey = QStringLiteral("startdatehistoryinventoryout");
-    s.endKey = QStringLiteral("enddatehistoryinventoryout");
-    s.columns = {{"Tanggal", 930},      {"No. Bukti", 1275}, {"Kode Pelanggan", 1320}, {"Nama", 1740},
-                 {"Kode Barang", 1440}, {"Nama Barang", 1740}, {"Tipe", 945},     {"Kelompok", 1200},
-                 {"Qty", 450},          {"Satuan", 630},     {"Keterangan", 0, false}, {"Karyawan", 1740}};
-    s.dateColumns = {0};
-    s.datePattern = QStringLiteral("M/d/yyyy");
-    s.centred = {8, 9};
-    setupList(s);
-    setupInOut(false, Category, SearchText, printbtn);
+namespace stock {
+const InOutKind kHistoryInventoryOut{false, "startdatehistoryinventoryout", "enddatehistoryinventoryout", "Kode Pelanggan",
+                                   [](InOutListForm *w) {
+                                       Ui::historyinventoryout u;
+                                       u.setupUi(w);
+                                       w->adopt(u);
+                                   }};
 }
 
-void historyinventoryout::Form_Load() { Category->setCurrentIndex(0); }
+namespace {
+[[maybe_unused]] const bool historyinventoryout_registered = ui::registerWindow(
+    QStringLiteral("historyinventoryout"), [] { return new stock::InOutListForm(stock::kHistoryInventoryOut); });
+}

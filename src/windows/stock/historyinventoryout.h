@@ -1,12 +1,8 @@
 #pragma once
-// The saved lines of goods issued without a sale, newest first.
+// The saved lines of goods issued without a sale, newest first: the one in/out
+// list class (stock/inoutlist.h) on this window's .ui.
 #include "stock/inoutlist.h"
-#include "ui_historyinventoryout.h"
 
-class historyinventoryout : public stock::InOutListForm, public Ui::historyinventoryout {
-    Q_OBJECT
-public:
-    explicit historyinventoryout(QWidget *parent = nullptr);
-    void Form_Load() override;
-    void DisplayGridHistoryInventoryOut(const QDate &start) { listFrom(start); }
-};
+namespace stock {
+extern const InOutKind kHistoryInventoryOut;
+}

@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/periodfilter.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
 #include "stock/history.h"
@@ -23,13 +24,24 @@ historyitem::historyitem(QWidget *parent) : Form(parent)
     setupUi(this);
     DataGrid1->setItemDelegateForColumn(1, new stock::DateDelegate(QStringLiteral("dd MMM yy"), DataGrid1));
     on(saveid, &QLineEdit::textChanged, &historyitem::saveid_Change);
-    on(Option6, &QRadioButton::clicked, &historyitem::Option6_Click);
-    on(Option1, &QRadioButton::clicked, &historyitem::Option1_Click);
-    on(Option2, &QRadioButton::clicked, &historyitem::Option2_Click);
-    on(Option3, &QRadioButton::clicked, &historyitem::Option3_Click);
-    on(Option4, &QRadioButton::clicked, &historyitem::Option4_Click);
-    on(Filterbtn, &QPushButton::clicked, &historyitem::Filterbtn_Click);
-    on(clearbtn, &QPushButton::clicked, &historyitem::clearbtn_Click);
+    ui::PeriodFilter::Controls period;
+    period.options = {{Option6, 0}, {Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}};
+    period.start = startdate;
+    period.end = enddate;
+    period.startShown = startdatemask;
+    period.endShown = enddatemask;
+    period.filter = Filterbtn;
+    period.clear = clearbtn;
+    // A click on the option already chosen builds the history again.
+    period.trigger = ui::PeriodFilter::Trigger::Clicked;
+    period.today = ledger::today;
+    connect(new ui::PeriodFilter(period, this), &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        using Preset = void (historyitem::*)();
+        const Preset presets[] = {&historyitem::Option6_Click, &historyitem::Option1_Click, &historyitem::Option2_Click,
+                                  &historyitem::Option3_Click, &historyitem::Option4_Click};
+        if (p.option >= 0) (this->*presets[p.option])();
+        else listRange(p);
+    });
     on(sdatebtn, &QPushButton::clicked, &historyitem::sdatebtn_Click);
     on(edatebtn, &QPushButton::clicked, &historyitem::edatebtn_Click);
     on(searchbtn, &QPushButton::clicked, &historyitem::searchbtn_Click);
@@ -58,20 +70,9 @@ void historyitem::preset(int days, const char *caption)
     setPrintable(false);
 }
 
-void historyitem::Filterbtn_Click()
+void historyitem::listRange(const ui::Period &p)
 {
-    if (startdate->text().isEmpty() || enddate->text().isEmpty()) {
-        ui::msgbox("Tanggal awal dan akhir tidak boleh kosong");
-        return;
-    }
-    const QDate first = core::parseDateValue(startdate->text().trimmed());
-    const QDate last = core::parseDateValue(enddate->text().trimmed());
-    // The picker writes m/d/yyyy; anything else can't bound a period.
-    if (!first.isValid() || !last.isValid()) {
-        ui::msgbox("Tanggal awal dan akhir tidak boleh kosong");
-        return;
-    }
-    stock::createHistoryItem(itemId(), first, last);
+    stock::createHistoryItem(itemId(), p.from, p.to);
     DisplayGridHistoryItem();
     DataGrid2Caption->setText("Periode:" + startdatemask->text() + " sd " + enddatemask->text());
     DisplayGridHistoryItemAkumulasi();
@@ -81,14 +82,6 @@ void historyitem::Filterbtn_Click()
 void historyitem::setPrintable(bool on)
 {
     for (QPushButton *b : {printmutasibtn, printmutasitanggalbtn, printmutasijenisbtn}) b->setEnabled(on);
-}
-
-void historyitem::clearbtn_Click()
-{
-    startdatemask->clear();
-    enddatemask->clear();
-    startdate->clear();
-    enddate->clear();
 }
 
 void historyitem::sdatebtn_Click()

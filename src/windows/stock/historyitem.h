@@ -3,6 +3,7 @@
 // presets and range, the list newest first, the totals of each kind and the
 // three prints of the list.
 #include "platform/ui/form.h"
+#include "platform/ui/periodfilter.h"
 #include "stock/stockwindows.h"
 #include "ui_historyitem.h"
 
@@ -22,8 +23,6 @@ public:
     void Option2_Click() { preset(14, "2 Minggu"); }
     void Option3_Click() { preset(30, "1 Bulan"); }
     void Option4_Click() { preset(90, "3 Bulan"); }
-    void Filterbtn_Click();
-    void clearbtn_Click();
     void sdatebtn_Click();
     void edatebtn_Click();
     void searchbtn_Click();
@@ -37,6 +36,7 @@ public:
 
 private:
     void preset(int days, const char *caption);
+    void listRange(const ui::Period &p);
     void setPrintable(bool on);
     qint64 itemId() const;
 };

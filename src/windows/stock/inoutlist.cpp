@@ -27,21 +27,50 @@ QString inOutBaseSql(bool in)
                     "where inventoryout.itemid = inventory.id and inventoryout.customerid = customers.id");
 }
 
-void InOutListForm::setupInOut(bool goodsIn, QComboBox *category, QLineEdit *search, QAbstractButton *printbtn)
+InOutListForm::InOutListForm(const InOutKind &kind, QWidget *parent) : PeriodListForm(parent), m_kind(kind)
 {
-    m_in = goodsIn;
-    m_category = category;
-    m_search = search;
-    on(search, &QLineEdit::textChanged, &InOutListForm::SearchText_Change);
-    on(printbtn, &QAbstractButton::clicked, &InOutListForm::printbtn_Click);
-    category->setCurrentIndex(0);
+    kind.setupUi(this);
 }
 
-QString InOutListForm::base() const { return inOutBaseSql(m_in); }
+void InOutListForm::adopt(const Controls &c)
+{
+    Setup s;
+    s.grid = c.grid;
+    s.options = c.options;
+    s.days = {7, 14, 30, 90, 180, 360};
+    s.start = c.dates[0];
+    s.end = c.dates[1];
+    s.startMask = c.dates[2];
+    s.endMask = c.dates[3];
+    s.sdatebtn = c.buttons[0];
+    s.edatebtn = c.buttons[1];
+    s.filterbtn = c.buttons[2];
+    s.clearbtn = c.buttons[3];
+    s.closebtn = c.buttons[4];
+    s.startKey = QLatin1String(m_kind.startKey);
+    s.endKey = QLatin1String(m_kind.endKey);
+    s.columns = {{"Tanggal", 930},      {"No. Bukti", 1275},  {QLatin1String(m_kind.partyCaption), 1320},
+                 {"Nama", 1740},        {"Kode Barang", 1440}, {"Nama Barang", 1740}, {"Tipe", 945},
+                 {"Kelompok", 1200},    {"Qty", 450},          {"Satuan", 630},       {"Keterangan", 0, false},
+                 {"Karyawan", 1740}};
+    s.dateColumns = {0};
+    s.datePattern = QStringLiteral("M/d/yyyy");
+    s.centred = {8, 9};
+    setupList(s);
+    m_category = c.category;
+    m_search = c.search;
+    on(c.search, &QLineEdit::textChanged, &InOutListForm::SearchText_Change);
+    on(c.buttons[5], &QAbstractButton::clicked, &InOutListForm::printbtn_Click);
+    c.category->setCurrentIndex(0);
+}
+
+void InOutListForm::Form_Load() { m_category->setCurrentIndex(0); }
+
+QString InOutListForm::base() const { return inOutBaseSql(m_kind.goodsIn); }
 
 QString InOutListForm::listSql(const QDate &from, const QDate &to, QVariantList &params) const
 {
-    const QString t = m_in ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout");
+    const QString t = m_kind.goodsIn ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout");
     QString sql = base() + " and " + t + ".transdate >= ?";
     params << db::date(from);
     if (to.isValid()) {
@@ -53,12 +82,12 @@ QString InOutListForm::listSql(const QDate &from, const QDate &to, QVariantList 
 
 void InOutListForm::SearchText_Change()
 {
-    const QString t = m_in ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout");
+    const QString t = m_kind.goodsIn ? QStringLiteral("inventoryin") : QStringLiteral("inventoryout");
     // Search columns by the position of the chosen entry, from this fixed list.
     const QString columns[] = {
         t + ".nobukti",
-        m_in ? QStringLiteral("vendor.vendorcode") : QStringLiteral("customers.custcode"),
-        m_in ? QStringLiteral("inventoryin.vendornamez") : QStringLiteral("inventoryout.custnamez"),
+        m_kind.goodsIn ? QStringLiteral("vendor.vendorcode") : QStringLiteral("customers.custcode"),
+        m_kind.goodsIn ? QStringLiteral("inventoryin.vendornamez") : QStringLiteral("inventoryout.custnamez"),
         QStringLiteral("inventory.itemname"),
         QStringLiteral("inventory.itemdesc"),
         QStringLiteral("inventory.type"),
@@ -79,7 +108,7 @@ void InOutListForm::printbtn_Click()
         ui::msgbox("Data Kosong!");
         return;
     }
-    printing::showPrintWindow(m_in ? QStringLiteral("crbuktiinventoryin") : QStringLiteral("crbuktiinventoryout"));
+    printing::showPrintWindow(m_kind.goodsIn ? QStringLiteral("crbuktiinventoryin") : QStringLiteral("crbuktiinventoryout"));
 }
 
 }  // namespace stock

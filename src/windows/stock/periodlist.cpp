@@ -1,8 +1,8 @@
 #include "stock/periodlist.h"
 
+#include "ledger/ledger.h"
 #include "pickers/datekeys.h"
-#include "platform/ui/messages.h"
-#include "stock/stocklists.h"
+#include "stock/stockwindows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -13,14 +13,21 @@ namespace stock {
 void PeriodListForm::setupList(const Setup &s)
 {
     m_list = s;
-    for (int i = 0; i < s.options.size(); ++i) {
-        const int days = s.days.value(i);
-        onDo(s.options[i], &QAbstractButton::toggled, [this, i, days] {
-            if (m_list.options[i]->isChecked()) listFrom(periodStart(days));
-        });
-    }
-    on(s.filterbtn, &QAbstractButton::clicked, &PeriodListForm::Filterbtn_Click);
-    on(s.clearbtn, &QAbstractButton::clicked, &PeriodListForm::clearbtn_Click);
+    ui::PeriodFilter::Controls c;
+    for (int i = 0; i < s.options.size(); ++i) c.options.append({s.options[i], s.days.value(i)});
+    c.start = s.start;
+    c.end = s.end;
+    c.startShown = s.startMask;
+    c.endShown = s.endMask;
+    c.filter = s.filterbtn;
+    c.clear = s.clearbtn;
+    c.today = ledger::today;
+    m_period = new ui::PeriodFilter(c, this);
+    connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {
+        QVariantList params;
+        const QString sql = listSql(p.from, p.to, params);
+        bind(sql, params);
+    });
     onDo(s.sdatebtn, &QAbstractButton::clicked, [this] { pickers::openDatePicker(m_list.startKey); });
     onDo(s.edatebtn, &QAbstractButton::clicked, [this] { pickers::openDatePicker(m_list.endKey); });
     onDo(s.closebtn, &QAbstractButton::clicked, [this] { hideForm(); });
@@ -46,23 +53,6 @@ void PeriodListForm::listFrom(const QDate &start)
     QVariantList params;
     const QString sql = listSql(start, QDate(), params);
     bind(sql, params);
-}
-
-void PeriodListForm::Filterbtn_Click()
-{
-    QDate from, to;
-    if (!readRange(m_list.start, m_list.end, &from, &to)) {
-        ui::msgbox("Tanggal awal dan akhir tidak boleh kosong");
-        return;
-    }
-    QVariantList params;
-    const QString sql = listSql(from, to, params);
-    bind(sql, params);
-}
-
-void PeriodListForm::clearbtn_Click()
-{
-    for (QLineEdit *box : {m_list.startMask, m_list.endMask, m_list.start, m_list.end}) box->clear();
 }
 
 }  // namespace stock

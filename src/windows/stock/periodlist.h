@@ -1,8 +1,10 @@
 #pragma once
-// The common part of the stock list windows: period options counted back
-// from today, a date range from the date picker, and the grid they fill.
+// The common part of the stock list windows: the grid a period fills, its
+// columns and cells, and the date picker buttons of the range; the period
+// strip itself is a ui::PeriodFilter.
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/periodfilter.h"
 
 #include <QDate>
 #include <QList>
@@ -34,10 +36,9 @@ public:
         QList<int> centred;
     };
 
-    void Filterbtn_Click();
-    void clearbtn_Click();
     // Lists from the start date on (a period option).
     void listFrom(const QDate &start);
+    ui::PeriodFilter *periodFilter() const { return m_period; }
 
 protected:
     void setupList(const Setup &s);
@@ -47,6 +48,7 @@ protected:
     void bind(const QString &sql, const QVariantList &params);
 
     Setup m_list;
+    ui::PeriodFilter *m_period = nullptr;
 };
 
 }  // namespace stock
