@@ -11,8 +11,6 @@
 #include "stock/stockwindows.h"
 
 NORV_REGISTER_WINDOW(LogSystem)
-NORV_REGISTER_DATE_KEY("startdatelog", "LogSystem", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelog", "LogSystem", "enddate", "enddatemask")
 
 LogSystem::LogSystem(QWidget *parent) : Form(parent)
 {
@@ -25,8 +23,8 @@ LogSystem::LogSystem(QWidget *parent) : Form(parent)
     on(Option8, &QRadioButton::clicked, &LogSystem::Option8_Click);
     on(Option1, &QRadioButton::clicked, &LogSystem::Option1_Click);
     on(Combo1, &QComboBox::activated, &LogSystem::Combo1_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatelog")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatelog")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     on(Filterbtn, &QPushButton::clicked, &LogSystem::Filterbtn_Click);
     on(delbtn, &QPushButton::clicked, &LogSystem::delbtn_Click);
     on(clearbtn, &QPushButton::clicked, &LogSystem::clearbtn_Click);

@@ -13,10 +13,6 @@ NORV_REGISTER_WINDOW(CRBukuBesar)
 NORV_REGISTER_WINDOW(CRNeraca)
 NORV_REGISTER_WINDOW(CRLabaRugi)
 NORV_REGISTER_WINDOW(CRPerubahanModal)
-NORV_REGISTER_DATE_KEY("enddatebukubesarreport", "CRBukuBesar", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("enddateneracareport", "CRNeraca", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("enddatelabarugireport", "CRLabaRugi", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("enddateperubahanmodalreport", "CRPerubahanModal", "enddate", "enddatemask")
 
 namespace journal {
 
@@ -64,7 +60,7 @@ CRBukuBesar::CRBukuBesar(QWidget *parent) : Form(parent)
     on(Command1, &QPushButton::clicked, &CRBukuBesar::Command1_Click);
 }
 
-void CRBukuBesar::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatebukubesarreport")); }
+void CRBukuBesar::transferdatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void CRBukuBesar::Command1_Click() { hideForm(); }
 void CRBukuBesar::resizeEvent(QResizeEvent *event)
 {
@@ -97,7 +93,7 @@ CRNeraca::CRNeraca(QWidget *parent) : Form(parent)
     on(Command1, &QPushButton::clicked, &CRNeraca::Command1_Click);
 }
 
-void CRNeraca::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddateneracareport")); }
+void CRNeraca::transferdatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void CRNeraca::Command1_Click() { hideForm(); }
 void CRNeraca::resizeEvent(QResizeEvent *event)
 {
@@ -129,7 +125,7 @@ CRLabaRugi::CRLabaRugi(QWidget *parent) : Form(parent)
     on(Command1, &QPushButton::clicked, &CRLabaRugi::Command1_Click);
 }
 
-void CRLabaRugi::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelabarugireport")); }
+void CRLabaRugi::transferdatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void CRLabaRugi::Command1_Click() { hideForm(); }
 void CRLabaRugi::resizeEvent(QResizeEvent *event)
 {
@@ -157,7 +153,7 @@ CRPerubahanModal::CRPerubahanModal(QWidget *parent) : Form(parent)
     on(Command1, &QPushButton::clicked, &CRPerubahanModal::Command1_Click);
 }
 
-void CRPerubahanModal::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddateperubahanmodalreport")); }
+void CRPerubahanModal::transferdatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void CRPerubahanModal::Command1_Click() { hideForm(); }
 void CRPerubahanModal::resizeEvent(QResizeEvent *event)
 {

@@ -25,8 +25,6 @@
 #include <QTimer>
 
 NORV_REGISTER_WINDOW(pointsale)
-NORV_REGISTER_DATE_KEY("salesinvdate", "pointsale", "orderdate", "orderdatemask")
-NORV_REGISTER_DATE_KEY("transferdatepointsale", "pointsale", "tgltransfer", "tgltransferMask")
 
 namespace {
 
@@ -174,8 +172,8 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
     on(orderdate, &QLineEdit::textChanged, &pointsale::orderdate_Change);
     on(orderdatebtn, &QPushButton::clicked, &pointsale::orderdatebtn_Click);
     // Both dates may be typed as well as picked.
-    pickers::acceptTypedDate(this, QStringLiteral("salesinvdate"), QStringLiteral("Tgl Invoice"));
-    pickers::acceptTypedDate(this, QStringLiteral("transferdatepointsale"), QStringLiteral("Tanggal Transfer"));
+    pickers::acceptTypedDate(orderdate, orderdatemask, QStringLiteral("Tgl Invoice"));
+    pickers::acceptTypedDate(tgltransfer, tgltransferMask, QStringLiteral("Tanggal Transfer"));
     on(transferdatebtn, &QPushButton::clicked, &pointsale::transferdatebtn_Click);
     on(Checkcash, &QCheckBox::toggled, &pointsale::Checkcash_Click);
     on(CheckTransfer, &QCheckBox::toggled, &pointsale::CheckTransfer_Click);
@@ -584,8 +582,8 @@ void pointsale::orderdate_Change()
     nofaktur->setText(core::createNomorFaktur(ComboOutletID->currentText().toInt(), orderdate->text()));
 }
 
-void pointsale::orderdatebtn_Click() { pickers::openDatePicker(QStringLiteral("salesinvdate")); }
-void pointsale::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("transferdatepointsale")); }
+void pointsale::orderdatebtn_Click() { pickers::openDatePicker(orderdate, orderdatemask); }
+void pointsale::transferdatebtn_Click() { pickers::openDatePicker(tgltransfer, tgltransferMask); }
 
 QColor pointsale::themeColour() const
 {

@@ -91,9 +91,9 @@ addeditpo::addeditpo(QWidget *parent) : Form(parent)
     onDo(ComboKas, &QComboBox::activated, [this] { ComboKas_Click(); });
     onDo(combobank, &QComboBox::activated, [this] { combobank_Click(); });
     on(orderdate, &QLineEdit::textChanged, &addeditpo::orderdate_Change);
-    onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("po")); });
-    onDo(vendordatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("datevendorpo")); });
-    onDo(transferdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("transferdatepo")); });
+    onDo(orderdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(orderdate, orderdatemask); });
+    onDo(vendordatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(transdatevendor, transdatevendormask); });
+    onDo(transferdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(tgltransfer, tgltransferMask); });
     on(savebtn, &QPushButton::clicked, &addeditpo::savebtn_Click);
     on(closebtn, &QPushButton::clicked, &addeditpo::closebtn_Click);
 }

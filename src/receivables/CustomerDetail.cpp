@@ -16,8 +16,6 @@
 #include <QStyledItemDelegate>
 
 NORV_REGISTER_WINDOW(CustomerDetail)
-NORV_REGISTER_DATE_KEY("startdatedetailcust", "CustomerDetail", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatedetailcust", "CustomerDetail", "enddate", "enddatemask")
 
 namespace {
 
@@ -62,8 +60,8 @@ CustomerDetail::CustomerDetail(QWidget *parent) : Form(parent)
     on(Filterbtn, &QPushButton::clicked, &CustomerDetail::Filterbtn_Click);
     on(clearbtn, &QPushButton::clicked, &CustomerDetail::clearbtn_Click);
     on(searchbtn, &QPushButton::clicked, &CustomerDetail::searchbtn_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatedetailcust")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatedetailcust")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
 }
 

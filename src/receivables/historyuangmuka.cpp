@@ -15,8 +15,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(historyuangmuka)
-NORV_REGISTER_DATE_KEY("startdatehistoryuangmukacust", "historyuangmuka", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryuangmukacust", "historyuangmuka", "enddate", "enddatemask")
 NORV_REGISTER_ENTRY("historyuangmukashort", [] {
     auto *w = dynamic_cast<historyuangmuka *>(ui::openWindow(QStringLiteral("historyuangmuka")));
     if (!w) return;
@@ -57,8 +55,8 @@ historyuangmuka::historyuangmuka(QWidget *parent) : Form(parent)
     on(clearbtn, &QPushButton::clicked, &historyuangmuka::clearbtn_Click);
     on(searchbtn, &QPushButton::clicked, &historyuangmuka::searchbtn_Click);
     on(Command1, &QPushButton::clicked, &historyuangmuka::Command1_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatehistoryuangmukacust")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatehistoryuangmukacust")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     onDo(recclosebtn, &QPushButton::clicked, [this] { hideForm(); });
 }
 

@@ -20,8 +20,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(inventorylabarugiitem)
-NORV_REGISTER_DATE_KEY("startdateinventorylabarugiitem", "inventorylabarugiitem", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddateinventorylabarugiitem", "inventorylabarugiitem", "enddate", "enddatemask")
 NORV_REGISTER_ENTRY("lalabarugiitemdrtransaksishort", [] {
     if (QWidget *w = ui::openWindow(QStringLiteral("inventorylabarugiitem")))
         if (auto *f = dynamic_cast<inventorylabarugiitem *>(w)) f->Option3->click();
@@ -295,8 +293,8 @@ void inventorylabarugiitem::findbtn_Click()
     pickers::openFinder(QStringLiteral("findForm"), QStringLiteral("inventorylabarugiitem"), -1);
 }
 
-void inventorylabarugiitem::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdateinventorylabarugiitem")); }
+void inventorylabarugiitem::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
 
-void inventorylabarugiitem::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddateinventorylabarugiitem")); }
+void inventorylabarugiitem::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 
 void inventorylabarugiitem::closebtn_Click() { hideForm(); }

@@ -11,8 +11,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(laporankonsinyasi)
-NORV_REGISTER_DATE_KEY("startdatelapkonsinyasi", "laporankonsinyasi", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelapkonsinyasi", "laporankonsinyasi", "enddate", "enddatemask")
 // The menu entry itself stays invisible.
 NORV_REGISTER_ENTRY("laptransaksikonsinyasishort", [] { ui::openWindow(QStringLiteral("laporankonsinyasi")); })
 
@@ -40,8 +38,8 @@ void laporankonsinyasi::Form_Load()
 }
 
 void laporankonsinyasi::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, ComboOutletID); }
-void laporankonsinyasi::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatelapkonsinyasi")); }
-void laporankonsinyasi::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelapkonsinyasi")); }
+void laporankonsinyasi::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
+void laporankonsinyasi::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void laporankonsinyasi::searchbtn_Click() { pickers::openFinder(QStringLiteral("findvendorinout"), QStringLiteral("konsinyasi"), 0); }
 void laporankonsinyasi::closebtn_Click() { hideForm(); }
 

@@ -153,7 +153,7 @@ void addinoutinventory::delitembtn_Click()
     refreshLines();
 }
 
-void addinoutinventory::orderdatebtn_Click() { pickers::openDatePicker(QStringLiteral("dateinoutinv")); }
+void addinoutinventory::orderdatebtn_Click() { pickers::openDatePicker(orderdate, orderdatemask); }
 
 void addinoutinventory::savebtn_Click()
 {

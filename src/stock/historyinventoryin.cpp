@@ -20,8 +20,6 @@ historyinventoryin::historyinventoryin(QWidget *parent) : InOutListForm(parent)
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = recclosebtn;
-    s.startKey = QStringLiteral("startdatehistoryinventoryin");
-    s.endKey = QStringLiteral("enddatehistoryinventoryin");
     s.columns = {{"Tanggal", 930},      {"No. Bukti", 1275}, {"Kode Supplier", 1320}, {"Nama", 1740},
                  {"Kode Barang", 1440}, {"Nama Barang", 1740}, {"Tipe", 945},     {"Kelompok", 1200},
                  {"Qty", 450},          {"Satuan", 630},     {"Keterangan", 0, false}, {"Karyawan", 1740}};

@@ -93,12 +93,12 @@ void historyitem::clearbtn_Click()
 
 void historyitem::sdatebtn_Click()
 {
-    pickers::openDatePicker(QStringLiteral("startdatehistoryitem"));
+    pickers::openDatePicker(startdate, startdatemask);
 }
 
 void historyitem::edatebtn_Click()
 {
-    pickers::openDatePicker(QStringLiteral("enddatehistoryitem"));
+    pickers::openDatePicker(enddate, enddatemask);
 }
 
 void historyitem::searchbtn_Click()
