@@ -8,6 +8,7 @@
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
 #include "pickers/typeddates.h"
+#include "pickers/findForm.h"
 #include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QSqlRecord>
@@ -454,11 +456,39 @@ void pointsale::itemname_KeyPress_Enter()
 void pointsale::findbtn_Click()
 {
     ui::unload(QStringLiteral("findForm"));
-    QWidget *f = ui::showWindow(QStringLiteral("findForm"), true);
+    auto *f = dynamic_cast<findForm *>(ui::showWindow(QStringLiteral("findForm"), true));
     if (!f) return;
-    if (auto *flag = f->findChild<QLabel *>(QStringLiteral("flag"))) flag->setText(QStringLiteral("pos"));
-    else if (auto *box = f->findChild<QLineEdit *>(QStringLiteral("flag"))) box->setText(QStringLiteral("pos"));
-    if (auto *search = f->findChild<QWidget *>(QStringLiteral("SearchText"))) search->setFocus();
+    f->flag->setText(QStringLiteral("pos"));
+    f->addToCart = {this, [this](const pickers::CartPick &pick) { addPickedLine(pick); }};
+    f->cartChanged = {this, [this] { showPickedLines(); }};
+    f->SearchText->setFocus();
+}
+
+void pointsale::addPickedLine(const pickers::CartPick &pick)
+{
+    bool ok = false;
+    const double revised = QLocale::c().toDouble(saveid->text().trimmed(), &ok);
+    const bool revising = ok && revised != 0;
+    QVariantList values{pick.itemId, pick.itemname, pick.itemdesc, pick.type, pick.jenis, pick.category, pick.cost,
+                        pick.unit, pick.retail, pick.retail, pick.retailx, pick.retailx};
+    QString columns = QStringLiteral("itemid, itemname, itemdesc, type, jenis, category, cost, qty, unit, itemprice, "
+                                     "totalprice, notes, itempricex, totalpricex");
+    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, '', ?, ?");
+    if (revising) {
+        columns += QStringLiteral(", newedit");
+        marks += QStringLiteral(", ?");
+        values << QStringLiteral("newedit");
+    }
+    db::execute(QStringLiteral("insert into %1 (%2) values (%3)").arg(pos::cartTable(), columns, marks), values);
+}
+
+void pointsale::showPickedLines()
+{
+    pos::renumberDummySalesInv();
+    pos::DisplayGridDummySalesInv();
+    pos::DisplayTotalPointSale();
+    // The sale re-applies its discount and shipping to the new subtotal.
+    calculateGrandTotal();
 }
 
 void pointsale::delbtn_Click()
@@ -572,7 +602,11 @@ void pointsale::custid_Change()
     }
 }
 
-void pointsale::searchbtn_Click() { pickers::openCustomerFinderForSale(ComboOutlet->currentText(), ComboOutletID->currentText()); }
+void pointsale::searchbtn_Click()
+{
+    if (auto *f = pickers::openCustomerFinderForSale(ComboOutlet->currentText(), ComboOutletID->currentText()))
+        f->chosen = {this, [this](const QString &id) { custid->setText(id); }};
+}
 
 void pointsale::ComboOutlet_Click() { ComboOutletID->setCurrentIndex(ComboOutlet->currentIndex()); }
 

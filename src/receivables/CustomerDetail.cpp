@@ -146,9 +146,13 @@ void CustomerDetail::clearbtn_Click()
 
 void CustomerDetail::searchbtn_Click()
 {
-    auto *f = dynamic_cast<findcustomer *>(pickers::openFinder(QStringLiteral("findcustomer"),
-                                                               QStringLiteral("customerdetail"), 1));
+    auto *f = pickers::openFinder<findcustomer>(QStringLiteral("customerdetail"), 1);
     if (!f) return;
+    f->chosen = {this, [this](const QString &id) {
+                     custid->setText(id);
+                     for (QLineEdit *box : {startdate, startdatemask, enddate, enddatemask}) box->setText(QString());
+                     Option3->setChecked(true);
+                 }};
     f->DataGrid1->setWindowTitle(QString());
     // The finder's outlet line: every outlet's customers are offered here.
     f->Label3->hide();

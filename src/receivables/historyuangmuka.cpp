@@ -4,6 +4,7 @@
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
 #include "pickers/finder.h"
+#include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
@@ -140,7 +141,11 @@ void historyuangmuka::clearbtn_Click()
 
 void historyuangmuka::searchbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("findcustomerinout"), QStringLiteral("historyuangmuka"), 0);
+    if (auto *f = pickers::openFinder<findcustomerinout>(QStringLiteral("historyuangmuka"), 0))
+        f->chosen = {this, [this](const QString &id) {
+                         OptperPelanggan->setChecked(true);
+                         custid->setText(id);
+                     }};
 }
 
 void historyuangmuka::Command1_Click()

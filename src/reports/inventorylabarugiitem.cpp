@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
+#include "pickers/findForm.h"
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -290,7 +291,8 @@ void inventorylabarugiitem::emptyDates()
 
 void inventorylabarugiitem::findbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("findForm"), QStringLiteral("inventorylabarugiitem"), -1);
+    if (auto *f = pickers::openFinder<findForm>(QStringLiteral("inventorylabarugiitem"), -1))
+        f->chosen = {this, [this](qint64 id) { itemid->setText(QString::number(id)); }};
 }
 
 void inventorylabarugiitem::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }

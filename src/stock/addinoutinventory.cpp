@@ -7,7 +7,9 @@
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
+#include "pickers/FindInOutForm.h"
 #include "pickers/finder.h"
+#include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
@@ -99,8 +101,12 @@ void addinoutinventory::refreshLines()
 
 void addinoutinventory::searchbtn_Click()
 {
-    if (goodsIn()) pickers::openFinder(QStringLiteral("findvendorinout"), QStringLiteral("masukbarang"));
-    else pickers::openFinder(QStringLiteral("findcustomerinout"), QStringLiteral("keluarbarang"));
+    const auto answer = [this](const QString &id) { custid->setText(id); };
+    if (goodsIn()) {
+        if (auto *f = pickers::openFinder<findvendorinout>(QStringLiteral("masukbarang"))) f->chosen = {this, answer};
+    } else if (auto *f = pickers::openFinder<findcustomerinout>(QStringLiteral("keluarbarang"))) {
+        f->chosen = {this, answer};
+    }
 }
 
 void addinoutinventory::custid_Change()
@@ -130,7 +136,7 @@ void addinoutinventory::custid_Change()
 
 void addinoutinventory::findbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("FindInOutForm"), flag->text(), -1);
+    if (auto *f = pickers::openFinder<FindInOutForm>(flag->text(), -1)) f->linesChanged = {this, [this] { refreshLines(); }};
 }
 
 void addinoutinventory::DataGrid2_AfterColUpdate(int row, double quantity)
