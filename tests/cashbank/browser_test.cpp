@@ -127,7 +127,8 @@ TEST_F(BrowserTest, PrintsReadTheBrowserAndRefuseAPeriodWithoutDates)
     w->printtablebtn_Click();
     EXPECT_EQ(messages->texts(), QStringList({"Tanggal awal dan akhir tidak boleh kosong"}));
     w->sdatebtn->click();
-    EXPECT_EQ(ui::loadedForm<DatePicker>("DatePicker")->buttonid->text(), "startdatemutasibuku");
+    EXPECT_EQ(ui::loadedForm<DatePicker>("DatePicker")->valueBox(), w->startdate);
+    EXPECT_EQ(ui::loadedForm<DatePicker>("DatePicker")->displayBox(), w->startdatemask);
     w->startdate->setText("1/1/2024");
     w->enddate->setText("3/2/2024");
     w->printtablebtn_Click();

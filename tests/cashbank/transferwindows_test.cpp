@@ -83,7 +83,8 @@ TEST_F(TransferWindowTest, RefusesInOrderThenSavesHidesAndPrintsTheSavedTransfer
     EXPECT_EQ(w->orderdate->text(), "3/1/2024");
     EXPECT_TRUE(w->Check1->isChecked());
     w->orderdatebtn->click();
-    EXPECT_EQ(ui::loadedForm<DatePicker>("DatePicker")->buttonid->text(), "datetransferaccount");
+    EXPECT_EQ(ui::loadedForm<DatePicker>("DatePicker")->valueBox(), w->orderdate);
+    EXPECT_EQ(ui::loadedForm<DatePicker>("DatePicker")->displayBox(), w->orderdatemask);
 }
 
 TEST_F(TransferWindowTest, AnAmountPastTheBoundIsRefusedFirstAndTheStoreRefusesItToo)

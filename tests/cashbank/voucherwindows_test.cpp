@@ -178,7 +178,8 @@ TEST_F(VoucherWindowTest, DateChangeRenumbersAndTheDateButtonOpensThePicker)
     w->orderdatebtn->click();
     auto *picker = ui::loadedForm<DatePicker>("DatePicker");
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->buttonid->text(), "cashinout");
+    EXPECT_EQ(picker->valueBox(), w->orderdate);
+    EXPECT_EQ(picker->displayBox(), w->orderdatemask);
     w->orderdate->setText("1/2/2023");
     EXPECT_EQ(w->notanumber->text(), core::nomorDokumenText(core::documentSymbol("mutasikecil"), QDate(2023, 1, 2), 1));
 }

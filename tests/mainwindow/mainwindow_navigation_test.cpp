@@ -2,7 +2,6 @@
 #include "mainwindow/Help.h"
 #include "mainwindow/themes.h"
 #include "mainwindow_support.h"
-#include "pickers/datekeys.h"
 #include "pickers/typeddates.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -172,11 +171,15 @@ TEST_F(NavigationTest, NoWindowShowsAnInternalNameAndPickerDatesAreLocked)
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) check(b, b->text());
         for (QLabel *l : w->findChildren<QLabel *>()) check(l, l->text());
         for (QGroupBox *g : w->findChildren<QGroupBox *>()) check(g, g->title());
-        for (const QString &key : pickers::dateKeys()) {
-            const auto target = pickers::dateKey(key);
-            if (!target || target->window.compare(name, Qt::CaseInsensitive) != 0) continue;
-            auto *box = w->findChild<QLineEdit *>(target->displayBox);
-            if (box && !box->isReadOnly() && !pickers::acceptsTypedDate(box)) unlocked << name + "." + box->objectName();
+        // A date pair: the value box and its display twin, named as the value box plus "mask".
+        for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+            const QString display = box->objectName();
+            if (!display.endsWith(QLatin1String("mask"), Qt::CaseInsensitive) ||
+                !w->findChild<QLineEdit *>(display.chopped(4)))
+                continue;
+            // The sale's due-date pair is not one the picker fills.
+            if (name == QLatin1String("pointsale") && display == QLatin1String("duedatemask")) continue;
+            if (!box->isReadOnly() && !pickers::acceptsTypedDate(box)) unlocked << name + "." + display;
         }
         ui::unload(name);
         testsupport::processEvents();

@@ -4,62 +4,73 @@
 #include "platform/ui/registry.h"
 #include "standins.h"
 
+#include <QPushButton>
+
 namespace {
 
 using DatePickerTest = AppFixture;
 
 DatePicker *picker() { return ui::loadedForm<DatePicker>("DatePicker"); }
 
-TEST_F(DatePickerTest, EachStockKeyFillsItsPairValueBoxFirst)
+TEST_F(DatePickerTest, EachStockDateButtonFillsItsPairValueBoxFirst)
 {
-    const struct { const char *key, *window, *value, *display; } cases[] = {
-        {"startdatehistoryitem", "historyitem", "startdate", "startdatemask"},
-        {"enddatehistoryitem", "historyitem", "enddate", "enddatemask"},
-        {"startdatehistoryinventoryin", "historyinventoryin", "startdate", "startdatemask"},
-        {"enddatehistoryinventoryin", "historyinventoryin", "enddate", "enddatemask"},
-        {"startdatehistoryinventoryout", "historyinventoryout", "startdate", "startdatemask"},
-        {"enddatehistoryinventoryout", "historyinventoryout", "enddate", "enddatemask"},
-        {"startdatehistorykoreksi", "historyKoreksi", "startdatehistorykoreksi", "startdatehistorykoreksimask"},
-        {"enddatehistorykoreksi", "historyKoreksi", "enddatehistorykoreksi", "enddatehistorykoreksimask"},
-        {"dateinoutinv", "addinoutinventory", "orderdate", "orderdatemask"},
-        {"startdatehistorypemakaianbarang", "historyPemakaianBarang", "startdate", "startdatemask"},
-        {"enddatehistorypemakaianbarang", "historyPemakaianBarang", "enddate", "enddatemask"},
+    const struct { const char *window, *button, *value, *display; } cases[] = {
+        {"historyitem", "sdatebtn", "startdate", "startdatemask"},
+        {"historyitem", "edatebtn", "enddate", "enddatemask"},
+        {"historyinventoryin", "sdatebtn", "startdate", "startdatemask"},
+        {"historyinventoryin", "edatebtn", "enddate", "enddatemask"},
+        {"historyinventoryout", "sdatebtn", "startdate", "startdatemask"},
+        {"historyinventoryout", "edatebtn", "enddate", "enddatemask"},
+        {"historyKoreksi", "sdatebtn", "startdatehistorykoreksi", "startdatehistorykoreksimask"},
+        {"historyKoreksi", "edatebtn", "enddatehistorykoreksi", "enddatehistorykoreksimask"},
+        {"addinoutinventory", "orderdatebtn", "orderdate", "orderdatemask"},
+        {"historyPemakaianBarang", "sdatebtn", "startdate", "startdatemask"},
+        {"historyPemakaianBarang", "edatebtn", "enddate", "enddatemask"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::string(c.window) + "." + c.button);
+        QWidget *w = ui::openWindow(QLatin1String(c.window));
+        ASSERT_NE(w, nullptr);
         const QString value = QLatin1String(c.value), display = QLatin1String(c.display);
-        StandIn *w = openStandIn(QLatin1String(c.window), {value, display});
-        pickers::openDatePicker(QLatin1String(c.key));
+        QStringList writes;
+        for (const QString &box : {value, display}) {
+            auto *e = w->findChild<QLineEdit *>(box);
+            ASSERT_NE(e, nullptr);
+            QObject::connect(e, &QLineEdit::textChanged, e, [&writes, box](const QString &t) { writes << box + "=" + t; });
+        }
+        w->findChild<QPushButton *>(QLatin1String(c.button))->click();
         EXPECT_EQ(picker()->Calendar1->selectedDate(), QDate::currentDate());
         picker()->Calendar1_Click(QDate(2015, 7, 3));
-        EXPECT_EQ(w->writes, (QStringList{value + "=7/3/2015", display + "=3/7/2015"}));
+        EXPECT_EQ(writes.mid(0, 2), (QStringList{value + "=7/3/2015", display + "=3/7/2015"}));
         EXPECT_TRUE(picker()->isHidden());
         ui::unload(QLatin1String(c.window));
+        testsupport::processEvents();
     }
 }
 
-TEST_F(DatePickerTest, OnlyTheExactLastKeyOfAnOpenWindowIsFilled)
+TEST_F(DatePickerTest, OnlyTheLastPairOfAnOpenWindowIsFilled)
 {
-    pickers::registerDateKey("testkeylater", {"laterwindow", "tanggal", "tanggalmask"});
+    StandIn *earlier = openStandIn("earlierwindow", {"tgl", "tglmask"});
     StandIn *later = openStandIn("laterwindow", {"tanggal", "tanggalmask"});
-    for (const QString &key : {QString("TestKeyLater"), QString("testkeylater "), QString(), QString("nokey")}) {
-        pickers::openDatePicker(key);
-        picker()->Calendar1_Click(QDate(2014, 12, 25));
-        EXPECT_TRUE(picker()->isHidden());
-    }
-    EXPECT_TRUE(later->writes.isEmpty());
+    auto box = [](StandIn *w, const char *name) { return w->findChild<QLineEdit *>(QLatin1String(name)); };
 
-    // A key registered by another subsystem; the key written last wins.
-    pickers::openDatePicker("dateinoutinv");
-    pickers::openDatePicker("testkeylater");
+    // The pair handed over last wins.
+    pickers::openDatePicker(box(earlier, "tgl"), box(earlier, "tglmask"));
+    pickers::openDatePicker(box(later, "tanggal"), box(later, "tanggalmask"));
     picker()->Calendar1_Click(QDate(2014, 12, 25));
     EXPECT_EQ(later->writes, (QStringList{"tanggal=12/25/2014", "tanggalmask=25/12/2014"}));
+    EXPECT_TRUE(earlier->writes.isEmpty());
 
-    // A window closed meanwhile is not opened again by a pick.
+    // A window closed meanwhile takes no date, is not opened again, and the
+    // picker still hides.
+    pickers::openDatePicker(box(later, "tanggal"), box(later, "tanggalmask"));
     ui::unload("laterwindow");
-    pickers::openDatePicker("testkeylater");
-    picker()->Calendar1_Click(QDate(2014, 12, 25));
+    testsupport::processEvents();
+    picker()->Calendar1_Click(QDate(2014, 12, 26));
     EXPECT_EQ(ui::loaded("laterwindow"), nullptr);
+    EXPECT_TRUE(picker()->isHidden());
+    EXPECT_TRUE(earlier->writes.isEmpty());
+    ui::unload("earlierwindow");
 }
 
 }  // namespace

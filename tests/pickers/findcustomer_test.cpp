@@ -4,6 +4,9 @@
 #include "platform/ui/grid.h"
 #include "standins.h"
 
+#include <QPushButton>
+#include <QRadioButton>
+
 namespace {
 
 class FindCustomerTest : public AppFixture {
@@ -62,7 +65,7 @@ TEST_F(FindCustomerTest, SearchesOfTheSaleStayWithinItsOutlet)
     EXPECT_EQ(codes(w), (QStringList{"A01", "A02"}));
 }
 
-TEST_F(FindCustomerTest, PickWritesTheIdByKeyOrRefusesAnEmptyList)
+TEST_F(FindCustomerTest, PickWritesTheIdIntoItsOpenerOrRefusesAnEmptyList)
 {
     const qint64 ani = db::scalar("select id from customers where custcode = 'A01'").toLongLong();
     struct Case {
@@ -72,23 +75,46 @@ TEST_F(FindCustomerTest, PickWritesTheIdByKeyOrRefusesAnEmptyList)
     const Case cases[] = {
         {"fran", "pointsale", {"custid"}, {}, {"custid=" + QString::number(ani)}},
         {"customerdetail", "CustomerDetail", {"custid", "startdate", "startdatemask", "enddate", "enddatemask"},
-         {"Option3"}, {"custid=" + QString::number(ani), "Option3"}},
-        {"0", "pointsale", {"custid"}, {}, {}},
+         // The window's own change handler chooses "1 Bulan" as the id arrives.
+         {"Option3"}, {"Option3", "custid=" + QString::number(ani)}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
-        StandIn *caller = openStandIn(c.window, c.boxes, c.options);
-        if (QString(c.key) != "customerdetail") caller->findChild<QLineEdit *>("custid")->setText("");
-        caller->writes.clear();
-        findcustomer *w = openForSale(home);
-        w->flag->setText(c.key);
+        QWidget *caller = ui::openWindow(QLatin1String(c.window));
+        ASSERT_NE(caller, nullptr);
+        // The opener's own controls, in the order they are written.
+        QStringList writes;
+        for (const QString &b : c.boxes) {
+            auto *e = caller->findChild<QLineEdit *>(b);
+            e->setText(b == "custid" ? "" : e->text());
+            QObject::connect(e, &QLineEdit::textChanged, e, [&writes, b](const QString &t) { writes << b + "=" + t; });
+        }
+        for (const QString &o : c.options) {
+            auto *r = caller->findChild<QRadioButton *>(o);
+            r->setChecked(false);
+            QObject::connect(r, &QRadioButton::toggled, r, [&writes, o](bool on) { if (on) writes << o; });
+        }
+        caller->findChild<QPushButton *>("searchbtn")->click();
+        auto *w = ui::loadedForm<findcustomer>("findcustomer");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->flag->text(), QLatin1String(c.key));
+        w->Category->setCurrentIndex(1);
         w->SearchText->setText("Ani");
+        writes.clear();
         w->SearchText->returnPressed();  // Enter picks
-        EXPECT_EQ(caller->writes, c.expected);
+        EXPECT_EQ(writes, c.expected);
         EXPECT_TRUE(w->isHidden());
+        ui::unloadAll();
+        testsupport::processEvents();
     }
 
+    // Opened with no opener: the pick hides the finder and answers nobody.
     findcustomer *w = openForSale(home);
+    w->SearchText->setText("Ani");
+    w->SearchText->returnPressed();
+    EXPECT_TRUE(w->isHidden());
+
+    w = openForSale(home);
     w->SearchText->setText("nobody");
     messages->clear();
     w->chosebtn->click();

@@ -5,7 +5,15 @@
 #include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
+#include "purchasing/addeditpo.h"
+#include "receivables/historyuangmuka.h"
 #include "standins.h"
+#include "stock/addinoutinventory.h"
+#include "stock/historyitem.h"
+#include "stock/historysaldoitem.h"
+
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -38,27 +46,49 @@ qint64 addPartner(const char *table, const QString &code, const QString &name, c
                       {code, name, city, status});
 }
 
-TEST_F(FinderTest, PartnerFindersListActiveRowsSearchByColumnAndAnswerPerKey)
+TEST_F(FinderTest, PartnerFindersListActiveRowsSearchByColumnAndAnswerTheirOpener)
 {
     struct Case {
-        const char *finder, *table, *key, *window, *codeField;
+        const char *name, *finder, *table, *key, *codeField;
+        std::function<QWidget *()> open;  // the opener, whose "Cari" button opens the finder
         QStringList options;  // selected before the id is written
     };
     const Case cases[] = {
-        {"findcustomerinout", "customers", "keluarbarang", "addinoutinventory", "custcode", {}},
-        {"findcustomerinout", "customers", "historyuangmuka", "historyuangmuka", "custcode", {"OptperPelanggan"}},
-        {"findvendorinout", "vendor", "masukbarang", "addinoutinventory", "vendorcode", {}},
-        {"findvendorinout", "vendor", "po", "addeditpo", "vendorcode", {}},
+        {"goods out", "findcustomerinout", "customers", "keluarbarang", "custcode",
+         [] { return addinoutinventory::openNew(false); }, {}},
+        {"deposit list", "findcustomerinout", "customers", "historyuangmuka", "custcode",
+         [] {
+             ui::openRegisteredEntry("historyuangmukashort");
+             return ui::loaded("historyuangmuka");
+         },
+         {"OptperPelanggan"}},
+        {"goods in", "findvendorinout", "vendor", "masukbarang", "vendorcode",
+         [] { return addinoutinventory::openNew(true); }, {}},
+        {"purchase", "findvendorinout", "vendor", "po", "vendorcode", [] { return addeditpo::openNew(); }, {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.finder) + " " + c.key);
+        SCOPED_TRACE(c.name);
         db::execute(QStringLiteral("delete from %1").arg(QLatin1String(c.table)));
         addPartner(c.table, "B02", "Budi_x", "Solo", -1);
         const qint64 ani = addPartner(c.table, "A01", "Ani", QVariant(), -1);
         addPartner(c.table, "C03", "Citra", "Kudus", 0);  // inactive
-        StandIn *caller = openStandIn(QLatin1String(c.window), {"custid"}, c.options);
+        QWidget *caller = c.open();
+        ASSERT_NE(caller, nullptr);
+        // The opener's own controls, in the order they are written.
+        QStringList writes;
+        auto *custid = caller->findChild<QLineEdit *>("custid");
+        QObject::connect(custid, &QLineEdit::textChanged, custid,
+                         [&writes](const QString &t) { writes << "custid=" + t; });
+        for (const QString &o : c.options) {
+            auto *r = caller->findChild<QRadioButton *>(o);
+            r->setChecked(false);
+            QObject::connect(r, &QRadioButton::toggled, r, [&writes, o](bool on) { if (on) writes << o; });
+        }
 
-        QWidget *w = pickers::openFinder(QLatin1String(c.finder), QLatin1String(c.key));
+        caller->findChild<QPushButton *>("searchbtn")->click();
+        QWidget *w = ui::loaded(QLatin1String(c.finder));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->findChild<QLabel *>("flag")->text(), QLatin1String(c.key));
         auto *grid = w->findChild<QTableView *>("DataGrid1");
         auto *category = w->findChild<QComboBox *>("Category");
         auto *text = w->findChild<QLineEdit *>("SearchText");
@@ -79,25 +109,39 @@ TEST_F(FinderTest, PartnerFindersListActiveRowsSearchByColumnAndAnswerPerKey)
         w->findChild<QPushButton *>("chosebtn")->click();
         QStringList expected = c.options;
         expected << "custid=" + QString::number(ani);
-        EXPECT_EQ(caller->writes, expected);
+        EXPECT_EQ(writes, expected);
         EXPECT_TRUE(w->isHidden());
+        ui::unloadAll();
+        testsupport::processEvents();
     }
 }
 
-TEST_F(FinderTest, PartnerFinderWithoutRowsOrAnswerForItsKey)
+TEST_F(FinderTest, PartnerFinderWithoutRowsOrWithItsOpenerClosed)
 {
     db::execute("delete from customers");  // not even the walk-in customer
-    StandIn *caller = openStandIn("addinoutinventory", {"custid"});
-    QWidget *w = pickers::openFinder("findcustomerinout", "keluarbarang");
-    w->findChild<QPushButton *>("chosebtn")->click();
+    addinoutinventory *caller = addinoutinventory::openNew(false);
+    caller->searchbtn->click();
+    auto *w = ui::loadedForm<findcustomerinout>("findcustomerinout");
+    ASSERT_NE(w, nullptr);
+    w->chosebtn->click();
     EXPECT_EQ(messages->texts(), (QStringList{"Data Kosong"}));
     EXPECT_FALSE(w->isHidden());
 
+    // The opener closed before the pick: the finder still hides, nothing is
+    // written and the opener is not opened again.
     addPartner("customers", "A01", "Ani", "Solo", -1);
-    w = pickers::openFinder("findcustomerinout", "0");
-    w->findChild<QPushButton *>("chosebtn")->click();
+    caller->searchbtn->click();
+    w = ui::loadedForm<findcustomerinout>("findcustomerinout");
+    ui::unload("addinoutinventory");
+    testsupport::processEvents();
+    w->chosebtn->click();
     EXPECT_TRUE(w->isHidden());
-    EXPECT_TRUE(caller->writes.isEmpty());
+    EXPECT_EQ(ui::loaded("addinoutinventory"), nullptr);
+
+    // A finder opened with no opener answers nobody.
+    w = pickers::openFinder<findcustomerinout>("0");
+    w->chosebtn->click();
+    EXPECT_TRUE(w->isHidden());
 }
 
 class GoodsFinderTest : public FinderTest {
@@ -118,7 +162,7 @@ protected:
     }
     FindInOutForm *open(const QString &key)
     {
-        return dynamic_cast<FindInOutForm *>(pickers::openFinder("FindInOutForm", key, -1));
+        return pickers::openFinder<FindInOutForm>(key, -1);
     }
     QStringList lineRows()
     {
@@ -137,7 +181,14 @@ protected:
 
 TEST_F(GoodsFinderTest, ListsGoodsRowsByCodeAndAddsOneLinePerItem)
 {
-    StandIn *caller = openStandIn("addinoutinventory", {"custid"});
+    // The goods in/out window as the opener: it shows its lines afresh on each hand-back.
+    QObject opener;
+    int refreshes = 0;
+    auto open = [&](const QString &key) {
+        FindInOutForm *w = this->open(key);
+        w->linesChanged = {&opener, [&refreshes] { ++refreshes; }};
+        return w;
+    };
     FindInOutForm *w = open("masukbarang");
     EXPECT_EQ(column(w->DataGrid1, "itemname"), (QStringList{"G01", "K02", "K02"}));
     EXPECT_EQ(column(w->DataGrid1, "unit"), (QStringList{"PCS", "PCS", "LUSIN"}));
@@ -150,7 +201,7 @@ TEST_F(GoodsFinderTest, ListsGoodsRowsByCodeAndAddsOneLinePerItem)
     w->chosebtn->click();
     const QString id = QString::number(kopi);
     EXPECT_EQ(lineRows(), (QStringList{id + " K02 Grup LUSIN 1 1 12000 12000"}));
-    EXPECT_EQ(caller->writes, (QStringList{"refreshLines"}));
+    EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(w->isHidden());
 
     // The same item under another unit is refused and nothing is refreshed.
@@ -159,7 +210,7 @@ TEST_F(GoodsFinderTest, ListsGoodsRowsByCodeAndAddsOneLinePerItem)
     w->chosebtn->click();
     EXPECT_EQ(messages->texts(), (QStringList{"Data sudah ada, silahkan edit cell Qty  untuk merubah jumlah barang"}));
     EXPECT_EQ(lineRows().size(), 1);
-    EXPECT_EQ(caller->writes.size(), 1);
+    EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(w->isHidden());
 
     // A row gone from the list since it was shown adds nothing; the window stays.
@@ -168,32 +219,48 @@ TEST_F(GoodsFinderTest, ListsGoodsRowsByCodeAndAddsOneLinePerItem)
     db::execute("delete from dummyfindform where itemid = ?", {gula});
     w->chosebtn->click();
     EXPECT_EQ(lineRows().size(), 1);
-    EXPECT_EQ(caller->writes.size(), 2);
+    EXPECT_EQ(refreshes, 2);
     EXPECT_FALSE(w->isHidden());
 }
 
 TEST_F(GoodsFinderTest, AnswersTheHistoryWindowsAndIgnoresOtherKeys)
 {
-    const QStringList boxes{"saveid", "startdate", "startdatemask", "enddate", "enddatemask"};
-    StandIn *history = openStandIn("historyitem", boxes);
-    StandIn *balance = openStandIn("historysaldoitem", boxes);
-    history->findChild<QLineEdit *>("startdate")->setText("1/1/2024");
-    history->writes.clear();
+    QStringList writes;
+    auto record = [&writes](QWidget *window) {
+        for (const char *name : {"saveid", "startdate", "startdatemask", "enddate", "enddatemask"}) {
+            auto *box = window->findChild<QLineEdit *>(QLatin1String(name));
+            const QString n = QLatin1String(name);
+            QObject::connect(box, &QLineEdit::textChanged, box, [&writes, n](const QString &t) { writes << n + "=" + t; });
+        }
+    };
+    auto *history = dynamic_cast<historyitem *>(ui::openWindow("historyitem"));
+    ASSERT_NE(history, nullptr);
+    history->startdate->setText("1/1/2024");
+    record(history);
     const QString id = QString::number(gula);
 
-    FindInOutForm *w = open("mutasiitem");
+    history->searchbtn->click();
+    FindInOutForm *w = ui::loadedForm<FindInOutForm>("FindInOutForm");
+    EXPECT_EQ(w->flag->text(), "mutasiitem");
     w->chosebtn->click();
-    EXPECT_EQ(history->writes, (QStringList{"saveid=" + id, "startdate="}));
+    EXPECT_EQ(writes, (QStringList{"saveid=" + id, "startdate="}));
     EXPECT_TRUE(w->isHidden());
 
-    w = open("saldoitem");
+    writes.clear();
+    auto *balance = dynamic_cast<historysaldoitem *>(ui::openWindow("historysaldoitem"));
+    ASSERT_NE(balance, nullptr);
+    record(balance);
+    balance->searchbtn->click();
+    w = ui::loadedForm<FindInOutForm>("FindInOutForm");
+    EXPECT_EQ(w->flag->text(), "saldoitem");
     w->chosebtn->click();
-    EXPECT_EQ(balance->writes, (QStringList{"saveid=" + id}));
+    EXPECT_EQ(writes, QStringList{"saveid=" + id});
 
+    writes.clear();
     w = open("flag");
     w->chosebtn->click();
     EXPECT_FALSE(w->isHidden());
-    EXPECT_EQ(history->writes.size() + balance->writes.size(), 3);
+    EXPECT_TRUE(writes.isEmpty());
     EXPECT_TRUE(lineRows().isEmpty());
 
     db::execute("delete from dummyfindform");
@@ -201,6 +268,7 @@ TEST_F(GoodsFinderTest, AnswersTheHistoryWindowsAndIgnoresOtherKeys)
     w->chosebtn->click();
     EXPECT_EQ(messages->texts(), (QStringList{"Data Kosong"}));
     EXPECT_FALSE(w->isHidden());
+    ui::unloadAll();
 }
 
 }  // namespace

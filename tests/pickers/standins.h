@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins for the windows the pickers answer into, built by other
-// subsystems: named text boxes and options that log every write in order,
-// and the goods in/out window's refresh.
+// A stand-in window for the date picker to answer into: named text boxes and
+// options that log every write in order.
 #include "platform/ui/registry.h"
 
 #include <QLineEdit>
@@ -25,7 +24,6 @@ public:
             connect(r, &QRadioButton::toggled, this, [this, o](bool on) { if (on) writes << o; });
         }
     }
-    Q_INVOKABLE void refreshLines() { writes << QStringLiteral("refreshLines"); }
     QString text(const QString &box) const { return findChild<QLineEdit *>(box)->text(); }
     QStringList writes;
 };

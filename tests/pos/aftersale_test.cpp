@@ -9,7 +9,6 @@
 #include "pos/pointsaleafter.h"
 #include "printing/CRGENERALFORM.h"
 #include "printing/invoices.h"
-#include "salestandin.h"
 
 #include <QDate>
 #include <QMdiArea>
@@ -23,18 +22,17 @@ protected:
         AppFixture::SetUp();
         testsupport::loginAs(1, 2);
         area = testsupport::openMdiFrame({1366, 768});
-        sale = openSaleStandIn();
-        sale->label("GrandTotal")->setText("Rp.50.000,00");
-        sale->label("displaytotalp")->setText("Rp.60.000,00");
-        sale->label("kembali")->setText("Rp.10.000,00");
-        sale->label("qtytotal")->setText("3");
+        sale = pointsale::openNewSale(pointsale::Opener::Menu);
+        sale->GrandTotal->setText("Rp.50.000,00");
+        sale->displaytotalp->setText("Rp.60.000,00");
+        sale->kembali->setText("Rp.10.000,00");
+        sale->qtytotal->setText("3");
         item = db::insert("insert into inventory (itemname, itemdesc, unit) values ('S1', 'Sabun', 'PCS')");
         ours = addInvoice("INV-OURS");
         db::execute("insert into " + pos::cartTable() + " (itemid, itemname, qty) values (1, 'A', 3)");
     }
     void TearDown() override
     {
-        restoreSaleWindow();
         testsupport::closeMdiFrame(area);
         AppFixture::TearDown();
     }
@@ -56,7 +54,7 @@ protected:
     static CRGENERALFORM *printWindow() { return ui::loadedForm<CRGENERALFORM>("CRGENERALFORM"); }
 
     QMdiArea *area = nullptr;
-    SaleWindowStandIn *sale = nullptr;
+    pointsale *sale = nullptr;
     qint64 ours = 0, item = 0;
 };
 
@@ -103,8 +101,7 @@ TEST_F(AfterSaleTest, PreviewWithoutALayoutOnlyCloses)
 TEST_F(AfterSaleTest, NextSaleStartsEmptyOnTodayAndCloseHidesBoth)
 {
     pointsaleafter *w = pointsaleafter::openForInvoice(ours);
-    // The next sale is the real window, opened as the invoice tool button does.
-    restoreSaleWindow();
+    // The next sale opens afresh, as the invoice tool button does.
     w->newbtn->click();
     EXPECT_FALSE(w->isVisible());
     auto *next = ui::loadedForm<pointsale>("pointsale");

@@ -1,12 +1,14 @@
 #include "fixture.h"
 #include "mainwindow/MDIForm1.h"
+#include "core/moneytext.h"
 #include "core/settings.h"
 #include "pickers/findForm.h"
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "pos/cartlines.h"
-#include "salestandin.h"
+#include "pos/pointsale.h"
+#include "reports/inventorylabarugiitem.h"
 
 #include <QSqlRecord>
 
@@ -18,7 +20,7 @@ protected:
     {
         AppFixture::SetUp();
         testsupport::loginAs(1, 2);
-        sale = openSaleStandIn();
+        sale = pointsale::openNewSale(pointsale::Opener::Menu);
         // itemid, code, name, kind, qty, unit, cost, retail, retailx
         addRow(1, "SB-1", "Sabun 'Wangi'", "BARANG", 10, "PCS", 1000, 1500, 1400, 1);
         addRow(1, "SB-1", "Sabun 'Wangi'", "BARANG", 1, "PACK", 6000, 9000, 8400, 2);
@@ -29,8 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        ui::unload("findForm");
-        restoreSaleWindow();
+        ui::unloadAll();
         AppFixture::TearDown();
     }
     static void addRow(int id, const char *code, const QString &name, const char *kind, double qty, const char *unit,
@@ -44,7 +45,8 @@ protected:
     {
         core::setDBProperty("BarangJasa", kind);
         core::setDBProperty("Setting", setting);
-        return dynamic_cast<findForm *>(pickers::openFinder("findForm", "pos", -1));
+        sale->findbtn->click();
+        return ui::loadedForm<findForm>("findForm");
     }
     // Makes the row of the item and unit current, as a click would.
     static bool choose(findForm *f, int itemId, const QString &unit)
@@ -65,7 +67,7 @@ protected:
         f->Check1->click();
     }
 
-    SaleWindowStandIn *sale = nullptr;
+    pointsale *sale = nullptr;
     int supervisor = 0;
 };
 
@@ -90,8 +92,9 @@ TEST_F(FindFormTest, PicksGoodsUnitsAndServicesIntoTheCart)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         pos::clearDummySalesInv();
-        sale->box("saveid")->setText(c.revising ? "7" : "0");
-        sale->grandTotals = 0;
+        sale->saveid->setText(c.revising ? "7" : "0");
+        // Shipping the sale adds again to each new subtotal.
+        sale->shippingcost->setText("100");
         findForm *f = open(c.kind, c.setting);
         EXPECT_EQ(f->kelompok->currentIndex(), c.kindEntry);
         EXPECT_EQ(f->DataGrid1->isColumnHidden(5), c.kindEntry == 1);  // Qty for goods only
@@ -120,10 +123,11 @@ TEST_F(FindFormTest, PicksGoodsUnitsAndServicesIntoTheCart)
         EXPECT_EQ(l.value("totalpricex").toDouble(), c.pricex);
         EXPECT_EQ(l.value("newedit").toString(), c.revising ? "newedit" : "");
         EXPECT_EQ(l.value("notes").toString(), "");
-        // The point of sale shows the lines and re-applies its discount.
-        EXPECT_EQ(sale->box("saveid")->text(), c.revising ? "7" : "0");
-        EXPECT_EQ(sale->label("qtytotal")->text(), "2");
-        EXPECT_EQ(sale->grandTotals, 2);
+        // The point of sale shows the lines and re-applies its discount and shipping.
+        EXPECT_EQ(sale->saveid->text(), c.revising ? "7" : "0");
+        EXPECT_EQ(sale->qtytotal->text(), "2");
+        EXPECT_EQ(sale->GrandTotal->text(), core::formatRupiah(2 * c.price + 100));
+        EXPECT_EQ(sale->DataGrid1->model()->rowCount(), 2);
         EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("|").toStdString();
     }
     // Texts are stored as the list holds them.
@@ -261,22 +265,21 @@ TEST_F(FindFormTest, SupervisorCheckVerifiesThePasswordAndTheTypedCostCountsOnly
 TEST_F(FindFormTest, OtherCallerGetsTheItemIdAndTheCartStaysEmpty)
 {
     core::setDBProperty("BarangJasa", "barangdanjasa");
-    ui::registerWindow("inventorylabarugiitem", [] {
-        auto *w = new QWidget;
-        (new QLineEdit(w))->setObjectName("itemid");
-        return w;
-    });
-    ui::unload("inventorylabarugiitem");
-    QWidget *target = ui::window("inventorylabarugiitem");
-    findForm *f = dynamic_cast<findForm *>(pickers::openFinder("findForm", "inventorylabarugiitem", -1));
+    auto *target = dynamic_cast<inventorylabarugiitem *>(ui::openWindow("inventorylabarugiitem"));
+    ASSERT_NE(target, nullptr);
+    QStringList writes;
+    QObject::connect(target->itemid, &QLineEdit::textChanged, target, [&writes](const QString &t) { writes << t; });
+    target->findbtn->click();
+    auto *f = ui::loadedForm<findForm>("findForm");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->flag->text(), "inventorylabarugiitem");
     f->kelompok->setCurrentIndex(1);
     f->kelompok_Click();
     ASSERT_TRUE(choose(f, 3, "JAM"));
     f->SearchText_KeyPress();
-    EXPECT_EQ(target->findChild<QLineEdit *>("itemid")->text(), "3");
+    EXPECT_EQ(writes, QStringList{"3"});
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(cart().isEmpty());
-    ui::unload("inventorylabarugiitem");
 }
 
 }  // namespace

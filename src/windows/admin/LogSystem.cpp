@@ -12,8 +12,6 @@
 #include "stock/stockwindows.h"
 
 NORV_REGISTER_WINDOW(LogSystem)
-NORV_REGISTER_DATE_KEY("startdatelog", "LogSystem", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelog", "LogSystem", "enddate", "enddatemask")
 
 LogSystem::LogSystem(QWidget *parent) : Form(parent)
 {
@@ -37,8 +35,8 @@ LogSystem::LogSystem(QWidget *parent) : Form(parent)
         else listRange(p);
     });
     on(Combo1, &QComboBox::activated, &LogSystem::Combo1_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatelog")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatelog")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     on(delbtn, &QPushButton::clicked, &LogSystem::delbtn_Click);
     on(clearbtn, &QPushButton::clicked, &LogSystem::clearbtn_Click);
     on(recclosebtn, &QPushButton::clicked, &LogSystem::recclosebtn_Click);

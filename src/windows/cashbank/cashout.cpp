@@ -12,7 +12,6 @@
 #include "platform/ui/registry.h"
 
 NORV_REGISTER_WINDOW(cashout)
-NORV_REGISTER_DATE_KEY("cashinout", "cashout", "orderdate", "orderdatemask")
 NORV_REGISTER_ENTRY("cashinshort", [] { cashout::openAs(true); })
 NORV_REGISTER_ENTRY("cashoutshort", [] { cashout::openAs(false); })
 
@@ -28,7 +27,7 @@ cashout::cashout(QWidget *parent) : Form(parent)
     Combo2->setCurrentIndex(-1);
     on(Combo2, &QComboBox::activated, &cashout::Combo2_Click);
     on(orderdate, &QLineEdit::textChanged, &cashout::orderdate_Change);
-    onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("cashinout")); });
+    onDo(orderdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(orderdate, orderdatemask); });
     on(add, &QPushButton::clicked, &cashout::add_Click);
     onDo(Ui::cashout::close, &QPushButton::clicked, [this] { hideForm(); });
 }

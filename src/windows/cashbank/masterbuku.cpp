@@ -17,8 +17,6 @@
 #include <utility>
 
 NORV_REGISTER_WINDOW(masterbuku)
-NORV_REGISTER_DATE_KEY("startdatemutasibuku", "masterbuku", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatemutasibuku", "masterbuku", "enddate", "enddatemask")
 NORV_REGISTER_ENTRY("masterkasshort", [] { masterbuku::openPreset(); })
 
 namespace {
@@ -41,8 +39,8 @@ masterbuku::masterbuku(QWidget *parent) : Form(parent)
     on(Command1, &QPushButton::clicked, &masterbuku::Command1_Click);
     on(Command2, &QPushButton::clicked, &masterbuku::Command2_Click);
     on(Command4, &QPushButton::clicked, &masterbuku::Command4_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatemutasibuku")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatemutasibuku")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     on(printtablebtn, &QPushButton::clicked, &masterbuku::printtablebtn_Click);
     on(mutasimonthbtn, &QPushButton::clicked, &masterbuku::mutasimonthbtn_Click);
     on(mutasimonthdetail, &QPushButton::clicked, &masterbuku::mutasimonthdetail_Click);

@@ -14,7 +14,6 @@
 #include "platform/ui/numbers.h"
 
 NORV_REGISTER_WINDOW(transferaccount)
-NORV_REGISTER_DATE_KEY("datetransferaccount", "transferaccount", "orderdate", "orderdatemask")
 NORV_REGISTER_ENTRY("transferkasshort", [] { transferaccount::openKept(); })
 
 transferaccount::transferaccount(QWidget *parent) : Form(parent)
@@ -24,7 +23,7 @@ transferaccount::transferaccount(QWidget *parent) : Form(parent)
     on(combosaldofrom, &QComboBox::activated, &transferaccount::combosaldofrom_Click);
     on(Combosaldoto, &QComboBox::activated, &transferaccount::Combosaldoto_Click);
     on(amount, &QLineEdit::textChanged, &transferaccount::amount_Change);
-    onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("datetransferaccount")); });
+    onDo(orderdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(orderdate, orderdatemask); });
     on(transferbtn, &QPushButton::clicked, &transferaccount::transferbtn_Click);
     on(receivingreport, &QPushButton::clicked, &transferaccount::receivingreport_Click);
     onDo(recclosebtn, &QPushButton::clicked, [this] { hideForm(); });

@@ -6,17 +6,13 @@
 
 NORV_REGISTER_WINDOW(historytransferin)
 NORV_REGISTER_WINDOW(historytransferout)
-NORV_REGISTER_DATE_KEY("stardatehistorytransferin", "historytransferin", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistorytransferin", "historytransferin", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("stardatehistorytransferout", "historytransferout", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistorytransferout", "historytransferout", "enddate", "enddatemask")
 NORV_REGISTER_ENTRY("rekaptransferinshort", [] { cashbank::TransferRecap::openOnOneMonth("historytransferin"); })
 NORV_REGISTER_ENTRY("rekaptransferoutshort", [] { cashbank::TransferRecap::openOnOneMonth("historytransferout"); })
 
 namespace cashbank {
 
 template <class UiT>
-void TransferRecap::setup(UiT *u, const char *startKey, const char *endKey, const char *codeCaption)
+void TransferRecap::setup(UiT *u, const char *codeCaption)
 {
     Setup s;
     s.grid = u->DataGrid1;
@@ -31,8 +27,6 @@ void TransferRecap::setup(UiT *u, const char *startKey, const char *endKey, cons
     s.filterbtn = u->Filterbtn;
     s.clearbtn = u->clearbtn;
     s.closebtn = u->recclosebtn;
-    s.startKey = QLatin1String(startKey);
-    s.endKey = QLatin1String(endKey);
     s.columns = {{"id", 600, false},          {"transdate", 1000, false}, {"No. Bukti", 1800},
                  {"codeacct", 800, false},    {"No. Transfer", 1600},     {"Tgl Transfer", 1200},
                  {"Bank Pengirim", 1800},     {"No. Ac", 1600},           {"Jumlah (Rp)", 1600},
@@ -73,11 +67,11 @@ void TransferRecap::openOnOneMonth(const QString &window)
 historytransferin::historytransferin(QWidget *parent) : TransferRecap("transferin", parent)
 {
     setupUi(this);
-    setup<Ui::historytransferin>(this, "stardatehistorytransferin", "enddatehistorytransferin", "Kode Pelanggan");
+    setup<Ui::historytransferin>(this, "Kode Pelanggan");
 }
 
 historytransferout::historytransferout(QWidget *parent) : TransferRecap("transferout", parent)
 {
     setupUi(this);
-    setup<Ui::historytransferout>(this, "stardatehistorytransferout", "enddatehistorytransferout", "Kode Supplier");
+    setup<Ui::historytransferout>(this, "Kode Supplier");
 }

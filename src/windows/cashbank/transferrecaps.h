@@ -16,7 +16,7 @@ public:
 
 protected:
     template <class UiT>
-    void setup(UiT *u, const char *startKey, const char *endKey, const char *codeCaption);
+    void setup(UiT *u, const char *codeCaption);
     QString listSql(const QDate &from, const QDate &to, QVariantList &params) const override;
     QAbstractButton *m_month = nullptr;
 

@@ -9,8 +9,6 @@
 
 NORV_REGISTER_WINDOW(absen)
 NORV_REGISTER_WINDOW(absentidakmasuk)
-NORV_REGISTER_DATE_KEY("absen", "absen", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("absentidakmasuk", "absentidakmasuk", "startdate", "startdatemask")
 
 absen::absen(QWidget *parent) : Form(parent)
 {
@@ -21,7 +19,7 @@ absen::absen(QWidget *parent) : Form(parent)
     on(comboemployee, &QComboBox::activated, &absen::comboemployee_Click);
     on(ComboAlasan, &QComboBox::activated, &absen::ComboAlasan_Click);
     on(startdate, &QLineEdit::textChanged, &absen::startdate_Change);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("absen"); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
     on(savebtn, &QPushButton::clicked, &absen::savebtn_Click);
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
 }
@@ -117,7 +115,7 @@ absentidakmasuk::absentidakmasuk(QWidget *parent) : Form(parent)
     empid->hide();
     startdate->hide();
     on(comboemployee, &QComboBox::activated, &absentidakmasuk::comboemployee_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("absentidakmasuk"); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
     on(savebtn, &QPushButton::clicked, &absentidakmasuk::savebtn_Click);
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
 }

@@ -15,14 +15,6 @@ NORV_REGISTER_WINDOW(historyAbsen)
 NORV_REGISTER_WINDOW(HistoryAbsenTidakHadir)
 NORV_REGISTER_WINDOW(LaporanAbsen)
 NORV_REGISTER_WINDOW(LaporanAbsenTidakHadir)
-NORV_REGISTER_DATE_KEY("startdatehistoryabsen", "historyAbsen", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryabsen", "historyAbsen", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("startdatehistoryabsentidakhadir", "HistoryAbsenTidakHadir", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryabsentidakhadir", "HistoryAbsenTidakHadir", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("startdatelaporanabsenhadir", "LaporanAbsen", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelaporanabsenhadir", "LaporanAbsen", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("startdatelaporanabsen", "LaporanAbsenTidakHadir", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelaporanabsen", "LaporanAbsenTidakHadir", "enddate", "enddatemask")
 
 namespace {
 
@@ -41,7 +33,7 @@ const char *const kColumns =
 stock::PeriodListForm::Setup recapSetup(QTableView *grid, const QList<QAbstractButton *> &options, QLineEdit *start,
                                         QLineEdit *end, QLineEdit *startMask, QLineEdit *endMask,
                                         QAbstractButton *sdate, QAbstractButton *edate, QAbstractButton *filter,
-                                        QAbstractButton *clear, QAbstractButton *close, const QString &keySuffix,
+                                        QAbstractButton *clear, QAbstractButton *close,
                                         const QString &reasonCaption)
 {
     stock::PeriodListForm::Setup s;
@@ -57,8 +49,6 @@ stock::PeriodListForm::Setup recapSetup(QTableView *grid, const QList<QAbstractB
     s.filterbtn = filter;
     s.clearbtn = clear;
     s.closebtn = close;
-    s.startKey = "startdate" + keySuffix;
-    s.endKey = "enddate" + keySuffix;
     s.columns = {{"id", 0, false},      {"Nama Karyawan", 2800}, {"address", 0, false}, {"Tanggal", 1200},
                  {"Jam Datang", 1100},  {"Jam Pulang", 1100},    {reasonCaption, 2000}, {"Keterangan", 4000}};
     s.dateColumns = {3};
@@ -108,7 +98,7 @@ historyAbsen::historyAbsen(QWidget *parent) : PeriodListForm(parent)
     setupUi(this);
     setupList(recapSetup(DataGrid1, {Option1, Option2, Option3, Option4, Option5, Option6}, startdate, enddate,
                          startdatemask, enddatemask, sdatebtn, edatebtn, Filterbtn, clearbtn, recclosebtn,
-                         "historyabsen", "alasan"));
+                         "alasan"));
     onDo(Command1, &QPushButton::clicked, [] { ui::openWindow("LaporanAbsen"); });
 }
 
@@ -122,7 +112,7 @@ HistoryAbsenTidakHadir::HistoryAbsenTidakHadir(QWidget *parent) : PeriodListForm
     setupUi(this);
     setupList(recapSetup(DataGrid1, {Option1, Option2, Option3, Option4, Option5, Option6}, startdate, enddate,
                          startdatemask, enddatemask, sdatebtn, edatebtn, Filterbtn, clearbtn, recclosebtn,
-                         "historyabsentidakhadir", "Alasan"));
+                         "Alasan"));
     onDo(Command1, &QPushButton::clicked, [] { ui::openWindow("LaporanAbsenTidakHadir"); });
 }
 
@@ -137,8 +127,8 @@ LaporanAbsen::LaporanAbsen(QWidget *parent) : Form(parent)
     startdate->hide();
     enddate->hide();
     CRViewer91->hide();
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("startdatelaporanabsenhadir"); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("enddatelaporanabsenhadir"); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     on(printbtn, &QPushButton::clicked, &LaporanAbsen::printbtn_Click);
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
 }
@@ -168,8 +158,8 @@ LaporanAbsenTidakHadir::LaporanAbsenTidakHadir(QWidget *parent) : Form(parent)
     enddate->hide();
     empid->hide();
     CRViewer91->hide();
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("startdatelaporanabsen"); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("enddatelaporanabsen"); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     on(comboemployee, &QComboBox::activated, &LaporanAbsenTidakHadir::comboemployee_Click);
     on(printbtn, &QPushButton::clicked, &LaporanAbsenTidakHadir::printbtn_Click);
     on(Command1, &QPushButton::clicked, &LaporanAbsenTidakHadir::Command1_Click);

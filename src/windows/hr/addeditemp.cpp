@@ -14,8 +14,6 @@
 #include <QPlainTextEdit>
 
 NORV_REGISTER_WINDOW(addeditemp)
-NORV_REGISTER_DATE_KEY("datebirthemp", "addeditemp", "datebirth", "datebirthmask")
-NORV_REGISTER_DATE_KEY("datefirstworkemp", "addeditemp", "datefirstwork", "datefirstworkmask")
 
 namespace {
 
@@ -65,8 +63,8 @@ void addeditemp::Checksales_Click()
     Label23->setVisible(on);
 }
 
-void addeditemp::vendordatebtn_Click() { pickers::openDatePicker("datebirthemp"); }
-void addeditemp::datebirthbtn_Click() { pickers::openDatePicker("datefirstworkemp"); }
+void addeditemp::vendordatebtn_Click() { pickers::openDatePicker(datebirth, datebirthmask); }
+void addeditemp::datebirthbtn_Click() { pickers::openDatePicker(datefirstwork, datefirstworkmask); }
 
 void addeditemp::loadRecord(qint64 id)
 {

@@ -23,8 +23,6 @@
 NORV_REGISTER_WINDOW(masterpayroll)
 NORV_REGISTER_WINDOW(payroll)
 NORV_REGISTER_WINDOW(historypayroll)
-NORV_REGISTER_DATE_KEY("startdatehistorypayroll", "historypayroll", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistorypayroll", "historypayroll", "enddate", "enddatemask")
 
 namespace {
 
@@ -283,8 +281,8 @@ historypayroll::historypayroll(QWidget *parent) : Form(parent)
     DataGrid1->setItemDelegateForColumn(5, new stock::DateDelegate("M/d/yyyy", DataGrid1));
     DataGrid1->setItemDelegateForColumn(6, new stock::DateDelegate("M/d/yyyy", DataGrid1));
     for (int c : {8, 9, 10}) DataGrid1->setItemDelegateForColumn(c, new RupiahDelegate(DataGrid1));
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("startdatehistorypayroll"); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker("enddatehistorypayroll"); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     ui::PeriodFilter::Controls period;
     period.start = startdate;
     period.end = enddate;

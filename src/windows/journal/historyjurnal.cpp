@@ -12,9 +12,6 @@
 #include <QStyledItemDelegate>
 
 NORV_REGISTER_WINDOW(historyjurnal)
-NORV_REGISTER_DATE_KEY("startdatehistoryjurnal", "historyjurnal", "startdatehistoryjurnal",
-                       "startdatehistoryjurnalmask")
-NORV_REGISTER_DATE_KEY("enddatehistoryjurnal", "historyjurnal", "enddatehistoryjurnal", "enddatehistoryjurnalmask")
 NORV_REGISTER_ENTRY("historyjurnalumumshort", [] { historyjurnal::openList(); })
 
 namespace {
@@ -56,8 +53,8 @@ historyjurnal::historyjurnal(QWidget *parent) : Form(parent)
                                          QLatin1String(kOrder),
                                      {db::date(p.from), db::date(p.to)});
     });
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatehistoryjurnal")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatehistoryjurnal")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdatehistoryjurnal, startdatehistoryjurnalmask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddatehistoryjurnal, enddatehistoryjurnalmask); });
     on(viewbtn, &QPushButton::clicked, &historyjurnal::viewbtn_Click);
     on(DataGrid1, &QTableView::doubleClicked, &historyjurnal::viewbtn_Click);
     on(recclosebtn, &QPushButton::clicked, &historyjurnal::recclosebtn_Click);

@@ -14,7 +14,6 @@
 #include "platform/ui/numbers.h"
 
 NORV_REGISTER_WINDOW(jurnalumum)
-NORV_REGISTER_DATE_KEY("jurnalumum", "jurnalumum", "orderdate", "orderdatemask")
 NORV_REGISTER_ENTRY("addjurnalumumshort", [] { jurnalumum::openNew(); })
 
 namespace {
@@ -96,7 +95,7 @@ void jurnalumum::orderdate_Change()
     notanumber->setText(core::createNomorDokumen(QStringLiteral("jurnal"), orderdate->text()));
 }
 
-void jurnalumum::orderdatebtn_Click() { pickers::openDatePicker(QStringLiteral("jurnalumum")); }
+void jurnalumum::orderdatebtn_Click() { pickers::openDatePicker(orderdate, orderdatemask); }
 
 void jurnalumum::Combocategory_Click()
 {

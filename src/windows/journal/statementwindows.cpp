@@ -13,10 +13,6 @@
 #include "ui_CRNeraca.h"
 #include "ui_CRPerubahanModal.h"
 
-NORV_REGISTER_DATE_KEY("enddatebukubesarreport", "CRBukuBesar", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("enddateneracareport", "CRNeraca", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("enddatelabarugireport", "CRLabaRugi", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("enddateperubahanmodalreport", "CRPerubahanModal", "enddate", "enddatemask")
 
 namespace journal {
 
@@ -66,7 +62,7 @@ StatementWindow::StatementWindow(const StatementKind &kind, QWidget *parent) : F
     on(Command1, &QPushButton::clicked, &StatementWindow::Command1_Click);
 }
 
-void StatementWindow::transferdatebtn_Click() { m_kind.pickDate(); }
+void StatementWindow::transferdatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void StatementWindow::Command1_Click() { hideForm(); }
 void StatementWindow::resizeEvent(QResizeEvent *event)
 {
@@ -112,21 +108,17 @@ void setUpStatement(StatementWindow *w)
 
 // Trial balance ("Neraca Saldo") as of the chosen date.
 const StatementKind kTrialBalance{
-    [] { pickers::openDatePicker(QStringLiteral("enddatebukubesarreport")); },
     Latest::ThisMonth, false, "CRNeracaReport", "LAPORAN NERACA SALDO", buildTrialBalance, false,
     setUpStatement<Ui::CRBukuBesar>};
 // Balance sheet as of the chosen date, today at the latest.
 const StatementKind kBalanceSheet{
-    [] { pickers::openDatePicker(QStringLiteral("enddateneracareport")); },
     Latest::Today, false, "CRNeracaReport", "LAPORAN PERKIRAAN NERACA", buildBalanceSheet, false,
     setUpStatement<Ui::CRNeraca>};
 // Profit and loss of the running period.
 const StatementKind kProfitAndLoss{
-    [] { pickers::openDatePicker(QStringLiteral("enddatelabarugireport")); },
     Latest::Any, true, "CRLabaRugiReport", nullptr, buildProfitAndLoss, false, setUpStatement<Ui::CRLabaRugi>};
 // Changes in equity of the running period.
 const StatementKind kEquityChanges{
-    [] { pickers::openDatePicker(QStringLiteral("enddateperubahanmodalreport")); },
     Latest::Any, true, "CRPerubahanModalReport", nullptr, buildProfitAndLoss, true, setUpStatement<Ui::CRPerubahanModal>};
 
 [[maybe_unused]] const bool statementWindowsRegistered = [] {

@@ -32,11 +32,9 @@ report::Report &showStatement(report::Viewer *viewer, const QString &layout, rep
 
 namespace journal {
 
-// What tells one statement window from another: its date picker button, the
-// latest date it takes, where its period starts, its rows and texts, and its
+// What tells one statement window from another: the latest date it takes, where its period starts, its rows and texts, and its
 // .ui (set up on the window by setupUi).
 struct StatementKind {
-    void (*pickDate)();
     enum class Latest { Any, ThisMonth, Today } latest;
     bool profitPeriod;  // the running profit period; else the bookkeeping period
     const char *layout;

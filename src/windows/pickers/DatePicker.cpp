@@ -8,7 +8,6 @@
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
-#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -17,34 +16,11 @@ NORV_REGISTER_WINDOW(DatePicker)
 
 namespace pickers {
 
-namespace {
-QHash<QString, DateKey> &keys()
-{
-    static QHash<QString, DateKey> k;
-    return k;
-}
-}  // namespace
-
-bool registerDateKey(const QString &key, const DateKey &target)
-{
-    if (!keys().contains(key)) keys().insert(key, target);
-    return true;
-}
-
-std::optional<DateKey> dateKey(const QString &key)
-{
-    const auto it = keys().constFind(key);
-    if (it == keys().cend()) return std::nullopt;
-    return it.value();
-}
-
-QStringList dateKeys() { return keys().keys(); }
-
-void openDatePicker(const QString &key)
+void openDatePicker(QLineEdit *value, QLineEdit *display)
 {
     auto *picker = ui::form<DatePicker>(QStringLiteral("DatePicker"));
     if (!picker) return;
-    picker->buttonid->setText(key);
+    picker->answerInto(value, display);
     ui::showWindow(QStringLiteral("DatePicker"), true);
     picker->activateWindow();
     picker->Calendar1->setFocus(Qt::OtherFocusReason);
@@ -74,12 +50,9 @@ QDate parseTypedDate(const QString &text)
     return d.isValid() && d.year() >= 1900 && d.year() <= 2099 ? d : QDate();
 }
 
-void acceptTypedDate(QWidget *window, const QString &key, const QString &caption)
+void acceptTypedDate(QLineEdit *valueBox, QLineEdit *display, const QString &caption)
 {
-    const auto target = dateKey(key);
-    if (!window || !target) return;
-    auto *display = window->findChild<QLineEdit *>(target->displayBox);
-    QPointer<QLineEdit> value = window->findChild<QLineEdit *>(target->valueBox);
+    QPointer<QLineEdit> value = valueBox;
     if (!display || !value) return;
     display->setReadOnly(false);
     display->setProperty(kTypedCaption, caption);
@@ -113,20 +86,6 @@ bool typedDatesValid(QWidget *window)
 
 }  // namespace pickers
 
-// The stock windows' dates.
-NORV_REGISTER_DATE_KEY("startdatehistoryitem", "historyitem", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryitem", "historyitem", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("startdatehistoryinventoryin", "historyinventoryin", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryinventoryin", "historyinventoryin", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("startdatehistoryinventoryout", "historyinventoryout", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryinventoryout", "historyinventoryout", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("startdatehistorykoreksi", "historyKoreksi", "startdatehistorykoreksi",
-                       "startdatehistorykoreksimask")
-NORV_REGISTER_DATE_KEY("enddatehistorykoreksi", "historyKoreksi", "enddatehistorykoreksi", "enddatehistorykoreksimask")
-NORV_REGISTER_DATE_KEY("dateinoutinv", "addinoutinventory", "orderdate", "orderdatemask")
-NORV_REGISTER_DATE_KEY("startdatehistorypemakaianbarang", "historyPemakaianBarang", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistorypemakaianbarang", "historyPemakaianBarang", "enddate", "enddatemask")
-
 DatePicker::DatePicker(QWidget *parent) : Form(parent)
 {
     setupUi(this);
@@ -153,15 +112,16 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
 
 void DatePicker::Calendar1_GotFocus() { Calendar1->setSelectedDate(QDate::currentDate()); }
 
+void DatePicker::answerInto(QLineEdit *value, QLineEdit *display)
+{
+    m_value = value;
+    m_display = display;
+}
+
 void DatePicker::Calendar1_Click(const QDate &day)
 {
-    // Exact key: no trimming, no case folding.
-    if (const auto target = pickers::dateKey(buttonid->text())) {
-        // A window closed meanwhile takes no date.
-        if (QWidget *w = pickers::openTarget(target->window)) {
-            pickers::writeControl(w, target->valueBox, pickers::valueText(day));
-            pickers::writeControl(w, target->displayBox, pickers::displayText(day));
-        }
-    }
+    // A window closed meanwhile took its boxes with it: no date.
+    if (m_value) m_value->setText(pickers::valueText(day));
+    if (m_display) m_display->setText(pickers::displayText(day));
     hideForm();
 }

@@ -7,7 +7,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 
-#include <QMetaObject>
 #include <QStyledItemDelegate>
 
 NORV_REGISTER_WINDOW(FindInOutForm)
@@ -93,16 +92,8 @@ void FindInOutForm::chosebtn_Click()
     const QString key = flag->text();
     if (key == QLatin1String("masukbarang") || key == QLatin1String("keluarbarang")) {
         addInOutLine(itemId, ui::currentValue(DataGrid1, QStringLiteral("unit")).toString());
-    } else if (key == QLatin1String("mutasiitem")) {
-        if (QWidget *w = pickers::openTarget(QStringLiteral("historyitem"))) {
-            pickers::writeControl(w, QStringLiteral("saveid"), itemId);
-            for (const char *box : {"startdate", "startdatemask", "enddate", "enddatemask"})
-                pickers::writeControl(w, QLatin1String(box), QString());
-        }
-        hideForm();
-    } else if (key == QLatin1String("saldoitem")) {
-        pickers::writeControl(pickers::openTarget(QStringLiteral("historysaldoitem")), QStringLiteral("saveid"),
-                              itemId);
+    } else if (key == QLatin1String("mutasiitem") || key == QLatin1String("saldoitem")) {
+        chosen(itemId);
         hideForm();
     }
 }
@@ -132,13 +123,7 @@ void FindInOutForm::addInOutLine(const QString &itemId, const QString &unit)
                      unit, cost, cost});
         hideForm();
     }
-    refreshInOutWindow();
-}
-
-void FindInOutForm::refreshInOutWindow()
-{
-    if (QWidget *w = pickers::openTarget(QStringLiteral("addinoutinventory")))
-        QMetaObject::invokeMethod(w, "refreshLines");
+    linesChanged();
 }
 
 void FindInOutForm::closebtn_Click() { hideForm(); }

@@ -3,7 +3,9 @@
 // item search list. By the caller's key a pick adds a line to this
 // workstation's goods in/out lines ("masukbarang", "keluarbarang"), or hands
 // the item id to the movement history ("mutasiitem") or the balance window
-// ("saldoitem"). Open it with pickers::openFinder("FindInOutForm", key, -1).
+// ("saldoitem"). Open it with pickers::openFinder<FindInOutForm>(key, -1)
+// and set the answer the key uses.
+#include "pickers/finder.h"
 #include "platform/ui/form.h"
 #include "ui_FindInOutForm.h"
 
@@ -20,9 +22,11 @@ public:
     void SearchText_KeyPress();  // Enter
     void DataGrid1_DblClick();
 
-    // Asks the goods in/out window, when it is open, to show its lines and
-    // totals afresh (its invokable refreshLines).
-    static void refreshInOutWindow();
+    // "mutasiitem", "saldoitem": gets the chosen item id before the finder hides.
+    pickers::Answer<const QString &> chosen;
+    // "masukbarang", "keluarbarang": the lines may have changed; the opener
+    // shows its lines and totals afresh.
+    pickers::Answer<> linesChanged;
 
 private:
     void addInOutLine(const QString &itemId, const QString &unit);

@@ -1,37 +1,18 @@
 #pragma once
-// The date picker's key table. A key names one window and its date pair: the
-// value box (m/d/yyyy) and its display twin (d/m/yyyy). Keys are exact and
-// case-sensitive. Each subsystem registers the keys of its windows:
+// How a window's "Date" button opens the date picker: it hands the picker its
+// own date pair, the value box (m/d/yyyy) and its display twin (d/m/yyyy):
 //
-//   NORV_REGISTER_DATE_KEY("startdatepo", "po", "startdate", "startdatemask")
+//   pickers::openDatePicker(startdate, startdatemask);
 //
-// and a window's "Date" button calls pickers::openDatePicker("startdatepo").
-#include <QString>
-#include <optional>
+// The picker answers into that pair only, the last one handed to it.
+class QLineEdit;
 
 namespace pickers {
 
-struct DateKey {
-    QString window;
-    QString valueBox;
-    QString displayBox;
-};
-
-// A key registered twice keeps its first target.
-bool registerDateKey(const QString &key, const DateKey &target);
-std::optional<DateKey> dateKey(const QString &key);
-
-// What a "Date" button does: writes its key into the picker and shows it
-// (created on first use) with the focus, its calendar on today.
-void openDatePicker(const QString &key);
+// Shows the picker (created on first use) with the focus, its calendar on
+// today. A day picked then writes the value box first, then the display box,
+// as typing would (their change handlers run); a pair whose window was closed
+// meanwhile takes no date.
+void openDatePicker(QLineEdit *value, QLineEdit *display);
 
 }  // namespace pickers
-
-#define NORV_REGISTER_DATE_KEY_CAT2(a, b) a##b
-#define NORV_REGISTER_DATE_KEY_CAT(a, b) NORV_REGISTER_DATE_KEY_CAT2(a, b)
-#define NORV_REGISTER_DATE_KEY(key, window, value, display)                                                  \
-    namespace {                                                                                              \
-    [[maybe_unused]] const bool NORV_REGISTER_DATE_KEY_CAT(dateKeyRegistered_, __COUNTER__) =                 \
-        pickers::registerDateKey(QStringLiteral(key), {QStringLiteral(window), QStringLiteral(value),        \
-                                                       QStringLiteral(display)});                            \
-    }

@@ -1,6 +1,5 @@
 #include "pickers/findForm.h"
 
-#include "core/inoutlines.h"
 #include "core/moneytext.h"
 #include "core/passwords.h"
 #include "core/session.h"
@@ -10,11 +9,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
-#include "pos/cartlines.h"
-#include "pos/pointsale.h"
 
 #include <QLocale>
-#include <QMetaObject>
 #include "platform/ui/numbers.h"
 #include <QSqlRecord>
 
@@ -226,8 +222,7 @@ void findForm::chosebtn_Click()
         return;
     }
     if (!db::exists("select 1 from dummyfindform where itemid = ? and unit = ?", {id, unit})) return;
-    pickers::writeControl(pickers::openTarget(QStringLiteral("inventorylabarugiitem")), QStringLiteral("itemid"),
-                          QString::number(id));
+    chosen(id);
     hideForm();
 }
 
@@ -245,46 +240,26 @@ void findForm::addCartLine(qint64 itemId, const QString &unit)
                                 "from dummyfindform where itemid = ? and unit = ? order by nomor",
                                 {itemId, unit});
     if (found.isEmpty()) {
-        refreshSale();
+        cartChanged();
         return;
     }
     const QSqlRecord &r = found.first();
     auto text = [&r](const char *f) { return r.value(f).isNull() ? QString() : r.value(f).toString(); };
+    pickers::CartPick pick;
+    pick.itemId = r.value("itemid").toLongLong();
+    pick.itemname = text("itemname");
+    pick.itemdesc = text("itemdesc");
+    pick.type = text("type");
+    pick.jenis = text("jenis");
+    pick.category = text("category");
+    pick.unit = unit;
     // A typed cost counts only while the supervisor who unlocked it still may.
-    const double cost = db::money(supervisorHolds() ? manualCost() : r.value("cost").toDouble());
-    const double retail = db::money(r.value("retail").toDouble());
-    const double retailx = db::money(r.value("retailx").toDouble());
-    QWidget *sale = pickers::openTarget(QStringLiteral("pointsale"));
-    QString saveid;
-    if (QWidget *c = sale ? sale->findChild<QWidget *>(QStringLiteral("saveid")) : nullptr)
-        saveid = c->property("text").toString();
-    const bool revising = numberOf(saveid) != 0;
-    QVariantList values{r.value("itemid").toLongLong(), text("itemname"), text("itemdesc"), text("type"),
-                        text("jenis"), text("category"), cost, unit, retail, retail, retailx, retailx};
-    QString columns = QStringLiteral("itemid, itemname, itemdesc, type, jenis, category, cost, qty, unit, itemprice, "
-                                     "totalprice, notes, itempricex, totalpricex");
-    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, '', ?, ?");
-    if (revising) {
-        columns += QStringLiteral(", newedit");
-        marks += QStringLiteral(", ?");
-        values << QStringLiteral("newedit");
-    }
-    db::execute(QStringLiteral("insert into %1 (%2) values (%3)").arg(pos::cartTable(), columns, marks), values);
+    pick.cost = db::money(supervisorHolds() ? manualCost() : r.value("cost").toDouble());
+    pick.retail = db::money(r.value("retail").toDouble());
+    pick.retailx = db::money(r.value("retailx").toDouble());
+    addToCart(pick);
     hideForm();
-    refreshSale();
-}
-
-void findForm::refreshSale()
-{
-    pos::renumberDummySalesInv();
-    if (auto *w = ui::loadedForm<pointsale>(QStringLiteral("pointsale"))) {
-        w->DisplayGridDummySalesInv();
-        w->DisplayTotalPointSale();
-    }
-    // The sale re-applies its discount and shipping to the new subtotal.
-    if (QWidget *sale = pickers::openTarget(QStringLiteral("pointsale"));
-        sale && sale->metaObject()->indexOfMethod("calculateGrandTotal()") >= 0)
-        QMetaObject::invokeMethod(sale, "calculateGrandTotal");
+    cartChanged();
 }
 
 void findForm::closebtn_Click() { hideForm(); }

@@ -1,7 +1,5 @@
 #include "pickers/finder.h"
 
-#include "platform/ui/registry.h"
-
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,19 +10,6 @@
 
 namespace pickers {
 
-QWidget *openFinder(const QString &finder, const QString &key, int categoryPosition)
-{
-    QWidget *w = ui::openWindow(finder, true);
-    if (!w) return nullptr;
-    w->activateWindow();
-    if (auto *category = w->findChild<QComboBox *>(QStringLiteral("Category"));
-        category && categoryPosition >= 0 && categoryPosition < category->count())
-        category->setCurrentIndex(categoryPosition);
-    if (auto *search = w->findChild<QLineEdit *>(QStringLiteral("SearchText"))) search->setFocus();
-    writeControl(w, QStringLiteral("flag"), key);
-    return w;
-}
-
 int chosenEntry(const QComboBox *box)
 {
     const int i = box->currentIndex();
@@ -32,8 +17,6 @@ int chosenEntry(const QComboBox *box)
 }
 
 QString containsPattern(const QString &typed) { return QLatin1Char('%') + typed + QLatin1Char('%'); }
-
-QWidget *openTarget(const QString &window) { return ui::loaded(window); }
 
 bool writeControl(QWidget *window, const QString &control, const QString &text)
 {

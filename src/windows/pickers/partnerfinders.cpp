@@ -21,22 +21,6 @@ const QList<ui::GridColumn> kCustomerGrid{
     {"Kota", 1440},     {"No. Telp", 1350}, {"No. HP", 1500},
 };
 
-struct Answer {
-    const char *key;
-    const char *window;
-    const char *option;  // selected before the id is written; may be null
-    const char *box;
-};
-const Answer kCustomerAnswers[] = {
-    {"keluarbarang", "addinoutinventory", nullptr, "custid"},
-    {"historyuangmuka", "historyuangmuka", "OptperPelanggan", "custid"},
-};
-const Answer kVendorAnswers[] = {
-    {"masukbarang", "addinoutinventory", nullptr, "custid"},
-    {"po", "addeditpo", nullptr, "custid"},
-    {"konsinyasi", "laporankonsinyasi", nullptr, "custid"},
-};
-
 template <class W>
 void search(W *w, const char *table, const char *const (&columns)[4], const char *idColumn,
             const QString &extra = QString())
@@ -54,24 +38,15 @@ void search(W *w, const char *table, const char *const (&columns)[4], const char
                  {pickers::containsPattern(w->SearchText->text())}, kCustomerGrid);
 }
 
-// The pick: the id of the current row into the caller's box, then hide.
-template <class W, size_t N>
-void pick(W *w, const Answer (&answers)[N])
+// The pick: the id of the current row to the opener, then hide.
+template <class W>
+void pick(W *w)
 {
     if (ui::currentRow(w->DataGrid1) < 0) {
         ui::msgbox(QStringLiteral("Data Kosong"));
         return;
     }
-    const QString id = ui::currentValue(w->DataGrid1, QStringLiteral("id")).toString();
-    const QString key = w->flag->text();
-    for (const Answer &a : answers) {
-        if (key != QLatin1String(a.key)) continue;
-        if (QWidget *caller = pickers::openTarget(QLatin1String(a.window))) {
-            if (a.option) pickers::selectOption(caller, QLatin1String(a.option));
-            pickers::writeControl(caller, QLatin1String(a.box), id);
-        }
-        break;
-    }
+    w->chosen(ui::currentValue(w->DataGrid1, QStringLiteral("id")).toString());
     w->hideForm();
 }
 
@@ -92,7 +67,7 @@ findcustomerinout::findcustomerinout(QWidget *parent) : Form(parent)
 
 void findcustomerinout::Form_Load() { searchVendor(); }
 void findcustomerinout::searchVendor() { search(this, "customers", kCustomerFinderColumns, "customers.id"); }
-void findcustomerinout::chosebtn_Click() { pick(this, kCustomerAnswers); }
+void findcustomerinout::chosebtn_Click() { pick(this); }
 void findcustomerinout::closebtn_Click() { hideForm(); }
 
 findvendorinout::findvendorinout(QWidget *parent) : Form(parent)
@@ -126,7 +101,7 @@ void findvendorinout::searchVendor()
     search(this, "vendor", kVendorFinderColumns, "vendor.id");
 }
 
-void findvendorinout::chosebtn_Click() { pick(this, kVendorAnswers); }
+void findvendorinout::chosebtn_Click() { pick(this); }
 void findvendorinout::closebtn_Click() { hideForm(); }
 
 NORV_REGISTER_WINDOW(findcustomer)
@@ -234,18 +209,7 @@ void findcustomer::chosebtn_Click()
         ui::msgbox(QStringLiteral("Data Kosong"));
         return;
     }
-    const QString id = ui::currentValue(DataGrid1, QStringLiteral("id")).toString();
-    const QString key = flag->text();
-    if (key == QLatin1String("fran")) {
-        pickers::writeControl(pickers::openTarget(QStringLiteral("pointsale")), QStringLiteral("custid"), id);
-    } else if (key == QLatin1String("customerdetail")) {
-        if (QWidget *caller = pickers::openTarget(QStringLiteral("CustomerDetail"))) {
-            pickers::writeControl(caller, QStringLiteral("custid"), id);
-            for (const char *box : {"startdate", "startdatemask", "enddate", "enddatemask"})
-                pickers::writeControl(caller, QLatin1String(box), QString());
-            pickers::selectOption(caller, QStringLiteral("Option3"));
-        }
-    }
+    chosen(ui::currentValue(DataGrid1, QStringLiteral("id")).toString());
     hideForm();
 }
 
@@ -253,7 +217,7 @@ void findcustomer::closebtn_Click() { hideForm(); }
 
 namespace pickers {
 
-QWidget *openCustomerFinderForSale(const QString &outletName, const QString &outletId)
+findcustomer *openCustomerFinderForSale(const QString &outletName, const QString &outletId)
 {
     auto *w = dynamic_cast<findcustomer *>(ui::openWindow(QStringLiteral("findcustomer"), true));
     if (!w) return nullptr;

@@ -2,7 +2,9 @@
 // The customer and supplier finders of goods issued and received (and of the
 // deposit list and the purchase entry): a list of active partners searched by
 // one column, answering with the chosen partner's id. Open them with
-// pickers::openFinder("findcustomerinout" / "findvendorinout", key).
+// pickers::openFinder<findcustomerinout>(key) (or findvendorinout) and set
+// chosen to write the id into the opener's own box.
+#include "pickers/finder.h"
 #include "platform/ui/form.h"
 #include "ui_findcustomer.h"
 #include "ui_findcustomerinout.h"
@@ -17,6 +19,8 @@ public:
     void searchVendor();
     void chosebtn_Click();
     void closebtn_Click();
+    // Gets the chosen partner's id before the finder hides.
+    pickers::Answer<const QString &> chosen;
 };
 
 class findvendorinout : public Form, public Ui::findvendorinout {
@@ -28,6 +32,8 @@ public:
     void searchVendor();
     void chosebtn_Click();
     void closebtn_Click();
+    // Gets the chosen partner's id before the finder hides.
+    pickers::Answer<const QString &> chosen;
 };
 
 // The customer finder of the point of sale ("fran": the sale's customers
@@ -46,6 +52,8 @@ public:
     void closebtn_Click();
     // Lists the active customers of the sale's outlet (the opening list).
     void listOutlet();
+    // Gets the chosen customer's id before the finder hides.
+    pickers::Answer<const QString &> chosen;
 
 private:
     void bind(const QString &where, const QVariantList &params, const QString &order);
@@ -54,5 +62,5 @@ private:
 
 namespace pickers {
 // Opens findcustomer for the point of sale on the customers of its outlet.
-QWidget *openCustomerFinderForSale(const QString &outletName, const QString &outletId);
+findcustomer *openCustomerFinderForSale(const QString &outletName, const QString &outletId);
 }

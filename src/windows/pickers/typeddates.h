@@ -5,18 +5,18 @@
 // for the picker only and stays read-only.
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace pickers {
 
-// Lets the key's display box be typed into. A valid date typed there,
+// Lets the display box of a date pair be typed into. A valid date typed there,
 // day/month/year as the box shows it, counts as a pick: the value box gets it
 // as m/d/yyyy (its change handler runs) and the display box its picked form.
 // Text that is no date from 1900 to 2099 empties the value box and is
 // refused, naming the box by its caption, when the box is left.
-void acceptTypedDate(QWidget *window, const QString &key, const QString &caption);
+void acceptTypedDate(QLineEdit *value, QLineEdit *display, const QString &caption);
 // True when the box was set up by acceptTypedDate.
 bool acceptsTypedDate(const QWidget *box);
 // A save's first check: false, after the refusal and with the focus in the
@@ -25,7 +25,5 @@ bool typedDatesValid(QWidget *window);
 // The date of a day/month/year text; invalid unless it is a whole date from
 // 1900 to 2099 (blanks around it ignored).
 QDate parseTypedDate(const QString &text);
-// Every registered date key.
-QStringList dateKeys();
 
 }  // namespace pickers

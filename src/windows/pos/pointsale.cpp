@@ -8,6 +8,7 @@
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
 #include "pickers/typeddates.h"
+#include "pickers/findForm.h"
 #include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -19,14 +20,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPalette>
 #include <QPixmap>
 #include <QSqlRecord>
 #include <QTimer>
 
 NORV_REGISTER_WINDOW(pointsale)
-NORV_REGISTER_DATE_KEY("salesinvdate", "pointsale", "orderdate", "orderdatemask")
-NORV_REGISTER_DATE_KEY("transferdatepointsale", "pointsale", "tgltransfer", "tgltransferMask")
 
 namespace {
 
@@ -174,8 +174,8 @@ pointsale::pointsale(QWidget *parent) : Form(parent)
     on(orderdate, &QLineEdit::textChanged, &pointsale::orderdate_Change);
     on(orderdatebtn, &QPushButton::clicked, &pointsale::orderdatebtn_Click);
     // Both dates may be typed as well as picked.
-    pickers::acceptTypedDate(this, QStringLiteral("salesinvdate"), QStringLiteral("Tgl Invoice"));
-    pickers::acceptTypedDate(this, QStringLiteral("transferdatepointsale"), QStringLiteral("Tanggal Transfer"));
+    pickers::acceptTypedDate(orderdate, orderdatemask, QStringLiteral("Tgl Invoice"));
+    pickers::acceptTypedDate(tgltransfer, tgltransferMask, QStringLiteral("Tanggal Transfer"));
     on(transferdatebtn, &QPushButton::clicked, &pointsale::transferdatebtn_Click);
     on(Checkcash, &QCheckBox::toggled, &pointsale::Checkcash_Click);
     on(CheckTransfer, &QCheckBox::toggled, &pointsale::CheckTransfer_Click);
@@ -475,11 +475,39 @@ void pointsale::itemname_KeyPress_Enter()
 void pointsale::findbtn_Click()
 {
     ui::unload(QStringLiteral("findForm"));
-    QWidget *f = ui::showWindow(QStringLiteral("findForm"), true);
+    auto *f = dynamic_cast<findForm *>(ui::showWindow(QStringLiteral("findForm"), true));
     if (!f) return;
-    if (auto *flag = f->findChild<QLabel *>(QStringLiteral("flag"))) flag->setText(QStringLiteral("pos"));
-    else if (auto *box = f->findChild<QLineEdit *>(QStringLiteral("flag"))) box->setText(QStringLiteral("pos"));
-    if (auto *search = f->findChild<QWidget *>(QStringLiteral("SearchText"))) search->setFocus();
+    f->flag->setText(QStringLiteral("pos"));
+    f->addToCart = {this, [this](const pickers::CartPick &pick) { addPickedLine(pick); }};
+    f->cartChanged = {this, [this] { showPickedLines(); }};
+    f->SearchText->setFocus();
+}
+
+void pointsale::addPickedLine(const pickers::CartPick &pick)
+{
+    bool ok = false;
+    const double revised = QLocale::c().toDouble(saveid->text().trimmed(), &ok);
+    const bool revising = ok && revised != 0;
+    QVariantList values{pick.itemId, pick.itemname, pick.itemdesc, pick.type, pick.jenis, pick.category, pick.cost,
+                        pick.unit, pick.retail, pick.retail, pick.retailx, pick.retailx};
+    QString columns = QStringLiteral("itemid, itemname, itemdesc, type, jenis, category, cost, qty, unit, itemprice, "
+                                     "totalprice, notes, itempricex, totalpricex");
+    QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, '', ?, ?");
+    if (revising) {
+        columns += QStringLiteral(", newedit");
+        marks += QStringLiteral(", ?");
+        values << QStringLiteral("newedit");
+    }
+    db::execute(QStringLiteral("insert into %1 (%2) values (%3)").arg(pos::cartTable(), columns, marks), values);
+}
+
+void pointsale::showPickedLines()
+{
+    pos::renumberDummySalesInv();
+    DisplayGridDummySalesInv();
+    DisplayTotalPointSale();
+    // The sale re-applies its discount and shipping to the new subtotal.
+    calculateGrandTotal();
 }
 
 void pointsale::delbtn_Click()
@@ -593,7 +621,11 @@ void pointsale::custid_Change()
     }
 }
 
-void pointsale::searchbtn_Click() { pickers::openCustomerFinderForSale(ComboOutlet->currentText(), ComboOutletID->currentText()); }
+void pointsale::searchbtn_Click()
+{
+    if (auto *f = pickers::openCustomerFinderForSale(ComboOutlet->currentText(), ComboOutletID->currentText()))
+        f->chosen = {this, [this](const QString &id) { custid->setText(id); }};
+}
 
 void pointsale::ComboOutlet_Click() { ComboOutletID->setCurrentIndex(ComboOutlet->currentIndex()); }
 
@@ -603,8 +635,8 @@ void pointsale::orderdate_Change()
     nofaktur->setText(core::createNomorFaktur(ComboOutletID->currentText().toInt(), orderdate->text()));
 }
 
-void pointsale::orderdatebtn_Click() { pickers::openDatePicker(QStringLiteral("salesinvdate")); }
-void pointsale::transferdatebtn_Click() { pickers::openDatePicker(QStringLiteral("transferdatepointsale")); }
+void pointsale::orderdatebtn_Click() { pickers::openDatePicker(orderdate, orderdatemask); }
+void pointsale::transferdatebtn_Click() { pickers::openDatePicker(tgltransfer, tgltransferMask); }
 
 QColor pointsale::themeColour() const
 {

@@ -7,6 +7,9 @@
 #include "ui_pointsale.h"
 
 class QSqlRecord;
+namespace pickers {
+struct CartPick;
+}
 class QTimer;
 
 class pointsale : public Form, public Ui::pointsale {
@@ -32,8 +35,7 @@ public:
     void delbtn_Click();
     // Ends the edit of a cart cell (column 8 quantity, 10 price) with the number typed.
     void editCartCell(int row, int column, double value);
-    // Also called by the item finder after a pick.
-    Q_INVOKABLE void calculateGrandTotal();
+    void calculateGrandTotal();
     void discount_Change();
     void disc_Change();
     void shippingcost_Change();
@@ -84,6 +86,9 @@ private:
     void scrollHeader();
     void showAfterSale(qint64 invoiceId);
     void addLine(const QSqlRecord &row);
+    // The item finder's pick: a cart line of quantity 1, then the cart shown afresh.
+    void addPickedLine(const pickers::CartPick &pick);
+    void showPickedLines();
 
     QTimer *m_scroll = nullptr;
     double m_nameTop = 1440, m_sloganTop = 1920;  // twips, as the header moves

@@ -2,7 +2,6 @@
 
 #include "core/identity.h"
 #include "core/moneytext.h"
-#include "pickers/finder.h"
 #include "platform/ui/registry.h"
 #include "pos/cartlines.h"
 #include "pos/pointsale.h"
@@ -20,19 +19,12 @@ namespace {
 
 const QString kSale = QStringLiteral("pointsale");
 
-// The text of a label or text box of a window; empty when it has none.
-QString controlText(QWidget *w, const QString &name)
-{
-    QWidget *c = w ? w->findChild<QWidget *>(name) : nullptr;
-    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(c)) return e->text();
-    return {};
-}
+pointsale *loadedSale() { return ui::loadedForm<pointsale>(kSale); }
 
 void hideSale()
 {
-    if (auto *f = qobject_cast<Form *>(pickers::openTarget(kSale))) f->hideForm();
-    else if (QWidget *w = pickers::openTarget(kSale)) w->hide();
+    if (auto *f = qobject_cast<Form *>(ui::loaded(kSale))) f->hideForm();
+    else if (QWidget *w = ui::loaded(kSale)) w->hide();
 }
 
 }  // namespace
@@ -49,7 +41,7 @@ pointsaleafter::pointsaleafter(QWidget *parent) : Form(parent)
 
 pointsaleafter *pointsaleafter::openForInvoice(qint64 salesinfoId)
 {
-    QWidget *sale = pickers::openTarget(kSale);
+    pointsale *sale = loadedSale();
     hideSale();
     auto *w = dynamic_cast<pointsaleafter *>(ui::openWindow(QStringLiteral("pointsaleafter"), true));
     if (!w) return nullptr;
@@ -58,10 +50,10 @@ pointsaleafter *pointsaleafter::openForInvoice(qint64 salesinfoId)
                                                            : QPoint();
     w->move(screen + QPoint(4700 / 15, 2500 / 15));
     if (sale) {
-        w->GrandTotal->setText(controlText(sale, QStringLiteral("GrandTotal")));
-        w->Total->setText(controlText(sale, QStringLiteral("displaytotalp")));
-        w->kembali->setText(controlText(sale, QStringLiteral("kembali")));
-        w->qtytotal->setText(controlText(sale, QStringLiteral("qtytotal")));
+        w->GrandTotal->setText(sale->GrandTotal->text());
+        w->Total->setText(sale->displaytotalp->text());
+        w->kembali->setText(sale->kembali->text());
+        w->qtytotal->setText(sale->qtytotal->text());
     }
     w->activateWindow();
     w->previewbtn->setFocus();

@@ -43,8 +43,6 @@ PoDetail::PoDetail(QWidget *parent) : PeriodListForm(parent)
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = recclosebtn;
-    s.startKey = QStringLiteral("startdatepodetail");
-    s.endKey = QStringLiteral("enddatepodetail");
     s.columns = {{"Tanggal", 1000},     {"No. PO", 1500},     {"nomemo", 0, false}, {"Kode Supplier", 1300},
                  {"Nama Cust.", 1800},  {"Kategori", 0, false}, {"Kode Barang", 1400}, {"Nama Barang", 2400},
                  {"Qty", 600},          {"Unit", 700},        {"Harga Satuan", 1400}, {"Total Harga", 1500},

@@ -9,6 +9,8 @@
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
 #include "pickers/finder.h"
+#include "pickers/partnerfinders.h"
+#include "purchasing/findPOForm.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
@@ -91,9 +93,9 @@ addeditpo::addeditpo(QWidget *parent) : Form(parent)
     onDo(ComboKas, &QComboBox::activated, [this] { ComboKas_Click(); });
     onDo(combobank, &QComboBox::activated, [this] { combobank_Click(); });
     on(orderdate, &QLineEdit::textChanged, &addeditpo::orderdate_Change);
-    onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("po")); });
-    onDo(vendordatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("datevendorpo")); });
-    onDo(transferdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("transferdatepo")); });
+    onDo(orderdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(orderdate, orderdatemask); });
+    onDo(vendordatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(transdatevendor, transdatevendormask); });
+    onDo(transferdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(tgltransfer, tgltransferMask); });
     on(savebtn, &QPushButton::clicked, &addeditpo::savebtn_Click);
     on(closebtn, &QPushButton::clicked, &addeditpo::closebtn_Click);
 }
@@ -284,9 +286,13 @@ void addeditpo::custid_Change()
     for (int i = 0; i < 6; ++i) boxes[i]->setText(values[i]);
 }
 
-void addeditpo::searchbtn_Click() { pickers::openFinder(QStringLiteral("findvendorinout"), QStringLiteral("po"), 0); }
+void addeditpo::searchbtn_Click()
+{
+    if (auto *f = pickers::openFinder<findvendorinout>(QStringLiteral("po"), 0))
+        f->chosen = {this, [this](const QString &id) { custid->setText(id); }};
+}
 
-void addeditpo::findbtn_Click() { pickers::openFinder(QStringLiteral("findPOForm"), QString(), -1); }
+void addeditpo::findbtn_Click() { pickers::openFinder<findPOForm>(QString(), -1); }
 
 void addeditpo::DataGrid2_AfterColUpdate(int row, int column, double value)
 {

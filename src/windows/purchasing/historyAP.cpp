@@ -32,8 +32,6 @@ historyAP::historyAP(QWidget *parent) : PeriodListForm(parent)
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = recclosebtn;
-    s.startKey = QStringLiteral("startdatehistoryap");
-    s.endKey = QStringLiteral("enddatehistoryap");
     s.columns = {{"Tgl Pembayaran", 1100}, {"No Bukti", 1500},         {"No PO", 1500},   {"Tanggal PO", 1100},
                  {"nonota", 0, false},     {"nonota", 0, false},       {"nonota", 0, false}, {"nonota", 0, false},
                  {"Kode Supplier", 1300},  {"Nama Supplier", 2000},    {"Grand Total PO", 1400}, {"Cash", 1300},

@@ -23,8 +23,6 @@ historyuangmukavendor::historyuangmukavendor(QWidget *parent) : PeriodListForm(p
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = recclosebtn;
-    s.startKey = QStringLiteral("startdatehistoryuangmukavendor");
-    s.endKey = QStringLiteral("enddatehistoryuangmukavendor");
     s.columns = {{"id", 0, false},          {"Tanggal DP", 1400}, {"Jumlah DP", 1600}, {"Jumlah Cash", 1600},
                  {"Jumlah Transfer", 1600}, {"   Status", 1000},  {"Catatan", 3000}};
     s.dateColumns = {1};

@@ -40,9 +40,9 @@ payment::payment(QWidget *parent) : Form(parent)
         on(box, &QLineEdit::textChanged, &payment::amount_Change);
     }
     on(orderdatePay, &QLineEdit::textChanged, &payment::orderdatePay_Change);
-    onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("datepayment")); });
+    onDo(orderdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(orderdatePay, orderdatePaymask); });
     onDo(transferdatebtn, &QPushButton::clicked,
-         [] { pickers::openDatePicker(QStringLiteral("transferdatepayment")); });
+         [this] { pickers::openDatePicker(tgltransfer, tgltransferMask); });
     on(savebtn, &QPushButton::clicked, &payment::savebtn_Click);
     on(closebtn, &QPushButton::clicked, &payment::closebtn_Click);
 }

@@ -47,8 +47,6 @@ po::po(QWidget *parent) : PeriodListForm(parent)
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = recclosebtn;
-    s.startKey = QStringLiteral("startdatepo");
-    s.endKey = QStringLiteral("enddatepo");
     s.columns = {{"id", 0, false},           {"Tgl PO", 1000},          {"No PO", 1500},
                  {"Tgl Nota Supplier", 1300}, {"No. PO Supplier", 1400}, {"Orderer", 1000},
                  {"Kode Supplier", 1300},     {"Nama Supplier", 2000},   {"Nama", 0, false},

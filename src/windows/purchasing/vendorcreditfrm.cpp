@@ -40,9 +40,9 @@ vendorcreditfrm::vendorcreditfrm(QWidget *parent) : Form(parent)
     on(jmlTransfer, &QLineEdit::textChanged, &vendorcreditfrm::amount_Change);
     on(storecredit, &QLineEdit::textChanged, &vendorcreditfrm::storecredit_Change);
     on(tgltransfer, &QLineEdit::textChanged, &vendorcreditfrm::tgltransfer_Change);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("creditvendor")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
     onDo(transferdatebtn, &QPushButton::clicked,
-         [] { pickers::openDatePicker(QStringLiteral("transferdatevendorcredit")); });
+         [this] { pickers::openDatePicker(tgltransfer, tgltransferMask); });
     on(Receivebtn, &QPushButton::clicked, &vendorcreditfrm::Receivebtn_Click);
     on(closebtn, &QPushButton::clicked, &vendorcreditfrm::closebtn_Click);
 }

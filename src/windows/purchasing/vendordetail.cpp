@@ -22,8 +22,6 @@ vendordetail::vendordetail(QWidget *parent) : PeriodListForm(parent)
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = closebtn;
-    s.startKey = QStringLiteral("startdatedetailvendor");
-    s.endKey = QStringLiteral("enddatedetailvendor");
     s.columns = {{"id", 0, false},          {"Tgl Faktur", 1000},    {"No PO", 1500},        {"No Nota", 0, false},
                  {"Kode Supplier", 1300},   {"Nama Supplier", 0, false}, {"Alamat", 15},     {"Nama", 15},
                  {"Nama", 1000},            {"Sub Total", 1300},     {"Discount", 1100},     {"Ongkos Kirim", 1200},

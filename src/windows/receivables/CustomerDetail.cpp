@@ -15,8 +15,6 @@
 #include <QStyledItemDelegate>
 
 NORV_REGISTER_WINDOW(CustomerDetail)
-NORV_REGISTER_DATE_KEY("startdatedetailcust", "CustomerDetail", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatedetailcust", "CustomerDetail", "enddate", "enddatemask")
 
 namespace {
 
@@ -65,8 +63,8 @@ CustomerDetail::CustomerDetail(QWidget *parent) : Form(parent)
         bindInvoices(p.from, p.to, QStringLiteral(" order by salesinfo.transdate desc"), m_normal);
     });
     on(searchbtn, &QPushButton::clicked, &CustomerDetail::searchbtn_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatedetailcust")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatedetailcust")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     onDo(closebtn, &QPushButton::clicked, [this] { hideForm(); });
 }
 
@@ -131,9 +129,13 @@ void CustomerDetail::custid_Change()
 
 void CustomerDetail::searchbtn_Click()
 {
-    auto *f = dynamic_cast<findcustomer *>(pickers::openFinder(QStringLiteral("findcustomer"),
-                                                               QStringLiteral("customerdetail"), 1));
+    auto *f = pickers::openFinder<findcustomer>(QStringLiteral("customerdetail"), 1);
     if (!f) return;
+    f->chosen = {this, [this](const QString &id) {
+                     custid->setText(id);
+                     for (QLineEdit *box : {startdate, startdatemask, enddate, enddatemask}) box->setText(QString());
+                     Option3->setChecked(true);
+                 }};
     f->DataGrid1->setWindowTitle(QString());
     // The finder's outlet line: every outlet's customers are offered here.
     f->Label3->hide();

@@ -15,8 +15,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(historyAR)
-NORV_REGISTER_DATE_KEY("startdatehistoryar", "historyAR", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryar", "historyAR", "enddate", "enddatemask")
 
 namespace {
 
@@ -74,8 +72,8 @@ historyAR::historyAR(QWidget *parent) : Form(parent)
     onDo(Command1, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpayment")); });
     onDo(Command3, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpaymentgrouptanggal")); });
     onDo(Command2, &QPushButton::clicked, [this] { printTable(QStringLiteral("crhistoryarpaymentgroupemployee")); });
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatehistoryar")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatehistoryar")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     onDo(recclosebtn, &QPushButton::clicked, [this] { hideForm(); });
 }
 

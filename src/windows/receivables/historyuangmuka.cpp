@@ -4,6 +4,7 @@
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
 #include "pickers/finder.h"
+#include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
@@ -14,8 +15,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(historyuangmuka)
-NORV_REGISTER_DATE_KEY("startdatehistoryuangmukacust", "historyuangmuka", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatehistoryuangmukacust", "historyuangmuka", "enddate", "enddatemask")
 NORV_REGISTER_ENTRY("historyuangmukashort", [] {
     auto *w = dynamic_cast<historyuangmuka *>(ui::openWindow(QStringLiteral("historyuangmuka")));
     if (!w) return;
@@ -58,8 +57,8 @@ historyuangmuka::historyuangmuka(QWidget *parent) : Form(parent)
     });
     on(searchbtn, &QPushButton::clicked, &historyuangmuka::searchbtn_Click);
     on(Command1, &QPushButton::clicked, &historyuangmuka::Command1_Click);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("startdatehistoryuangmukacust")); });
-    onDo(edatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("enddatehistoryuangmukacust")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
+    onDo(edatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(enddate, enddatemask); });
     onDo(recclosebtn, &QPushButton::clicked, [this] { hideForm(); });
 }
 
@@ -123,7 +122,11 @@ void historyuangmuka::custid_Change()
 
 void historyuangmuka::searchbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("findcustomerinout"), QStringLiteral("historyuangmuka"), 0);
+    if (auto *f = pickers::openFinder<findcustomerinout>(QStringLiteral("historyuangmuka"), 0))
+        f->chosen = {this, [this](const QString &id) {
+                         OptperPelanggan->setChecked(true);
+                         custid->setText(id);
+                     }};
 }
 
 void historyuangmuka::Command1_Click()

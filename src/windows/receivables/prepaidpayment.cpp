@@ -20,8 +20,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(prepaidpayment)
-NORV_REGISTER_DATE_KEY("creditcust", "prepaidpayment", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("transferdatecustomercredit", "prepaidpayment", "tgltransfer", "tgltransferMask")
 
 namespace {
 qint64 g_lastDeposit = 0;
@@ -45,9 +43,9 @@ prepaidpayment::prepaidpayment(QWidget *parent) : Form(parent)
     on(CheckTransfer, &QCheckBox::toggled, &prepaidpayment::CheckTransfer_Click);
     on(combobank, &QComboBox::activated, &prepaidpayment::combobank_Click);
     on(tgltransfer, &QLineEdit::textChanged, &prepaidpayment::tgltransfer_Change);
-    onDo(sdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("creditcust")); });
+    onDo(sdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(startdate, startdatemask); });
     onDo(transferdatebtn, &QPushButton::clicked,
-         [] { pickers::openDatePicker(QStringLiteral("transferdatecustomercredit")); });
+         [this] { pickers::openDatePicker(tgltransfer, tgltransferMask); });
     on(Receivebtn, &QPushButton::clicked, &prepaidpayment::Receivebtn_Click);
     on(closebtn, &QPushButton::clicked, &prepaidpayment::closebtn_Click);
     Combo1->setCurrentIndex(-1);

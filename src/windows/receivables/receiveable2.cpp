@@ -17,8 +17,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(receiveable2)
-NORV_REGISTER_DATE_KEY("datereceiveable", "receiveable2", "orderdateRec", "orderdateRecmask")
-NORV_REGISTER_DATE_KEY("transferdatereceiveable", "receiveable2", "tgltransfer", "tgltransferMask")
 
 namespace {
 const QList<ui::GridColumn> kLines{
@@ -37,9 +35,9 @@ receiveable2::receiveable2(QWidget *parent) : Form(parent)
     on(combobank, &QComboBox::activated, &receiveable2::combobank_Click);
     for (QLineEdit *box : {cash, jmlTransfer, dp}) on(box, &QLineEdit::textChanged, &receiveable2::amount_Change);
     on(orderdateRec, &QLineEdit::textChanged, &receiveable2::orderdateRec_Change);
-    onDo(orderdatebtn, &QPushButton::clicked, [] { pickers::openDatePicker(QStringLiteral("datereceiveable")); });
+    onDo(orderdatebtn, &QPushButton::clicked, [this] { pickers::openDatePicker(orderdateRec, orderdateRecmask); });
     onDo(transferdatebtn, &QPushButton::clicked,
-         [] { pickers::openDatePicker(QStringLiteral("transferdatereceiveable")); });
+         [this] { pickers::openDatePicker(tgltransfer, tgltransferMask); });
     on(savebtn, &QPushButton::clicked, &receiveable2::savebtn_Click);
     on(closebtn, &QPushButton::clicked, &receiveable2::closebtn_Click);
     receivables::moneyColumns(DataGrid2, {3, 4});

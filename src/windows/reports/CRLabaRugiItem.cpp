@@ -15,8 +15,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(CRLabaRugiItem)
-NORV_REGISTER_DATE_KEY("startdatelaporanlabarugiitem", "CRLabaRugiItem", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelaporanlabarugiitem", "CRLabaRugiItem", "enddate", "enddatemask")
 
 CRLabaRugiItem::CRLabaRugiItem(QWidget *parent) : Form(parent)
 {
@@ -57,9 +55,9 @@ void CRLabaRugiItem::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, Co
 
 void CRLabaRugiItem::ComboVendorCode_Click() { ComboVendorID->setCurrentIndex(ComboVendorCode->currentIndex()); }
 
-void CRLabaRugiItem::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatelaporanlabarugiitem")); }
+void CRLabaRugiItem::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
 
-void CRLabaRugiItem::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelaporanlabarugiitem")); }
+void CRLabaRugiItem::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 
 void CRLabaRugiItem::printbtn_Click()
 {

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
+#include "pickers/findForm.h"
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -21,8 +22,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(inventorylabarugiitem)
-NORV_REGISTER_DATE_KEY("startdateinventorylabarugiitem", "inventorylabarugiitem", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddateinventorylabarugiitem", "inventorylabarugiitem", "enddate", "enddatemask")
 NORV_REGISTER_ENTRY("lalabarugiitemdrtransaksishort", [] {
     if (QWidget *w = ui::openWindow(QStringLiteral("inventorylabarugiitem")))
         if (auto *f = dynamic_cast<inventorylabarugiitem *>(w)) f->Option3->click();
@@ -290,11 +289,12 @@ void inventorylabarugiitem::emptyDates()
 
 void inventorylabarugiitem::findbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("findForm"), QStringLiteral("inventorylabarugiitem"), -1);
+    if (auto *f = pickers::openFinder<findForm>(QStringLiteral("inventorylabarugiitem"), -1))
+        f->chosen = {this, [this](qint64 id) { itemid->setText(QString::number(id)); }};
 }
 
-void inventorylabarugiitem::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdateinventorylabarugiitem")); }
+void inventorylabarugiitem::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
 
-void inventorylabarugiitem::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddateinventorylabarugiitem")); }
+void inventorylabarugiitem::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 
 void inventorylabarugiitem::closebtn_Click() { hideForm(); }

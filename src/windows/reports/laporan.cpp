@@ -7,8 +7,6 @@
 #include "reports/reportwindow.h"
 
 NORV_REGISTER_WINDOW(laporan)
-NORV_REGISTER_DATE_KEY("startdatelaporan", "laporan", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelaporan", "laporan", "enddate", "enddatemask")
 
 laporan::laporan(QWidget *parent) : Form(parent)
 {
@@ -34,8 +32,8 @@ void laporan::Form_Load()
     reports::fillSalesTypeList(ComboKategori, Frame4);
 }
 
-void laporan::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatelaporan")); }
-void laporan::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelaporan")); }
+void laporan::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
+void laporan::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void laporan::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, ComboOutletID); }
 void laporan::closebtn_Click() { hideForm(); }
 

@@ -2,6 +2,7 @@
 
 #include "pickers/datekeys.h"
 #include "pickers/finder.h"
+#include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
@@ -11,8 +12,6 @@
 #include <QSqlRecord>
 
 NORV_REGISTER_WINDOW(laporankonsinyasi)
-NORV_REGISTER_DATE_KEY("startdatelapkonsinyasi", "laporankonsinyasi", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelapkonsinyasi", "laporankonsinyasi", "enddate", "enddatemask")
 // The menu entry itself stays invisible.
 NORV_REGISTER_ENTRY("laptransaksikonsinyasishort", [] { ui::openWindow(QStringLiteral("laporankonsinyasi")); })
 
@@ -40,9 +39,13 @@ void laporankonsinyasi::Form_Load()
 }
 
 void laporankonsinyasi::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, ComboOutletID); }
-void laporankonsinyasi::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatelapkonsinyasi")); }
-void laporankonsinyasi::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelapkonsinyasi")); }
-void laporankonsinyasi::searchbtn_Click() { pickers::openFinder(QStringLiteral("findvendorinout"), QStringLiteral("konsinyasi"), 0); }
+void laporankonsinyasi::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
+void laporankonsinyasi::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
+void laporankonsinyasi::searchbtn_Click()
+{
+    if (auto *f = pickers::openFinder<findvendorinout>(QStringLiteral("konsinyasi"), 0))
+        f->chosen = {this, [this](const QString &id) { custid->setText(id); }};
+}
 void laporankonsinyasi::closebtn_Click() { hideForm(); }
 
 void laporankonsinyasi::custid_Change()

@@ -10,10 +10,6 @@
 
 NORV_REGISTER_WINDOW(laporangrafikcustomer)
 NORV_REGISTER_WINDOW(laporantopinventory)
-NORV_REGISTER_DATE_KEY("startdatelaporangrafikcustomer", "laporangrafikcustomer", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelaporangrafikcustomer", "laporangrafikcustomer", "enddate", "enddatemask")
-NORV_REGISTER_DATE_KEY("startdatelaporantopinventory", "laporantopinventory", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatelaporantopinventory", "laporantopinventory", "enddate", "enddatemask")
 
 namespace {
 
@@ -101,8 +97,8 @@ laporangrafikcustomer::laporangrafikcustomer(QWidget *parent) : Form(parent)
 }
 
 void laporangrafikcustomer::Form_Load() { load(this); }
-void laporangrafikcustomer::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatelaporangrafikcustomer")); }
-void laporangrafikcustomer::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelaporangrafikcustomer")); }
+void laporangrafikcustomer::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
+void laporangrafikcustomer::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void laporangrafikcustomer::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, ComboOutletID); }
 void laporangrafikcustomer::printbtn_Click() { preview(this, RankSubject::Customers); }
 void laporangrafikcustomer::recclosebtn_Click() { hideForm(); }
@@ -125,8 +121,8 @@ laporantopinventory::laporantopinventory(QWidget *parent) : Form(parent)
 }
 
 void laporantopinventory::Form_Load() { load(this); }
-void laporantopinventory::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatelaporantopinventory")); }
-void laporantopinventory::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatelaporantopinventory")); }
+void laporantopinventory::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
+void laporantopinventory::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void laporantopinventory::ComboOutlet_Click() { reports::followOutlet(ComboOutlet, ComboOutletID); }
 void laporantopinventory::printbtn_Click() { preview(this, RankSubject::Items); }
 void laporantopinventory::recclosebtn_Click() { hideForm(); }

@@ -17,8 +17,6 @@
 #include <QRadioButton>
 
 NORV_REGISTER_WINDOW(memo)
-NORV_REGISTER_DATE_KEY("startdatememoinv", "memo", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatememoinv", "memo", "enddate", "enddatemask")
 
 namespace {
 
@@ -171,8 +169,8 @@ void memo::ComboKategori_Click()
     listFrom(m_period->chosen().from);
 }
 
-void memo::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatememoinv")); }
-void memo::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatememoinv")); }
+void memo::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
+void memo::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 
 void memo::listRange(const ui::Period &p)
 {

@@ -12,8 +12,6 @@
 #include <QRadioButton>
 
 NORV_REGISTER_WINDOW(memoDetail)
-NORV_REGISTER_DATE_KEY("startdatememodetail", "memoDetail", "startdate", "startdatemask")
-NORV_REGISTER_DATE_KEY("enddatememodetail", "memoDetail", "enddate", "enddatemask")
 NORV_REGISTER_ENTRY("rekaptransaksidetailshort", [] { memoDetail::openToday(); })
 
 namespace {
@@ -216,6 +214,6 @@ void memoDetail::Check2_Click()
     showProfit(shown && m_totalsShown);
 }
 
-void memoDetail::sdatebtn_Click() { pickers::openDatePicker(QStringLiteral("startdatememodetail")); }
-void memoDetail::edatebtn_Click() { pickers::openDatePicker(QStringLiteral("enddatememodetail")); }
+void memoDetail::sdatebtn_Click() { pickers::openDatePicker(startdate, startdatemask); }
+void memoDetail::edatebtn_Click() { pickers::openDatePicker(enddate, enddatemask); }
 void memoDetail::recclosebtn_Click() { hideForm(); }

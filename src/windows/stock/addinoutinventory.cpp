@@ -7,7 +7,9 @@
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
+#include "pickers/FindInOutForm.h"
 #include "pickers/finder.h"
+#include "pickers/partnerfinders.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
@@ -111,8 +113,12 @@ void addinoutinventory::DisplayTotalInOutItem()
 
 void addinoutinventory::searchbtn_Click()
 {
-    if (goodsIn()) pickers::openFinder(QStringLiteral("findvendorinout"), QStringLiteral("masukbarang"));
-    else pickers::openFinder(QStringLiteral("findcustomerinout"), QStringLiteral("keluarbarang"));
+    const auto answer = [this](const QString &id) { custid->setText(id); };
+    if (goodsIn()) {
+        if (auto *f = pickers::openFinder<findvendorinout>(QStringLiteral("masukbarang"))) f->chosen = {this, answer};
+    } else if (auto *f = pickers::openFinder<findcustomerinout>(QStringLiteral("keluarbarang"))) {
+        f->chosen = {this, answer};
+    }
 }
 
 void addinoutinventory::custid_Change()
@@ -142,7 +148,7 @@ void addinoutinventory::custid_Change()
 
 void addinoutinventory::findbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("FindInOutForm"), flag->text(), -1);
+    if (auto *f = pickers::openFinder<FindInOutForm>(flag->text(), -1)) f->linesChanged = {this, [this] { refreshLines(); }};
 }
 
 void addinoutinventory::DataGrid2_AfterColUpdate(int row, double quantity)
@@ -165,7 +171,7 @@ void addinoutinventory::delitembtn_Click()
     refreshLines();
 }
 
-void addinoutinventory::orderdatebtn_Click() { pickers::openDatePicker(QStringLiteral("dateinoutinv")); }
+void addinoutinventory::orderdatebtn_Click() { pickers::openDatePicker(orderdate, orderdatemask); }
 
 void addinoutinventory::savebtn_Click()
 {

@@ -21,8 +21,6 @@ historyKoreksi::historyKoreksi(QWidget *parent) : PeriodListForm(parent)
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = recclosebtn;
-    s.startKey = QStringLiteral("startdatehistorykoreksi");
-    s.endKey = QStringLiteral("enddatehistorykoreksi");
     s.columns = {{"Tgl Koreksi", 1100}, {"Kode Barang", 1500},   {"Nama Barang", 2500}, {"Tipe", 1200},
                  {"Kelompok", 1200},    {"Qty Sebelum", 1100},   {"Qty Dikoreksi", 1100}, {"Qty Setelah", 1100},
                  {"Satuan", 800},       {"Jenis Koreksi", 1300}, {"Keterangan", 2500}, {"Korektor", 1500}};

@@ -21,8 +21,6 @@ historyPemakaianBarang::historyPemakaianBarang(QWidget *parent) : PeriodListForm
     s.filterbtn = Filterbtn;
     s.clearbtn = clearbtn;
     s.closebtn = exit;
-    s.startKey = QStringLiteral("startdatehistorypemakaianbarang");
-    s.endKey = QStringLiteral("enddatehistorypemakaianbarang");
     s.columns = {{"ID", 600},         {"ID Bahan", 600},      {"No Bukti", 1500},  {"Tgl", 1000},
                  {"Kode Bahan", 1500}, {"Nama Bahan", 2500},  {"No Faktur", 1200}, {"No Nota", 1200},
                  {"   Jumlah", 900},  {"  Satuan", 800},     {"Harga Satuan", 1500}, {"Total Harga", 1500},

@@ -4,7 +4,7 @@
 #include "ui_historyinventoryin.h"
 
 namespace stock {
-const InOutKind kHistoryInventoryIn{true, "startdatehistoryinventoryin", "enddatehistoryinventoryin", "Kode Supplier",
+const InOutKind kHistoryInventoryIn{true, "Kode Supplier",
                                    [](InOutListForm *w) {
                                        Ui::historyinventoryin u;
                                        u.setupUi(w);

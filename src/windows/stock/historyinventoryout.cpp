@@ -4,7 +4,7 @@
 #include "ui_historyinventoryout.h"
 
 namespace stock {
-const InOutKind kHistoryInventoryOut{false, "startdatehistoryinventoryout", "enddatehistoryinventoryout", "Kode Pelanggan",
+const InOutKind kHistoryInventoryOut{false, "Kode Pelanggan",
                                    [](InOutListForm *w) {
                                        Ui::historyinventoryout u;
                                        u.setupUi(w);

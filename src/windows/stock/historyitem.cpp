@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "ledger/ledger.h"
 #include "pickers/datekeys.h"
+#include "pickers/FindInOutForm.h"
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -86,17 +87,21 @@ void historyitem::setPrintable(bool on)
 
 void historyitem::sdatebtn_Click()
 {
-    pickers::openDatePicker(QStringLiteral("startdatehistoryitem"));
+    pickers::openDatePicker(startdate, startdatemask);
 }
 
 void historyitem::edatebtn_Click()
 {
-    pickers::openDatePicker(QStringLiteral("enddatehistoryitem"));
+    pickers::openDatePicker(enddate, enddatemask);
 }
 
 void historyitem::searchbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("FindInOutForm"), QStringLiteral("mutasiitem"), -1);
+    if (auto *f = pickers::openFinder<FindInOutForm>(QStringLiteral("mutasiitem"), -1))
+        f->chosen = {this, [this](const QString &id) {
+                         saveid->setText(id);
+                         for (QLineEdit *box : {startdate, startdatemask, enddate, enddatemask}) box->setText(QString());
+                     }};
 }
 
 void historyitem::printmutasibtn_Click() { printing::showPrintWindow("crinventorymutasi"); }

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "core/settings.h"
 #include "ledger/ledger.h"
+#include "pickers/FindInOutForm.h"
 #include "pickers/finder.h"
 #include "platform/db/database.h"
 #include "platform/ui/grid.h"
@@ -198,7 +199,8 @@ void historysaldoitem::savebtn_Click()
 
 void historysaldoitem::searchbtn_Click()
 {
-    pickers::openFinder(QStringLiteral("FindInOutForm"), QStringLiteral("saldoitem"), -1);
+    if (auto *f = pickers::openFinder<FindInOutForm>(QStringLiteral("saldoitem"), -1))
+        f->chosen = {this, [this](const QString &id) { saveid->setText(id); }};
 }
 
 void historysaldoitem::printbtn_Click() { printing::showPrintWindow("crsaldoitem"); }

@@ -47,8 +47,6 @@ void InOutListForm::adopt(const Controls &c)
     s.filterbtn = c.buttons[2];
     s.clearbtn = c.buttons[3];
     s.closebtn = c.buttons[4];
-    s.startKey = QLatin1String(m_kind.startKey);
-    s.endKey = QLatin1String(m_kind.endKey);
     s.columns = {{"Tanggal", 930},      {"No. Bukti", 1275},  {QLatin1String(m_kind.partyCaption), 1320},
                  {"Nama", 1740},        {"Kode Barang", 1440}, {"Nama Barang", 1740}, {"Tipe", 945},
                  {"Kelompok", 1200},    {"Qty", 450},          {"Satuan", 630},       {"Keterangan", 0, false},

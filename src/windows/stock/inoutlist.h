@@ -8,12 +8,10 @@ class QLineEdit;
 
 namespace stock {
 
-// What tells the goods in list from the goods out list: its table, the
-// date picker keys of its range, the caption of its party code column and
+// What tells the goods in list from the goods out list: its table, the caption of its party code column and
 // its .ui (set up on the window by setupUi).
 struct InOutKind {
     bool goodsIn;
-    const char *startKey, *endKey;
     const char *partyCaption;
     void (*setupUi)(class InOutListForm *window);
 };

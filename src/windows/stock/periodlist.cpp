@@ -28,8 +28,8 @@ void PeriodListForm::setupList(const Setup &s)
         const QString sql = listSql(p.from, p.to, params);
         bind(sql, params);
     });
-    onDo(s.sdatebtn, &QAbstractButton::clicked, [this] { pickers::openDatePicker(m_list.startKey); });
-    onDo(s.edatebtn, &QAbstractButton::clicked, [this] { pickers::openDatePicker(m_list.endKey); });
+    onDo(s.sdatebtn, &QAbstractButton::clicked, [this] { pickers::openDatePicker(m_list.start, m_list.startMask); });
+    onDo(s.edatebtn, &QAbstractButton::clicked, [this] { pickers::openDatePicker(m_list.end, m_list.endMask); });
     onDo(s.closebtn, &QAbstractButton::clicked, [this] { hideForm(); });
     for (int c : s.dateColumns) s.grid->setItemDelegateForColumn(c, new DateDelegate(s.datePattern, s.grid));
     for (int c : s.moneyColumns) s.grid->setItemDelegateForColumn(c, new ui::MoneyDelegate(s.grid));

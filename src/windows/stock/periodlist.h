@@ -28,7 +28,6 @@ public:
         QLineEdit *start = nullptr, *end = nullptr, *startMask = nullptr, *endMask = nullptr;
         QAbstractButton *sdatebtn = nullptr, *edatebtn = nullptr, *filterbtn = nullptr, *clearbtn = nullptr,
                         *closebtn = nullptr;
-        QString startKey, endKey;
         QList<ui::GridColumn> columns;
         QList<int> dateColumns;  // shown with datePattern
         QString datePattern;
