@@ -47,13 +47,6 @@ void applyLoginRights(MDIForm1 *main, const QSqlRecord &employee)
     }
 }
 
-double settingNumber(const QString &key, double fallback)
-{
-    bool ok = false;
-    const double v = getDBProperty(key).trimmed().toDouble(&ok);
-    return ok ? v : fallback;
-}
-
 void openFirstWindows(MDIForm1 *main, const QSqlRecord &employee)
 {
     const bool finance = settingNumber(QStringLiteral("Setting"), 0) == 1;

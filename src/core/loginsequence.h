@@ -24,9 +24,6 @@ void applyLoginRights(MDIForm1 *main, const QSqlRecord &employee);
 // prompt while "Set Nama Usaha" is 0.
 void openFirstWindows(MDIForm1 *main, const QSqlRecord &employee);
 
-// A setting read as a number; a missing or unreadable value gives fallback.
-double settingNumber(const QString &key, double fallback);
-
 // Ends the program at once, without any clean-up. Tests replace it.
 void endProgram();
 void setEndProgramHook(std::function<void()> hook);

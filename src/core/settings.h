@@ -7,6 +7,8 @@ namespace core {
 QString getConString();
 QString getDBProperty(const QString &key);
 void setDBProperty(const QString &key, const QString &value);
+// A setting read as a number; a missing or unreadable value gives fallback.
+double settingNumber(const QString &key, double fallback);
 // The value made fit to stand between apostrophes in a statement: trimmed,
 // apostrophes doubled; a blank text is returned unchanged.
 QString escapeQuote(const QString &text);
