@@ -36,10 +36,10 @@ const QList<salesrecords::Column> kMemoColumns = {
 }  // namespace
 
 // The main window's openers of the list.
-NORV_REGISTER_ENTRY("rekaptransaksishort", [] { memo::openList(QStringLiteral("sales"), QStringLiteral("Option7")); })
-NORV_REGISTER_ENTRY("memobtn", [] { memo::openList(QStringLiteral("sales"), QStringLiteral("Option7")); })
-NORV_REGISTER_ENTRY("memopiutangshort", [] { memo::openList(QStringLiteral("piutang"), QStringLiteral("Option3")); })
-NORV_REGISTER_ENTRY("receivepaymentbtn", [] { memo::openList(QStringLiteral("piutang"), QStringLiteral("Option7")); })
+NORV_REGISTER_ENTRY("rekaptransaksishort", [] { memo::openList(QStringLiteral("sales"), &memo::Option7); })
+NORV_REGISTER_ENTRY("memobtn", [] { memo::openList(QStringLiteral("sales"), &memo::Option7); })
+NORV_REGISTER_ENTRY("memopiutangshort", [] { memo::openList(QStringLiteral("piutang"), &memo::Option3); })
+NORV_REGISTER_ENTRY("receivepaymentbtn", [] { memo::openList(QStringLiteral("piutang"), &memo::Option7); })
 
 memo::memo(QWidget *parent) : Form(parent)
 {
@@ -82,13 +82,13 @@ memo::memo(QWidget *parent) : Form(parent)
     delbtn->setVisible(false);
 }
 
-memo *memo::openList(const QString &mode, const QString &option)
+memo *memo::openList(const QString &mode, PeriodOption option)
 {
     auto *w = dynamic_cast<memo *>(ui::openWindow(QStringLiteral("memo")));
     if (!w) return nullptr;
     // The mode first, so the list the option brings up is already in it.
     w->viewmode->setText(mode);
-    if (auto *o = w->findChild<QRadioButton *>(option)) {
+    if (QRadioButton *o = w->*option) {
         if (o->isChecked()) w->periodClicked();
         else o->setChecked(true);
     }
@@ -265,7 +265,7 @@ void memo::delbtn_Click()
     if (!salesrecords::deleteInvoice(nofaktur.trimmed(), ComboOutlet->currentText(), m_deleter)) return;
     ui::msgbox(QStringLiteral("Data Transaksi telah dihapus"));
     // This window is replaced: nothing of it is touched after this.
-    openList(QStringLiteral("sales"), QStringLiteral("Option3"));
+    openList(QStringLiteral("sales"), &memo::Option3);
 }
 
 void memo::modifybtn_Click()
