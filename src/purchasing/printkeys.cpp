@@ -104,7 +104,8 @@ NORV_REGISTER_REPORT_KEY("crvendorcreditload", []() -> report::Report & {
     return purchasing::depositReceipt(purchasing::savedDepositId());
 })
 NORV_REGISTER_REPORT_KEY("crvendorcredit", []() -> report::Report & {
-    return purchasing::depositReceipt(purchasing::currentOf<historyuangmukavendor>("historyuangmukavendor", "id").toLongLong());
+    return purchasing::depositReceipt(
+        purchasing::currentOf<historyuangmukavendor>("historyuangmukavendor", "id").toLongLong());
 })
 NORV_REGISTER_REPORT_KEY("crvendor", []() -> report::Report & {
     report::Report &r = printing::bindLayout("CRVendorReport", "select * from vendor order by vendorcode, id");
