@@ -7,9 +7,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
-#include "pos/pointsale.h"
 #include "printing/invoices.h"
-#include "receivables/receiveable2.h"
 #include "salesrecords/lineview.h"
 #include "stock/stocklists.h"
 
@@ -230,10 +228,9 @@ void memo::bayarbtn_Click()
         return;
     }
     // The payment window loads the invoice and its lines (DisplayGridMasterService2).
-    receiveable2::openForInvoice(ui::currentValue(DataGrid1, QStringLiteral("nofaktur")).toString().trimmed());
+    ui::openWith<QString>(QStringLiteral("receiveable2"),
+                          ui::currentValue(DataGrid1, QStringLiteral("nofaktur")).toString().trimmed());
 }
-
-void memo::DisplayGridMasterService2(const QString &nofaktur) { receivables::DisplayGridMasterService2(nofaktur); }
 
 void memo::Check1_Click()
 {
@@ -273,7 +270,7 @@ void memo::modifybtn_Click()
     if (ui::currentRow(DataGrid1) < 0) return;
     if (!salesrecords::stillHolds(m_editor, kEditRight, Check2, modifybtn, kNoEditRight)) return;
     const qint64 id = ui::currentValue(DataGrid1, QStringLiteral("id")).toLongLong();
-    if (!pointsale::openForRevision(id, m_editor)) return;
+    if (!ui::openWith<qint64, int>(QStringLiteral("pointsale"), id, m_editor)) return;
     // The list stays loaded with its filters behind the point of sale.
     hideForm();
     ui::showWindow(QStringLiteral("pointsale"));

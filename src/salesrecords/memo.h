@@ -39,8 +39,6 @@ public:
     // "Pembayaran": hands the current unpaid invoice to the receivable
     // payment window.
     void bayarbtn_Click();
-    // The lines of an invoice into the payment window's line grid.
-    void DisplayGridMasterService2(const QString &nofaktur);
 
     void Check1_Click();
     void delbtn_Click();
