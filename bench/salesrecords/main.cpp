@@ -272,7 +272,7 @@ void measure(const bench::Place &place, bool busy, int deletions)
     if (busy) bench::reopen();
     std::printf("  %-44s %10s %10s %8s\n", "ms per operation", "engine", "plain", "ratio");
 
-    memo *w = memo::openList(QStringLiteral("sales"), QStringLiteral("Option7"));
+    memo *w = memo::openList(QStringLiteral("sales"), &memo::Option7);
     w->ComboOutlet->setCurrentIndex(0);
     const int times = 5;
     bench::Raw sumFrom(QString::fromLatin1(kMemoSum));

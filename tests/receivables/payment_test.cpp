@@ -72,7 +72,7 @@ TEST_F(PaymentTest, OpenerFillsTheInvoiceAndOffersTheDepositBalance)
 
 TEST_F(PaymentTest, InvoiceListHandsOverTheUnpaidInvoice)
 {
-    memo *list = memo::openList("piutang", "Option7");
+    memo *list = memo::openList("piutang", &memo::Option7);
     ASSERT_TRUE(list);
     messages->clear();
     list->bayarbtn->click();
@@ -81,7 +81,7 @@ TEST_F(PaymentTest, InvoiceListHandsOverTheUnpaidInvoice)
 
     addInvoice("PAID", cust, 100, 100);
     addInvoice("INV1", cust, 1000, 400);
-    list = memo::openList("sales", "Option7");
+    list = memo::openList("sales", &memo::Option7);
     for (int r = 0; r < list->DataGrid1->model()->rowCount(); ++r)
         if (ui::rowValue(list->DataGrid1, r, "nofaktur").toString() == "PAID")
             list->DataGrid1->setCurrentIndex(list->DataGrid1->model()->index(r, 2));
@@ -90,7 +90,7 @@ TEST_F(PaymentTest, InvoiceListHandsOverTheUnpaidInvoice)
     EXPECT_EQ(messages->texts(), QStringList{"Piutang ini sudah LUNAS"});
     EXPECT_FALSE(ui::loaded("receiveable2"));
 
-    list = memo::openList("piutang", "Option7");
+    list = memo::openList("piutang", &memo::Option7);
     ASSERT_EQ(list->DataGrid1->model()->rowCount(), 1);
     list->bayarbtn->click();
     auto *w = ui::loadedForm<receiveable2>("receiveable2");

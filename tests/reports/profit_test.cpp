@@ -461,6 +461,15 @@ TEST_F(ItemProfitTest, ItemWindowsHandTheItemOverAndLogIt)
     EXPECT_EQ(db::scalar("select notes from log order by id desc limit 1").toString(),
               "Lihat Laba/Rugi Inventory, Kode = A1");
 
+    // Gone meanwhile (another workstation): the window opens empty and nothing is logged.
+    const qint64 logged = db::scalar("select count(*) from log").toLongLong();
+    db::execute("delete from inventory where id = ?", {goods});
+    list->lostprofitbtn_Click();
+    w = ui::loadedForm<inventorylabarugiitem>("inventorylabarugiitem");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->itemid->text(), "0");
+    EXPECT_EQ(db::scalar("select count(*) from log").toLongLong(), logged);
+
     auto *editor = dynamic_cast<addeditinv *>(ui::openWindow("addeditinv"));
     ASSERT_NE(editor, nullptr);
     editor->saveid->setText(QString::number(consigned));

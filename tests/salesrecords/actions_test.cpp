@@ -23,7 +23,7 @@ protected:
                                               {"managerekaptransaksihapus", "managerekaptransaksiedit"});
         testsupport::addEmployee("Kasir", "kasir", "kasir1");
     }
-    memo *open(const QString &mode = "sales") { return memo::openList(mode, "Option6"); }
+    memo *open(const QString &mode = "sales") { return memo::openList(mode, &memo::Option6); }
     static void unlock(QLineEdit *user, QLineEdit *pass, QCheckBox *box, const QString &u, const QString &p)
     {
         user->setText(u);

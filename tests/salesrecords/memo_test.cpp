@@ -15,7 +15,7 @@ namespace {
 
 class MemoTest : public records::RecordsTest {
 protected:
-    memo *open(const QString &mode = "sales", const QString &option = "Option7")
+    memo *open(const QString &mode = "sales", memo::PeriodOption option = &memo::Option7)
     {
         return memo::openList(mode, option);
     }
@@ -36,17 +36,18 @@ TEST_F(MemoTest, PresetsCountBackFromTodayWithNoUpperBound)
     const int days[] = {-1, 0, 7, 8, 21, 30, 31, 90, 180, 360, 361};
     for (int d : days) invoice({QStringLiteral("INV%1").arg(d + 1, 3, 10, QChar('0')), d});
     struct Case {
-        const char *option;
+        const char *name;
+        memo::PeriodOption option;
         QStringList expected;
     } cases[] = {
-        {"Option7", {"INV000", "INV001"}},
-        {"Option1", {"INV000", "INV001", "INV008"}},
-        {"Option8", {"INV000", "INV001", "INV008", "INV009", "INV022"}},
-        {"Option3", {"INV000", "INV001", "INV008", "INV009", "INV022", "INV031"}},
-        {"Option6", {"INV000", "INV001", "INV008", "INV009", "INV022", "INV031", "INV032", "INV091", "INV181", "INV361"}},
+        {"Option7", &memo::Option7, {"INV000", "INV001"}},
+        {"Option1", &memo::Option1, {"INV000", "INV001", "INV008"}},
+        {"Option8", &memo::Option8, {"INV000", "INV001", "INV008", "INV009", "INV022"}},
+        {"Option3", &memo::Option3, {"INV000", "INV001", "INV008", "INV009", "INV022", "INV031"}},
+        {"Option6", &memo::Option6, {"INV000", "INV001", "INV008", "INV009", "INV022", "INV031", "INV032", "INV091", "INV181", "INV361"}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.option);
+        SCOPED_TRACE(c.name);
         memo *w = open("sales", c.option);
         EXPECT_EQ(listed(w), c.expected);
         EXPECT_EQ(w->totalhargaLabel->text(), core::formatRupiah(100000.0 * c.expected.size()));
@@ -56,7 +57,7 @@ TEST_F(MemoTest, PresetsCountBackFromTodayWithNoUpperBound)
 
     // A range: both bounds; the period option stays and the next filter
     // change lists from it again.
-    memo *w = open("sales", "Option7");
+    memo *w = open("sales", &memo::Option7);
     w->startdate->setText("1/3/2015");
     w->enddate->setText("1/27/2015");
     testsupport::click(w->Filterbtn);
@@ -88,7 +89,7 @@ TEST_F(MemoTest, ScrolledToTheEndTheListHoldsEveryInvoiceInOrder)
     }
     QMdiArea *area = testsupport::openMdiFrame({1366, 768});
     const auto closeFrame = qScopeGuard([area] { testsupport::closeMdiFrame(area); });
-    memo *w = open("sales", "Option1");
+    memo *w = open("sales", &memo::Option1);
     w->ComboOutlet->setCurrentIndex(0);
     QAbstractItemModel *m = w->DataGrid1->model();
     ASSERT_LT(m->rowCount(), 700);
@@ -216,7 +217,7 @@ TEST_F(MemoTest, ColumnsFitTheirCaptionAndTheirFirstRows)
 {
     invoice({"WIDE", 20, 123456789012.5, 0, 0, "UMUM", "Pembeli"});
     invoice({"SHORT", 0, 1, 0, 0, "UMUM", "Pembeli"});
-    memo *w = open("sales", "Option3");
+    memo *w = open("sales", &memo::Option3);
     w->ComboOutlet->setCurrentIndex(0);
     QTableView *grid = w->DataGrid1;
     QAbstractItemModel *m = grid->model();

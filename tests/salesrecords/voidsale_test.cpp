@@ -138,7 +138,7 @@ protected:
     // Deletes the invoice through the list, by mouse and keys.
     void deleteThroughList(const QString &nofaktur)
     {
-        memo *w = memo::openList("sales", "Option6");
+        memo *w = memo::openList("sales", &memo::Option6);
         ASSERT_TRUE(w);
         testsupport::typeText(w->userhapus, "Boss");
         testsupport::typeText(w->passwdsu, "Rahasia1");

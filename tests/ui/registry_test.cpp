@@ -39,6 +39,18 @@ NORV_REGISTER_WINDOW(otherform)
 class thirdform : public Form {};
 NORV_REGISTER_WINDOW(thirdform)
 
+// What the tall window's opening was handed, and how often it ran.
+struct TallOpening {
+    qint64 id = 0;
+    QString code;
+    int runs = 0;
+} g_tallOpening;
+[[maybe_unused]] const bool g_tallOpeningRegistered =
+    ui::registerOpening<qint64, QString>("tallform", [](qint64 id, QString code) {
+        g_tallOpening = {id, code, g_tallOpening.runs + 1};
+        return !code.isEmpty();
+    });
+
 class RegistryTest : public AppFixture {
 protected:
     void SetUp() override
@@ -180,6 +192,27 @@ TEST_F(RegistryTest, AWindowLeftBehindStaysMaximisedWhenTheOneInFrontGoes)
     EXPECT_EQ(ui::bringForward("otherform"), other);
     EXPECT_TRUE(otherSub->isVisible());
     EXPECT_TRUE(otherSub->isMaximized());
+}
+
+// An opening with values is run by its window's name in any case and gives
+// its own answer; a window without one gives false and runs nothing; asking
+// with other value types than registered stops the program.
+TEST_F(RegistryTest, AnOpeningRunsByTheWindowsNameWithTheValuesItTakes)
+{
+    EXPECT_TRUE((ui::openWith<qint64, QString>("TallForm", 7, "A1")));
+    EXPECT_EQ(g_tallOpening.id, 7);
+    EXPECT_EQ(g_tallOpening.code, "A1");
+    EXPECT_FALSE((ui::openWith<qint64, QString>("tallform", 8, QString())));  // the opening's own answer
+    EXPECT_EQ(g_tallOpening.runs, 2);
+
+    EXPECT_FALSE((ui::openWith<qint64, QString>("otherform", 9, "B1")));
+    EXPECT_FALSE((ui::openWith<qint64, QString>("nosuchform", 9, "B1")));
+    EXPECT_EQ(g_tallOpening.runs, 2);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the program runs Qt's threads
+    EXPECT_DEATH((ui::openWith<int, QString>("tallform", 1, "C1")), "opening of window tallform takes other values");
+    EXPECT_DEATH((ui::openWith<qint64>("tallform", 1)), "takes other values");
+    EXPECT_EQ(g_tallOpening.runs, 2);
 }
 
 }  // namespace

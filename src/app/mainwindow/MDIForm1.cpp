@@ -5,7 +5,6 @@
 #include "mainwindow/loginsequence.h"
 #include "core/session.h"
 #include "items/addeditinv.h"
-#include "stock/addinoutinventory.h"
 #include "core/moneytext.h"
 #include "mainwindow/themes.h"
 #include "pickers/dbmaintenance.h"
@@ -46,7 +45,6 @@ const ButtonPicture kButtonPictures[] = {
     {"mainemployeebtn", "pembelian"},  {"logoffbtn", "keluar"},
 };
 
-bool openStockEntry(const QString &control);
 bool openSaleEntry(const QString &control);
 
 struct Entry {
@@ -245,7 +243,7 @@ void MDIForm1::connectEntries()
         const QString window = QLatin1String(e.window);
         const Opening how = e.how;
         bind(sender, [this, name, window, how] {
-            if (!ui::openRegisteredEntry(name) && !openStockEntry(name) && !openSaleEntry(name))
+            if (!ui::openRegisteredEntry(name) && !openSaleEntry(name))
                 openEntryWindow(window, how);
         });
     }
@@ -259,30 +257,6 @@ void MDIForm1::connectEntries()
 }
 
 namespace {
-
-// The stock entries that preset their window: a new goods in or out
-// document, and the lists opened on their one-month option. False for every
-// other entry.
-bool openStockEntry(const QString &control)
-{
-    if (control == QLatin1String("tambahpenerimaanbarangtanpapembelianshort") ||
-        control == QLatin1String("tambahpengeluaranbarangtanpapembelianshort")) {
-        addinoutinventory::openNew(control.startsWith(QLatin1String("tambahpenerimaan")));
-        return true;
-    }
-    static const char *const lists[][2] = {
-        {"historykoreksishort", "historyKoreksi"},
-        {"rekappenerimaanbarangtanpapembelianshort", "historyinventoryin"},
-        {"rekappengeluaranbarangtanpapembelianshort", "historyinventoryout"},
-    };
-    for (const auto &l : lists) {
-        if (control != QLatin1String(l[0])) continue;
-        if (QWidget *w = ui::openWindow(QLatin1String(l[1])))
-            if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option3"))) option->setChecked(true);
-        return true;
-    }
-    return false;
-}
 
 // A new sale from the tool button or the menu: they differ in the note number.
 bool openSaleEntry(const QString &control)

@@ -28,6 +28,13 @@ QString getDBProperty(const QString &key)
     return v.isValid() && !v.isNull() ? v.toString() : QString();
 }
 
+double settingNumber(const QString &key, double fallback)
+{
+    bool ok = false;
+    const double v = getDBProperty(key).trimmed().toDouble(&ok);
+    return ok ? v : fallback;
+}
+
 void setDBProperty(const QString &key, const QString &value)
 {
     const QString stored = storedSettingValue(value);
@@ -37,13 +44,6 @@ void setDBProperty(const QString &key, const QString &value)
     else
         db::execute("insert into dbproperties (field, properties) values (?, ?)", {key, stored});
     tx.commit();
-}
-
-double settingNumber(const QString &key, double fallback)
-{
-    bool ok = false;
-    const double v = getDBProperty(key).trimmed().toDouble(&ok);
-    return ok ? v : fallback;
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace printing {
 
@@ -16,6 +17,13 @@ QString notaReport(const QString &layoutName);
 // ("crmemo1a") or, with saved = true, the key of the invoice just saved
 // ("crmemo1aload"); empty when the name is none of the fifteen.
 QString notaKey(const QString &layoutName, bool saved);
+
+// The invoice list hands the number of its current invoice here: the list
+// keys call the source at every run of the print window, so a rerun prints
+// the row current then. Without a source, or when it gives an empty text,
+// a list key prints no invoice.
+using ListInvoiceSource = std::function<QString()>;
+bool setListInvoiceSource(ListInvoiceSource source);
 
 // Opens the print window with the key when the chosen layout is one of the
 // fifteen; otherwise does nothing. The "load" keys print the invoice with this

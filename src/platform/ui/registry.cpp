@@ -145,6 +145,40 @@ bool openRegisteredEntry(const QString &control)
     return true;
 }
 
+namespace {
+QHash<QString, std::any> &openings()
+{
+    static QHash<QString, std::any> o;
+    return o;
+}
+}  // namespace
+
+namespace detail {
+
+bool storeOpening(const QString &window, std::any opening)
+{
+    if (openings().contains(key(window))) {
+        std::fprintf(stderr, "window %s has two openings\n", qPrintable(window));
+        std::abort();
+    }
+    openings().insert(key(window), std::move(opening));
+    return true;
+}
+
+const std::any *findOpening(const QString &window)
+{
+    const auto it = openings().constFind(key(window));
+    return it == openings().constEnd() ? nullptr : &it.value();
+}
+
+void openingTakesOtherValues(const QString &window)
+{
+    std::fprintf(stderr, "the opening of window %s takes other values\n", qPrintable(window));
+    std::abort();
+}
+
+}  // namespace detail
+
 QWidget *loaded(const QString &name)
 {
     auto it = g_loaded.find(key(name));

@@ -3,7 +3,9 @@
 // simply not registered: asking for it gives nullptr and nothing happens.
 #include <QString>
 #include <QWidget>
+#include <any>
 #include <functional>
+#include <type_traits>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -42,6 +44,39 @@ using EntryOpener = std::function<void()>;
 bool registerEntryOpener(const QString &control, EntryOpener opener);
 // Runs the registered opening; false when the control has none.
 bool openRegisteredEntry(const QString &control);
+
+// A window that windows of other subsystems open with values (an item, an
+// invoice) registers that opening under its own name, with the types of the
+// values it takes; an opener runs it by the window's name, naming the same
+// types, and includes nothing of the window. Both sides name the types
+// explicitly (no deduction: 5 is no qint64). An opening run with other types
+// than it was registered with is a programming error and stops the program
+// with a message.
+//
+//   ui::registerOpening<qint64>("historyitem", [](qint64 id) { ...; return true; });
+//   ui::openWith<qint64>("historyitem", id);
+namespace detail {
+bool storeOpening(const QString &window, std::any opening);
+const std::any *findOpening(const QString &window);
+[[noreturn]] void openingTakesOtherValues(const QString &window);
+}  // namespace detail
+
+template <class... Values>
+bool registerOpening(const QString &window, std::type_identity_t<std::function<bool(Values...)>> opening)
+{
+    return detail::storeOpening(window, std::any(std::move(opening)));
+}
+// Runs the window's opening: false when it has none (the window is not built)
+// or the opening answers that it opened nothing.
+template <class... Values>
+bool openWith(const QString &window, std::type_identity_t<Values>... values)
+{
+    const std::any *opening = detail::findOpening(window);
+    if (!opening) return false;
+    const auto *run = std::any_cast<std::function<bool(Values...)>>(opening);
+    if (!run) detail::openingTakesOtherValues(window);
+    return (*run)(values...);
+}
 
 // Child windows are placed in this frame; without one they are top-level.
 void setMdiArea(QMdiArea *area);

@@ -19,10 +19,10 @@ NORV_REGISTER_WINDOW(LaporanAbsenTidakHadir)
 namespace {
 
 // The main menu opens each recap on its six months.
+template <class Recap>
 void openRecap(const char *window)
 {
-    if (QWidget *w = ui::openWindow(QLatin1String(window)))
-        if (auto *option = w->findChild<QAbstractButton *>(QStringLiteral("Option5"))) option->setChecked(true);
+    if (auto *w = dynamic_cast<Recap *>(ui::openWindow(QLatin1String(window)))) w->Option5->setChecked(true);
 }
 
 const char *const kColumns =
@@ -79,8 +79,8 @@ QString periodLine(const QDate &from, const QDate &to)
 
 }  // namespace
 
-NORV_REGISTER_ENTRY("historyabsenshort", [] { openRecap("historyAbsen"); })
-NORV_REGISTER_ENTRY("historytidakmasukshort", [] { openRecap("HistoryAbsenTidakHadir"); })
+NORV_REGISTER_ENTRY("historyabsenshort", [] { openRecap<historyAbsen>("historyAbsen"); })
+NORV_REGISTER_ENTRY("historytidakmasukshort", [] { openRecap<HistoryAbsenTidakHadir>("HistoryAbsenTidakHadir"); })
 
 namespace hr {
 

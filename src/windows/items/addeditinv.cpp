@@ -1,5 +1,4 @@
 #include "items/addeditinv.h"
-#include "reports/inventorylabarugiitem.h"
 
 #include "core/activitylog.h"
 #include "core/identity.h"
@@ -14,9 +13,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/numbers.h"
 #include "platform/ui/registry.h"
-#include "stock/historyitem.h"
-#include "stock/historysaldoitem.h"
-#include "stock/inventoryKoreksi.h"
 #include "stock/stocklists.h"
 
 #include <QAbstractButton>
@@ -623,18 +619,13 @@ void addeditinv::add_Click()
 void addeditinv::Koreksibtn_Click()
 {
     if (saveid->text() == QLatin1String("0")) return;
-    auto *w = dynamic_cast<inventoryKoreksi *>(ui::openWindow(QStringLiteral("inventoryKoreksi")));
-    if (!w) return;
-    w->partid->setText(saveid->text());
-    w->partno->setText(iname->text());
-    w->namabarang->setText(idesc->text());
-    w->qtyinfo->setText(qty->text());
-    w->qty->setText(qty->text());
-    w->unitinfo->setText(Combo2->currentText());
-    w->unitinfo2->setText(Combo2->currentText());
-    w->costLabel->setText(cost->text());
-    w->totalcostLabel->setText(QStringLiteral("0"));
-    w->setFocus();
+    ui::openWith<stock::ItemCorrection>(QStringLiteral("inventoryKoreksi"),
+                                        {.id = saveid->text(),
+                                         .code = iname->text(),
+                                         .name = idesc->text(),
+                                         .qty = qty->text(),
+                                         .unit = Combo2->currentText(),
+                                         .cost = cost->text()});
 }
 
 namespace {
@@ -662,18 +653,20 @@ void addeditinv::historyitemdetailbtn_Click()
 {
     qint64 id = 0;
     stock::ItemHeader h;
-    if (editedItem(this, "historyitem", &id, &h)) historyitem::openForItem(id, h);
+    if (editedItem(this, "historyitem", &id, &h))
+        ui::openWith<qint64, stock::ItemHeader>(QStringLiteral("historyitem"), id, h);
 }
 
 void addeditinv::historysaldoitembtn_Click()
 {
     qint64 id = 0;
     stock::ItemHeader h;
-    if (editedItem(this, "historysaldoitem", &id, &h)) historysaldoitem::openForItem(id, h);
+    if (editedItem(this, "historysaldoitem", &id, &h))
+        ui::openWith<qint64, stock::ItemHeader>(QStringLiteral("historysaldoitem"), id, h);
 }
 
 void addeditinv::lostprofitbtn_Click()
 {
-    inventorylabarugiitem::openForItem(saveid->text().trimmed().toLongLong());
+    ui::openWith<qint64>(QStringLiteral("inventorylabarugiitem"), saveid->text().trimmed().toLongLong());
     core::insertToLog(core::writername(), QStringLiteral("Lihat Laba/Rugi Saldo Inventory, Kode = ") + iname->text());
 }

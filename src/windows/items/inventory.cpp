@@ -9,12 +9,10 @@
 #include "items/addeditinv.h"
 #include "platform/ui/grid.h"
 #include "items/itemstore.h"
-#include "reports/inventorylabarugiitem.h"
 #include "platform/db/database.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
-#include "stock/historyitem.h"
-#include "stock/historysaldoitem.h"
+#include "stock/stockwindows.h"
 
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -361,7 +359,8 @@ void inventory::historyitemdetailbtn_Click()
 {
     qint64 id = 0;
     stock::ItemHeader h;
-    if (listedItem(DataGrid1, "historyitem", "Jasa Tidak Ada Rekap Mutasi", &id, &h)) historyitem::openForItem(id, h);
+    if (listedItem(DataGrid1, "historyitem", "Jasa Tidak Ada Rekap Mutasi", &id, &h))
+        ui::openWith<qint64, stock::ItemHeader>(QStringLiteral("historyitem"), id, h);
 }
 
 void inventory::lostprofitbtn_Click()
@@ -371,8 +370,10 @@ void inventory::lostprofitbtn_Click()
         return;
     }
     // Services are opened like goods; an item gone meanwhile opens empty, unlogged.
-    const auto code = inventorylabarugiitem::openForItem(ui::currentValue(DataGrid1, "id").toLongLong());
-    if (code) core::insertToLog(core::writername(), QStringLiteral("Lihat Laba/Rugi Inventory, Kode = ") + *code);
+    const qint64 id = ui::currentValue(DataGrid1, "id").toLongLong();
+    if (!ui::openWith<qint64>(QStringLiteral("inventorylabarugiitem"), id)) return;
+    const QVariant code = db::scalar("select itemname from inventory where id = ?", {id});
+    core::insertToLog(core::writername(), QStringLiteral("Lihat Laba/Rugi Inventory, Kode = ") + code.toString());
 }
 
 void inventory::historysaldoitembtn_Click()
@@ -380,5 +381,5 @@ void inventory::historysaldoitembtn_Click()
     qint64 id = 0;
     stock::ItemHeader h;
     if (listedItem(DataGrid1, "historysaldoitem", "Jasa Tidak Ada Rekap Saldo", &id, &h))
-        historysaldoitem::openForItem(id, h);
+        ui::openWith<qint64, stock::ItemHeader>(QStringLiteral("historysaldoitem"), id, h);
 }

@@ -4,13 +4,10 @@
 #include "core/moneytext.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/registry.h"
 #include "printing/invoices.h"
 #include "printing/reportkeys.h"
 #include "printing/terbilang.h"
 
-#include <QTableView>
 
 namespace printing {
 
@@ -29,15 +26,18 @@ const char *const kLines =
 
 QString text(const QVariant &v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); }
 
+ListInvoiceSource &listInvoiceSource()
+{
+    static ListInvoiceSource source;
+    return source;
+}
+
 // The invoice number of the invoice list's current row, read at every run;
-// empty while the list is not open or has no current row.
+// empty while no list gives one.
 QString listInvoiceNumber()
 {
-    QWidget *memo = ui::loaded(QStringLiteral("memo"));
-    auto *grid = memo ? memo->findChild<QTableView *>(QStringLiteral("DataGrid1")) : nullptr;
-    if (!grid) return {};
-    const int row = ui::currentRow(grid);
-    return row < 0 ? QString() : text(ui::rowValue(grid, row, QStringLiteral("nofaktur")));
+    const ListInvoiceSource &source = listInvoiceSource();
+    return source ? source() : QString();
 }
 
 QString savedInvoiceNumber()
@@ -47,6 +47,12 @@ QString savedInvoiceNumber()
 }
 
 }  // namespace
+
+bool setListInvoiceSource(ListInvoiceSource source)
+{
+    listInvoiceSource() = std::move(source);
+    return true;
+}
 
 const QStringList &notaLayouts()
 {

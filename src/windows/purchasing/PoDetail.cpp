@@ -10,8 +10,7 @@
 
 NORV_REGISTER_WINDOW(PoDetail)
 NORV_REGISTER_ENTRY("potabeldetailshort", [] {
-    if (QWidget *w = ui::openWindow(QStringLiteral("PoDetail")))
-        if (auto *o = w->findChild<QRadioButton *>(QStringLiteral("Option3"))) o->setChecked(true);
+    if (auto *w = dynamic_cast<PoDetail *>(ui::openWindow(QStringLiteral("PoDetail")))) w->Option3->setChecked(true);
 })
 
 namespace {

@@ -12,8 +12,7 @@
 
 NORV_REGISTER_WINDOW(historyAP)
 NORV_REGISTER_ENTRY("historyapshort", [] {
-    if (QWidget *w = ui::openWindow(QStringLiteral("historyAP")))
-        if (auto *o = w->findChild<QRadioButton *>(QStringLiteral("Option3"))) o->setChecked(true);
+    if (auto *w = dynamic_cast<historyAP *>(ui::openWindow(QStringLiteral("historyAP")))) w->Option3->setChecked(true);
 })
 
 historyAP::historyAP(QWidget *parent) : PeriodListForm(parent)

@@ -8,9 +8,11 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/registry.h"
 #include "printing/reportkeys.h"
+#include "purchasing/historyAP.h"
+#include "purchasing/historyuangmukavendor.h"
+#include "purchasing/po.h"
 
 #include <QSqlRecord>
-#include <QTableView>
 
 namespace purchasing {
 
@@ -19,13 +21,13 @@ namespace {
 qint64 g_purchaseId = 0;
 qint64 g_depositId = 0;
 
-// A field of the current row of a window's grid; empty without one.
+// A field of the current row of a loaded list's grid; empty without one.
+template <class List>
 QString currentOf(const char *window, const char *field)
 {
-    QWidget *w = ui::loaded(QLatin1String(window));
-    auto *grid = w ? w->findChild<QTableView *>(QStringLiteral("DataGrid1")) : nullptr;
-    if (!grid || ui::currentRow(grid) < 0) return QString();
-    return ui::currentValue(grid, QLatin1String(field)).toString();
+    auto *w = ui::loadedForm<List>(QLatin1String(window));
+    if (!w || ui::currentRow(w->DataGrid1) < 0) return QString();
+    return ui::currentValue(w->DataGrid1, QLatin1String(field)).toString();
 }
 
 report::Report &purchaseOrder(const QString &number)
@@ -87,7 +89,7 @@ NORV_REGISTER_REPORT_KEY("crpoload", []() -> report::Report & {
     return purchasing::purchaseOrder(number.isValid() ? number.toString() : QString());
 })
 NORV_REGISTER_REPORT_KEY("crpo", []() -> report::Report & {
-    return purchasing::purchaseOrder(purchasing::currentOf("po", "ponumber"));
+    return purchasing::purchaseOrder(purchasing::currentOf<po>("po", "ponumber"));
 })
 NORV_REGISTER_REPORT_KEY("crbayarhutang", []() -> report::Report & {
     return printing::bindLayout(
@@ -96,13 +98,14 @@ NORV_REGISTER_REPORT_KEY("crbayarhutang", []() -> report::Report & {
         "vendor.vendorname, po.totalpurchase, payment.total, payment.cash, payment.transfer, payment.dp "
         "from payment, po, vendor where po.vendorid = vendor.id and po.ponumber = payment.ponumber "
         "and payment.ponumber = ? order by payment.id",
-        {purchasing::currentOf("historyAP", "ponumber")});
+        {purchasing::currentOf<historyAP>("historyAP", "ponumber")});
 })
 NORV_REGISTER_REPORT_KEY("crvendorcreditload", []() -> report::Report & {
     return purchasing::depositReceipt(purchasing::savedDepositId());
 })
 NORV_REGISTER_REPORT_KEY("crvendorcredit", []() -> report::Report & {
-    return purchasing::depositReceipt(purchasing::currentOf("historyuangmukavendor", "id").toLongLong());
+    return purchasing::depositReceipt(
+        purchasing::currentOf<historyuangmukavendor>("historyuangmukavendor", "id").toLongLong());
 })
 NORV_REGISTER_REPORT_KEY("crvendor", []() -> report::Report & {
     report::Report &r = printing::bindLayout("CRVendorReport", "select * from vendor order by vendorcode, id");

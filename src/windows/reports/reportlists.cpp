@@ -6,7 +6,6 @@
 #include "platform/db/database.h"
 
 #include <QComboBox>
-#include <QLocale>
 #include <QSqlRecord>
 #include <QWidget>
 
@@ -42,13 +41,6 @@ qint64 chosenOutletId(const QComboBox *names, const QComboBox *ids)
     const int i = names->currentIndex();
     if (i <= 0 || i >= ids->count()) return 0;
     return ids->itemText(i).trimmed().toLongLong();
-}
-
-bool mainPriceSet()
-{
-    bool ok = false;
-    const double v = QLocale::c().toDouble(core::getDBProperty(QStringLiteral("Setting")).trimmed(), &ok);
-    return ok && v == 1;
 }
 
 void fillSalesTypeList(QComboBox *types, QWidget *frame)
@@ -123,20 +115,6 @@ QString monthPeriodName(int month)
 {
     const QString name = core::getNamaBulan(month);
     return name.isEmpty() ? QString() : name + QStringLiteral(" - ");
-}
-
-DateRange monthRange(int year, int month)
-{
-    const QDate from(year, month, 1);
-    return {from, from.addMonths(1)};
-}
-
-DateRange yearRange(int year) { return {QDate(year, 1, 1), QDate(year + 1, 1, 1)}; }
-
-DateRange dayRange(const QDate &first, const QDate &last)
-{
-    if (!first.isValid() || !last.isValid() || last < first) return {first, first};
-    return {first, last.addDays(1)};
 }
 
 }  // namespace reports

@@ -1,8 +1,9 @@
 #pragma once
 // The lists every sales and profit report window shares (outlets with their
-// ids, sales types, years) and the date ranges their statements bind.
-// Every date condition is a half-open range [from, to) made here, so a
-// statement reads "transdate >= ? and transdate < ?" on both engines.
+// ids, sales types, years); the date ranges their statements bind come from
+// reportqueries.h.
+#include "reports/reportqueries.h"
+
 #include <QDate>
 #include <QString>
 
@@ -31,9 +32,6 @@ void fillSalesTypeList(QComboBox *types, QWidget *frame);
 // The chosen sales type trimmed; empty for "<< SEMUA >>" or no choice.
 QString chosenSalesType(const QComboBox *types);
 
-// True when the setting "Setting" read as a number is 1 (the main price set).
-bool mainPriceSet();
-
 // Every year from the year of the setting "DBStart" to this year as
 // four-digit texts, this year chosen. An empty or invalid "DBStart", or one
 // after this year, gives this year alone.
@@ -47,15 +45,5 @@ int chosenMonth(const QComboBox *months);
 int chosenYear(const QComboBox *years);
 // "JANUARI - " .. "DESEMBER - " for 1-12; empty otherwise.
 QString monthPeriodName(int month);
-
-// Half-open date range [from, to).
-struct DateRange {
-    QDate from;
-    QDate to;
-};
-DateRange monthRange(int year, int month);
-DateRange yearRange(int year);
-// The days first to last, both included (empty when last is before first).
-DateRange dayRange(const QDate &first, const QDate &last);
 
 }  // namespace reports

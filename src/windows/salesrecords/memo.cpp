@@ -8,9 +8,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
-#include "pos/pointsale.h"
 #include "printing/invoices.h"
-#include "receivables/receiveable2.h"
 #include "salesrecords/lineview.h"
 #include "stock/stockwindows.h"
 
@@ -35,10 +33,10 @@ const QList<salesrecords::Column> kMemoColumns = {
 }  // namespace
 
 // The main window's openers of the list.
-NORV_REGISTER_ENTRY("rekaptransaksishort", [] { memo::openList(QStringLiteral("sales"), QStringLiteral("Option7")); })
-NORV_REGISTER_ENTRY("memobtn", [] { memo::openList(QStringLiteral("sales"), QStringLiteral("Option7")); })
-NORV_REGISTER_ENTRY("memopiutangshort", [] { memo::openList(QStringLiteral("piutang"), QStringLiteral("Option3")); })
-NORV_REGISTER_ENTRY("receivepaymentbtn", [] { memo::openList(QStringLiteral("piutang"), QStringLiteral("Option7")); })
+NORV_REGISTER_ENTRY("rekaptransaksishort", [] { memo::openList(QStringLiteral("sales"), &memo::Option7); })
+NORV_REGISTER_ENTRY("memobtn", [] { memo::openList(QStringLiteral("sales"), &memo::Option7); })
+NORV_REGISTER_ENTRY("memopiutangshort", [] { memo::openList(QStringLiteral("piutang"), &memo::Option3); })
+NORV_REGISTER_ENTRY("receivepaymentbtn", [] { memo::openList(QStringLiteral("piutang"), &memo::Option7); })
 
 memo::memo(QWidget *parent) : Form(parent)
 {
@@ -86,13 +84,13 @@ memo::memo(QWidget *parent) : Form(parent)
     delbtn->setVisible(false);
 }
 
-memo *memo::openList(const QString &mode, const QString &option)
+memo *memo::openList(const QString &mode, PeriodOption option)
 {
     auto *w = dynamic_cast<memo *>(ui::openWindow(QStringLiteral("memo")));
     if (!w) return nullptr;
     // The mode first, so the list the option brings up is already in it.
     w->viewmode->setText(mode);
-    if (auto *o = w->findChild<QRadioButton *>(option)) {
+    if (QRadioButton *o = w->*option) {
         if (o->isChecked()) w->periodClicked();
         else o->setChecked(true);
     }
@@ -224,10 +222,9 @@ void memo::bayarbtn_Click()
         return;
     }
     // The payment window loads the invoice and its lines (DisplayGridMasterService2).
-    receiveable2::openForInvoice(ui::currentValue(DataGrid1, QStringLiteral("nofaktur")).toString().trimmed());
+    ui::openWith<QString>(QStringLiteral("receiveable2"),
+                          ui::currentValue(DataGrid1, QStringLiteral("nofaktur")).toString().trimmed());
 }
-
-void memo::DisplayGridMasterService2(const QString &nofaktur) { receivables::DisplayGridMasterService2(nofaktur); }
 
 void memo::Check1_Click()
 {
@@ -259,7 +256,7 @@ void memo::delbtn_Click()
     if (!salesrecords::deleteInvoice(nofaktur.trimmed(), ComboOutlet->currentText(), m_deleter)) return;
     ui::msgbox(QStringLiteral("Data Transaksi telah dihapus"));
     // This window is replaced: nothing of it is touched after this.
-    openList(QStringLiteral("sales"), QStringLiteral("Option3"));
+    openList(QStringLiteral("sales"), &memo::Option3);
 }
 
 void memo::modifybtn_Click()
@@ -267,7 +264,7 @@ void memo::modifybtn_Click()
     if (ui::currentRow(DataGrid1) < 0) return;
     if (!salesrecords::stillHolds(m_editor, kEditRight, Check2, modifybtn, kNoEditRight)) return;
     const qint64 id = ui::currentValue(DataGrid1, QStringLiteral("id")).toLongLong();
-    if (!pointsale::openForRevision(id, m_editor)) return;
+    if (!ui::openWith<qint64, int>(QStringLiteral("pointsale"), id, m_editor)) return;
     // The list stays loaded with its filters behind the point of sale.
     hideForm();
     ui::showWindow(QStringLiteral("pointsale"));

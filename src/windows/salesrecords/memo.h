@@ -12,9 +12,11 @@ class memo : public Form, public Ui::memo {
 public:
     explicit memo(QWidget *parent = nullptr);
 
+    // One of the list's period option buttons (&memo::Option7 ...).
+    using PeriodOption = QRadioButton *Ui::memo::*;
     // Opens the list afresh in a mode ("sales" or "piutang"), with a period
-    // option chosen (its objectName) and the mode's frame shown.
-    static memo *openList(const QString &mode, const QString &option);
+    // option chosen and the mode's frame shown.
+    static memo *openList(const QString &mode, PeriodOption option);
 
     void Form_Load() override;
 
@@ -36,8 +38,6 @@ public:
     // "Pembayaran": hands the current unpaid invoice to the receivable
     // payment window.
     void bayarbtn_Click();
-    // The lines of an invoice into the payment window's line grid.
-    void DisplayGridMasterService2(const QString &nofaktur);
 
     void Check1_Click();
     void delbtn_Click();

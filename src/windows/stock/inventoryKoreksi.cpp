@@ -27,6 +27,23 @@ QString refusalOf(const QString &text, const QString &name, ui::NumberRule rule)
 
 }  // namespace
 
+inventoryKoreksi *inventoryKoreksi::openForItem(const stock::ItemCorrection &item)
+{
+    auto *w = dynamic_cast<inventoryKoreksi *>(ui::openWindow(QStringLiteral("inventoryKoreksi")));
+    if (!w) return nullptr;
+    w->partid->setText(item.id);
+    w->partno->setText(item.code);
+    w->namabarang->setText(item.name);
+    w->qtyinfo->setText(item.qty);
+    w->qty->setText(item.qty);
+    w->unitinfo->setText(item.unit);
+    w->unitinfo2->setText(item.unit);
+    w->costLabel->setText(item.cost);
+    w->totalcostLabel->setText(QStringLiteral("0"));
+    w->setFocus();
+    return w;
+}
+
 inventoryKoreksi::inventoryKoreksi(QWidget *parent) : Form(parent)
 {
     setupUi(this);

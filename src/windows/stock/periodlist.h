@@ -38,6 +38,11 @@ public:
     // Lists from the start date on (a period option).
     void listFrom(const QDate &start);
     ui::PeriodFilter *periodFilter() const { return m_period; }
+    // Chooses the period option of that many days, as a click would.
+    void chooseDays(int days)
+    {
+        if (const int i = m_list.days.indexOf(days); i >= 0) m_list.options[i]->setChecked(true);
+    }
 
 protected:
     void setupList(const Setup &s);

@@ -15,6 +15,12 @@ struct ItemHeader {
     double value = 0;  // stock quantity times cost
 };
 
+// The item the item editor hands to the stock correction, the texts as its
+// boxes show them.
+struct ItemCorrection {
+    QString id, code, name, qty, unit, cost;
+};
+
 // Date cells in a fixed English format ("dd MMM yy", "MMM yyyy").
 class DateDelegate : public QStyledItemDelegate {
 public:

@@ -9,7 +9,7 @@
 // inside it, so a failure leaves the previous rows and a workstation never
 // reads another's half-written labarugi row.
 #include "platform/report/report.h"
-#include "reports/reportlists.h"
+#include "reports/reportqueries.h"
 
 #include <QDate>
 #include <QString>

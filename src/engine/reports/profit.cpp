@@ -1,8 +1,8 @@
 #include "reports/profit.h"
 
-#include "core/settings.h"
 #include "core/moneytext.h"
 #include "core/session.h"
+#include "core/settings.h"
 #include "platform/db/cellstore.h"
 #include "platform/db/database.h"
 #include "reports/salesreports.h"

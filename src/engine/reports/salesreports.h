@@ -6,7 +6,7 @@
 // two workstations never empty or mix each other's rows. A ranking cuts its
 // groups in its one statement.
 #include "platform/report/report.h"
-#include "reports/reportlists.h"
+#include "reports/reportqueries.h"
 
 #include <QDate>
 #include <QString>
