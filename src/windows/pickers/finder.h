@@ -57,12 +57,6 @@ int chosenEntry(const QComboBox *box);
 // user keep their pattern meaning. The text is always bound, never pasted.
 QString containsPattern(const QString &typed);
 
-// Writes a text into a text box or label of a window, as typing would (its
-// change handler runs). False when the window has no such control.
-bool writeControl(QWidget *window, const QString &control, const QString &text);
-// Selects an option button of a window (its click handler runs).
-bool selectOption(QWidget *window, const QString &control);
-
 // Places a top-level window in the middle of the screen.
 void centreOnScreen(QWidget *w);
 

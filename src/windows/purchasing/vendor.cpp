@@ -9,7 +9,9 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/registry.h"
 #include "purchasing/addeditvendor.h"
+#include "purchasing/historyuangmukavendor.h"
 #include "purchasing/purchasestore.h"
+#include "purchasing/vendorcreditfrm.h"
 #include "purchasing/vendordetail.h"
 
 #include <QSqlRecord>
@@ -146,26 +148,26 @@ void vendor::storecreditbtn_Click()
 {
     if (ui::currentRow(DataGrid1) < 0) return;
     ui::unload(QStringLiteral("vendorcreditfrm"));
-    QWidget *w = ui::openWindow(QStringLiteral("vendorcreditfrm"));
+    auto *w = dynamic_cast<vendorcreditfrm *>(ui::openWindow(QStringLiteral("vendorcreditfrm")));
     if (!w) return;
-    pickers::writeControl(w, QStringLiteral("custid"), QString());
-    pickers::writeControl(w, QStringLiteral("lbl_custid"), ui::currentValue(DataGrid1, "id").toString());
-    pickers::writeControl(w, QStringLiteral("custid"), ui::currentValue(DataGrid1, "vendorcode").toString());
+    w->custid->setText(QString());
+    w->lbl_custid->setText(ui::currentValue(DataGrid1, "id").toString());
+    w->custid->setText(ui::currentValue(DataGrid1, "vendorcode").toString());
     const QString today = core::dateValueText(ledger::today());
-    pickers::writeControl(w, QStringLiteral("startdate"), today);
-    pickers::writeControl(w, QStringLiteral("startdatemask"), core::formatTanggalMask(today));
-    pickers::writeControl(w, QStringLiteral("storecredit"), QString());
+    w->startdate->setText(today);
+    w->startdatemask->setText(core::formatTanggalMask(today));
+    w->storecredit->setText(QString());
 }
 
 void vendor::historystorecreditbtn_Click()
 {
     if (ui::currentRow(DataGrid1) < 0) return;
-    QWidget *w = ui::openWindow(QStringLiteral("historyuangmukavendor"));
+    auto *w = dynamic_cast<historyuangmukavendor *>(ui::openWindow(QStringLiteral("historyuangmukavendor")));
     if (!w) return;
-    pickers::writeControl(w, QStringLiteral("customerid"), ui::currentValue(DataGrid1, "id").toString());
-    pickers::writeControl(w, QStringLiteral("customername"), ui::currentValue(DataGrid1, "vendorcode").toString());
-    pickers::writeControl(w, QStringLiteral("customerfullname"), ui::currentValue(DataGrid1, "vendorname").toString());
-    pickers::selectOption(w, QStringLiteral("Option3"));
+    w->customerid->setText(ui::currentValue(DataGrid1, "id").toString());
+    w->customername->setText(ui::currentValue(DataGrid1, "vendorcode").toString());
+    w->customerfullname->setText(ui::currentValue(DataGrid1, "vendorname").toString());
+    w->Option3->setChecked(true);
 }
 
 void vendor::closebtn_Click() { hideForm(); }

@@ -1,7 +1,6 @@
 #include "stock/stockwindows.h"
 
 #include "core/moneytext.h"
-#include "pickers/finder.h"
 #include "platform/db/database.h"
 
 #include <QLineEdit>
@@ -26,18 +25,6 @@ void setCaption(QWidget *window, const QString &caption)
 
 namespace stock {
 
-void writeHeader(QWidget *window, const ItemHeader &h, const QString &captionHead)
-{
-    pickers::writeControl(window, QStringLiteral("itemname"), h.code);
-    pickers::writeControl(window, QStringLiteral("itemdesc"), h.name);
-    pickers::writeControl(window, QStringLiteral("Category"), h.category);
-    pickers::writeControl(window, QStringLiteral("type"), h.type);
-    pickers::writeControl(window, QStringLiteral("qty"), h.qty);
-    pickers::writeControl(window, QStringLiteral("Labelunit"), h.unit);
-    pickers::writeControl(window, QStringLiteral("valuebarang"), core::formatRupiah(h.value));
-    setCaption(window, captionHead + h.code);
-}
-
 namespace {
 QString textOf(const QSqlRecord &r, const char *field)
 {
@@ -52,19 +39,10 @@ ItemHeader headerOf(const QSqlRecord &item, const char *groupField)
             textOf(item, "qty"), textOf(item, "unit"), item.value("qty").toDouble() * item.value("cost").toDouble()};
 }
 
-QSqlRecord showItem(QWidget *window, QLineEdit *saveid, qint64 id, const QString &captionHead)
+QSqlRecord storedItem(qint64 id)
 {
     const auto found = db::rows("select * from inventory where id = ?", {id});
-    if (found.isEmpty()) {
-        saveid->setText("0");
-        writeHeader(window, ItemHeader{}, captionHead);
-        setCaption(window, captionHead + "ERROR");
-        return {};
-    }
-    const QSqlRecord r = found.first();
-    saveid->setText(textOf(r, "id"));
-    writeHeader(window, headerOf(r, "category"), captionHead);
-    return r;
+    return found.isEmpty() ? QSqlRecord() : found.first();
 }
 
 }  // namespace stock
