@@ -49,6 +49,22 @@ public:
     };
     PeriodFilter(const Controls &controls, QObject *parent);
 
+    // The controls of a window whose form names them the usual way: startdate
+    // and enddate, their "mask" display twins, Filterbtn and clearbtn.
+    template <class Window>
+    static Controls usualControls(Window *w, QList<Option> options)
+    {
+        Controls c;
+        c.options = std::move(options);
+        c.start = w->startdate;
+        c.end = w->enddate;
+        c.startShown = w->startdatemask;
+        c.endShown = w->enddatemask;
+        c.filter = w->Filterbtn;
+        c.clear = w->clearbtn;
+        return c;
+    }
+
     // The period of the option chosen now; from is invalid when none is.
     Period chosen() const;
     // The range in the value boxes, when both hold a date.

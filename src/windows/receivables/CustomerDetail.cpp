@@ -47,15 +47,9 @@ CustomerDetail::CustomerDetail(QWidget *parent) : Form(parent)
     receivables::moneyColumns(DataGrid1, {9, 10, 11, 12, 13, 14, 15, 16});
     DataGrid1->setItemDelegateForColumn(17, new PaidDelegate(DataGrid1));
     on(custid, &QLineEdit::textChanged, &CustomerDetail::custid_Change);
-    ui::PeriodFilter::Controls period;
-    period.options = {{Option6, 0},  {Option1, 7},   {Option2, 14}, {Option3, 30},
-                      {Option4, 90}, {Option5, 180}, {Option7, 360}};
-    period.start = startdate;
-    period.end = enddate;
-    period.startShown = startdatemask;
-    period.endShown = enddatemask;
-    period.filter = Filterbtn;
-    period.clear = clearbtn;
+    auto period = ui::PeriodFilter::usualControls(
+        this, {{Option6, 0}, {Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}, {Option5, 180},
+                  {Option7, 360}});
     period.today = ledger::today;
     m_period = new ui::PeriodFilter(period, this);
     // An option lists from its day on, the range between its dates.

@@ -42,14 +42,8 @@ historyuangmuka::historyuangmuka(QWidget *parent) : Form(parent)
         if (OptperPelanggan->isChecked()) OptperPelanggan_Click();
     });
     on(custid, &QLineEdit::textChanged, &historyuangmuka::custid_Change);
-    ui::PeriodFilter::Controls period;
-    period.options = {{Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}, {Option5, 180}};
-    period.start = startdate;
-    period.end = enddate;
-    period.startShown = startdatemask;
-    period.endShown = enddatemask;
-    period.filter = Filterbtn;
-    period.clear = clearbtn;
+    auto period = ui::PeriodFilter::usualControls(
+        this, {{Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}, {Option5, 180}});
     period.today = ledger::today;
     m_period = new ui::PeriodFilter(period, this);
     connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {

@@ -45,14 +45,7 @@ QString plainPercent(double value) { return ui::numberBoxText(value, 2) + QStrin
 inventorylabarugiitem::inventorylabarugiitem(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    ui::PeriodFilter::Controls period;
-    period.options = {{Option6, 0}, {Option1, 7}, {Option3, 30}, {Option4, 90}};
-    period.start = startdate;
-    period.end = enddate;
-    period.startShown = startdatemask;
-    period.endShown = enddatemask;
-    period.filter = Filterbtn;
-    period.clear = clearbtn;
+    auto period = ui::PeriodFilter::usualControls(this, {{Option6, 0}, {Option1, 7}, {Option3, 30}, {Option4, 90}});
     // A click on the preset already chosen lists it again.
     period.trigger = ui::PeriodFilter::Trigger::Clicked;
     period.today = ledger::today;

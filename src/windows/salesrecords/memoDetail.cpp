@@ -33,15 +33,9 @@ void showInvoiceLines(const QString &nofaktur) { memoDetail::openForInvoice(nofa
 memoDetail::memoDetail(QWidget *parent) : Form(parent)
 {
     setupUi(this);
-    ui::PeriodFilter::Controls period;
-    period.options = {{Option7, 0}, {Option1, 7}, {Option2, 14}, {Option8, 21},
-                      {Option3, 30}, {Option4, 90}, {Option5, 180}, {Option6, 360}};
-    period.start = startdate;
-    period.end = enddate;
-    period.startShown = startdatemask;
-    period.endShown = enddatemask;
-    period.filter = Filterbtn;
-    period.clear = clearbtn;
+    auto period = ui::PeriodFilter::usualControls(
+        this, {{Option7, 0}, {Option1, 7}, {Option2, 14}, {Option8, 21}, {Option3, 30}, {Option4, 90}, {Option5, 180},
+                  {Option6, 360}});
     period.today = ledger::today;
     m_period = new ui::PeriodFilter(period, this);
     connect(m_period, &ui::PeriodFilter::periodChosen, this, [this](const ui::Period &p) {

@@ -25,14 +25,8 @@ historyitem::historyitem(QWidget *parent) : Form(parent)
     setupUi(this);
     DataGrid1->setItemDelegateForColumn(1, new stock::DateDelegate(QStringLiteral("dd MMM yy"), DataGrid1));
     on(saveid, &QLineEdit::textChanged, &historyitem::saveid_Change);
-    ui::PeriodFilter::Controls period;
-    period.options = {{Option6, 0}, {Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}};
-    period.start = startdate;
-    period.end = enddate;
-    period.startShown = startdatemask;
-    period.endShown = enddatemask;
-    period.filter = Filterbtn;
-    period.clear = clearbtn;
+    auto period = ui::PeriodFilter::usualControls(
+        this, {{Option6, 0}, {Option1, 7}, {Option2, 14}, {Option3, 30}, {Option4, 90}});
     // A click on the option already chosen builds the history again.
     period.trigger = ui::PeriodFilter::Trigger::Clicked;
     period.today = ledger::today;
